@@ -1,0 +1,76 @@
+#pragma once
+// The referee of the board: the grid, whose turn it is, whether play goes on and what follows a five.
+
+#include "core/Typy.h"
+#include "render/TPlocha.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TPlatno;
+
+class THra {
+  public:
+    // A cell is empty or holds 1 (X), 0 (O) or ZABLOKOVANE.
+    using TPolicko = std::optional<int32_t>;
+    static constexpr int32_t ZABLOKOVANE = 2;
+
+    explicit THra(TPlatno* IM); // Create
+    ~THra();                    // Destroy
+    THra(const THra&) = delete;
+    THra& operator=(const THra&) = delete;
+
+    void SpustiHru(bool TypH);
+    void SkonciHru();
+    void VykresliPozadie(int32_t VelX, int32_t VelY, int32_t VelStv);
+    void VygumujPlochu();
+    // 0: the cell was not empty; 1: placed; 2: placed and completed a five.
+    // Coordinates outside the grid are a range error.
+    uint8_t UrobTah(int32_t X, int32_t Y);
+    BODY JePatka(int32_t X, int32_t Y);
+    uint8_t ZistiXP(int32_t X) const { return Plocha.ZistiXP(X); }
+    uint8_t ZistiYP(int32_t Y) const { return Plocha.ZistiYP(Y); }
+
+    std::string VratHraca(bool Index) const { return Hraci[Index]; }
+    char VratSymbol(bool Index) const { return Symboly[Index]; }
+    TFarba VratFarbu(bool Index) const { return Plocha.VratFarbu(Index); }
+    void NastavFarbu(bool Index, TFarba Value) { Plocha.NastavFarbu(Index, Value); }
+    TFarba VratFarbaPresk() const { return Plocha.FarbaPresk; }
+    void NastavFarbaPresk(TFarba Value) { Plocha.FarbaPresk = Value; }
+    bool VratKrivost() const { return Plocha.NastavenieKrivosti; }
+    void NastavKrivost(bool Hodnota) { Plocha.NastavenieKrivosti = Hodnota; }
+    bool VratAnimacie() const { return Plocha.NastavenieAnimacie; }
+    void NastavAnimacie(bool Hodnota) { Plocha.NastavenieAnimacie = Hodnota; }
+    bool VratFarebnost() const { return Plocha.NastavenieFarebnosti; }
+    void NastavFarebnost(bool Hodnota) { Plocha.NastavenieFarebnosti = Hodnota; }
+    uint8_t VratPozadie() const { return GrafickePozadie; }
+    void NastavPozadie(uint8_t Hodnota) { GrafickePozadie = Hodnota; }
+
+    int32_t PocetStlpcov() const { return static_cast<int32_t>(Mriezka.size()); }
+    int32_t PocetRiadkov() const { return Mriezka.empty() ? 0 : static_cast<int32_t>(Mriezka[0].size()); }
+
+    std::vector<std::vector<TPolicko>> Mriezka; // [column][row]
+    bool HraSa = false;
+    bool NaTahu = true;
+    bool ModHry = false;
+    TPlocha Plocha;
+    PodlaStrany<std::string> Hraci;
+    PodlaStrany<char> Symboly;
+    uint8_t GrafickePozadie = 3;
+
+  private:
+    // The working state of one JePatka call.
+    struct TPatka {
+        int32_t X = 0, Y = 0;
+        uint8_t Pocet = 0;
+        BODY Vysledok;
+        std::array<POINT, 5> NaZablokovanie{}; // entries 1..5 of the rules, stored from 0
+    };
+    void NastavBody(TPatka& p) const;
+    void Analyzuj(TPatka& p, int32_t XX, int32_t YY, int Cis) const;
+    void Vymen(TPatka& p) const;
+    void Zablokuj(const TPatka& p);
+    void OverPolicko(int32_t X, int32_t Y) const;
+};

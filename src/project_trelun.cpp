@@ -1,0 +1,18 @@
+// The entry point: the application's title, its windows in their fixed order, the event loop.
+
+#include "core/Konstanty.h"
+#include "ui/MainUnit.h"
+#include "ui/QtHlasky.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication::setApplicationName(QString::fromUtf8(NAZOV_HRY));
+    QApplication aplikacia(argc, argv);
+    hlasky::InstalujQtOkna();
+    MainForm = new TMainForm();
+    MainForm->show();
+    const int vysledok = aplikacia.exec();
+    delete MainForm;
+    return vysledok;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// An image control: shows a picture that keeps what is drawn on it and reports the mouse.
+
+#include "render/TPlatno.h"
+
+#include <QWidget>
+
+class TImage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TImage(QWidget* rodic = nullptr);
+
+    TPlatno Platno;
+    // Shows a copy of a picture and takes its size into the surface.
+    void Zobraz(const QImage& obrazok);
+
+  signals:
+    void MouseDown(Qt::MouseButton tlacidlo, int x, int y);
+    void MouseUp(Qt::MouseButton tlacidlo, int x, int y);
+    void MouseMove(int x, int y);
+    void MouseEnter();
+    void MouseLeave();
+    void Click();
+
+  protected:
+    void paintEvent(QPaintEvent* udalost) override;
+    void mousePressEvent(QMouseEvent* udalost) override;
+    void mouseReleaseEvent(QMouseEvent* udalost) override;
+    void mouseMoveEvent(QMouseEvent* udalost) override;
+    void enterEvent(QEnterEvent* udalost) override;
+    void leaveEvent(QEvent* udalost) override;
+
+  private:
+    bool Stlacene = false;
+};

@@ -1,0 +1,55 @@
+// The shared helpers: byte range checks, colours, the generator and the message-box module.
+
+#include "SkriptovaneHlasky.h"
+#include "core/Nahoda.h"
+#include "core/Typy.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+TEST(Zaklad, ByteValuesAreCheckedNotClamped) {
+    EXPECT_EQ(NaBajt(0, "x"), 0);
+    EXPECT_EQ(NaBajt(255, "x"), 255);
+    EXPECT_THROW(NaBajt(256, "x"), std::out_of_range);
+    EXPECT_THROW(NaBajt(-1, "x"), std::out_of_range);
+}
+
+TEST(Zaklad, ColourComponents) {
+    EXPECT_EQ(RGB(255, 0, 0), 255u);
+    EXPECT_EQ(RGB(0, 0, 255), 16711680u);
+    EXPECT_EQ(RGB(255, 255, 0), 65535u);
+    const TFarba f = RGB(12, 34, 56);
+    EXPECT_EQ(Cervena(f), 12u);
+    EXPECT_EQ(Zelena(f), 34u);
+    EXPECT_EQ(Modra(f), 56u);
+}
+
+TEST(Zaklad, SeededGeneratorRepeatsAndStaysInRange) {
+    nahoda::Nasej(42);
+    std::vector<int32_t> prva;
+    for (int i = 0; i < 50; ++i) prva.push_back(nahoda::Random(10));
+    nahoda::Nasej(42);
+    std::set<int32_t> videne;
+    for (int i = 0; i < 50; ++i) {
+        const int32_t h = nahoda::Random(10);
+        EXPECT_EQ(h, prva[i]);
+        videne.insert(h);
+    }
+    EXPECT_EQ(*videne.begin(), 0);
+    EXPECT_EQ(*videne.rbegin(), 9);
+    EXPECT_EQ(nahoda::Random(1), 0);
+}
+
+TEST(Zaklad, MessageBoxesReachTheInstalledResponder) {
+    SkriptovaneHlasky hlasky;
+    hlasky.Odpovedz(false);
+    hlasky.Odpovedz(true);
+    EXPECT_FALSE(hlasky::Otazka("Prvá?"));
+    EXPECT_TRUE(hlasky::Otazka("Druhá?"));
+    hlasky::Informacia("Info");
+    hlasky::Chyba("Chyba");
+    ASSERT_EQ(hlasky.Zaznamy.size(), 4u);
+    EXPECT_EQ(hlasky.Zaznamy[0], (SkriptovaneHlasky::Zaznam{hlasky::Druh::Otazka, "Prvá?"}));
+    EXPECT_EQ(hlasky.Zaznamy[2].Druh, hlasky::Druh::Informacia);
+    EXPECT_EQ(hlasky.Zaznamy[3].Druh, hlasky::Druh::Chyba);
+}
