@@ -1,6 +1,13 @@
 #pragma once
 // The settings file: read once when the main window is first shown, written when it closes.
+//
+// The file is a sequence of entries "key = value;". Line ends carry no meaning for a value: the lines
+// are joined without separators, so a value without its ";" runs on into the next line. A key is only
+// recognised where an entry can begin, at the start of a line or right after a ";" (spaces before it
+// are allowed); a key's text inside another entry's value, say a nickname "farba_x", is never taken
+// for that key. When a key occurs twice the first occurrence counts.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -8,6 +15,7 @@
 class THra;
 
 // Where each setting lives while the program runs; the windows fill this in once at start-up.
+// A place left empty is neither loaded nor saved.
 struct TMiestaNastaveni {
     std::string* Nick = nullptr;
     std::string* PortVytvorit = nullptr;
@@ -25,9 +33,19 @@ struct TMiestaNastaveni {
 
 void NastavMiestaNastaveni(const TMiestaNastaveni& miesta);
 
+// Nastavenia is the text of the file; "\n", "\r\n" or "\r" end its lines. The result is the value of
+// key Nazov, or the empty text when the key does not occur.
 std::string NajdiHodnotuStr(const std::string& Nastavenia, const std::string& Nazov);
+// The same value as a signed 32-bit integer; -2 when the key is missing or its value is not one.
 int32_t NajdiHodnotuInt(const std::string& Nastavenia, const std::string& Nazov);
 
+// A whole decimal integer with an optional sign that fits 32 bits; nothing else is accepted.
+bool PrevedNaInt(const std::string& Text, int32_t& Hodnota);
+// The longest beginning of Text of at most Limit bytes that does not split a UTF-8 character.
+std::string OrezNaBajty(const std::string& Text, size_t Limit);
+
+// A missing or unreadable file leaves every setting as it is.
 void NacitajNastavenia(const std::string& NazovSuboru);
-// False when the file could not be written; the previous file is then left as it was.
+// False when the file could not be written; the previous file is then left as it was. The file is
+// replaced in one step and is readable and writable by its owner only, as it holds the passphrase.
 bool UlozNastavenia(const std::string& NazovSuboru);
