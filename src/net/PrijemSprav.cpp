@@ -1,0 +1,117 @@
+#include "net/PrijemSprav.h"
+
+#include "net/Base64.h"
+
+#include <algorithm>
+
+void TPrijemSprav::NastavZaciatky(const std::vector<std::string>& Znacky) {
+    FZaciatky.clear();
+    for (const std::string& z : Znacky) {
+        if (z.size() < DLZKA_ZACIATKU) continue;
+        std::array<char, DLZKA_ZACIATKU> a;
+        std::copy_n(z.begin(), DLZKA_ZACIATKU, a.begin());
+        FZaciatky.push_back(a);
+    }
+    Uprav();
+}
+
+TPrijemSprav::Zhoda TPrijemSprav::Porovnaj(std::size_t Od) const {
+    const std::size_t k = std::min(FText.size() - Od, DLZKA_ZACIATKU);
+    for (const auto& z : FZaciatky) {
+        bool zhoda = true;
+        for (std::size_t i = 0; zhoda && i < k; ++i) {
+            const char c = FText[Od + i];
+            if (i + 1 < DLZKA_ZACIATKU) {
+                zhoda = c == z[i];
+            } else {
+                // The seventh character carries two bits of the first payload byte.
+                const int h = base64::Hodnota(c);
+                zhoda = h >= 0 && h >> 2 == base64::Hodnota(z[i]) >> 2;
+            }
+        }
+        if (zhoda) return k == DLZKA_ZACIATKU ? Zhoda::Plna : Zhoda::Castocna;
+    }
+    return Zhoda::Ziadna;
+}
+
+void TPrijemSprav::ZahodPredZaciatok(std::size_t Od) {
+    std::size_t q = Od;
+    while (q < FText.size() && Porovnaj(q) == Zhoda::Ziadna) ++q;
+    FText.erase(0, q);
+}
+
+void TPrijemSprav::Uprav() {
+    FCela = FMozna = 0;
+    for (;;) {
+        if (FText.empty()) return;
+        const Zhoda zaciatok = Porovnaj(0);
+        if (zaciatok == Zhoda::Castocna) return;
+        if (zaciatok == Zhoda::Ziadna) {
+            ZahodPredZaciatok(1);
+            continue;
+        }
+        // The first group is part of the recognised start; walk the groups after it.
+        const std::size_t n = FText.size();
+        for (std::size_t k = 4;;) {
+            if (k + 4 > NAJDLHSIA_SPRAVA) break;
+            if (k + 4 > n) {
+                if (k >= 8) FMozna = k;
+                return;
+            }
+            const base64::Skupina s = base64::Druh(FText.data() + k);
+            if (s == base64::Skupina::Chybna) {
+                // What came before in whole groups is a message (cut short only by a peer that
+                // sends garbage, which could as well have sent that message); the rest is dropped.
+                if (k < 8) break;
+                FCela = k;
+                return;
+            }
+            k += 4;
+            if (s != base64::Skupina::Plna) {
+                FCela = k;
+                return;
+            }
+            if (k == n) {
+                FMozna = k;
+                return;
+            }
+            const Zhoda dalsia = Porovnaj(k);
+            if (dalsia == Zhoda::Plna) {
+                FCela = k;
+                return;
+            }
+            if (dalsia == Zhoda::Castocna) {
+                FMozna = k;
+                return;
+            }
+        }
+        // Longer than any message, or shorter than a tag: not a message.
+        ZahodPredZaciatok(1);
+    }
+}
+
+void TPrijemSprav::Pridaj(std::string_view Data, Cas Teraz) {
+    if (Data.empty()) return;
+    FText.append(Data);
+    FPosledne = Teraz;
+    Uprav();
+}
+
+bool TPrijemSprav::Pripravena(Cas Teraz) const {
+    return FCela > 0 || (FMozna > 0 && Teraz - FPosledne >= USTALENIE);
+}
+
+std::optional<TPrijemSprav::Cas> TPrijemSprav::Termin() const {
+    if (FCela > 0 || FMozna == 0) return std::nullopt;
+    return FPosledne + USTALENIE;
+}
+
+std::string TPrijemSprav::Vyber(Cas Teraz) {
+    std::size_t dlzka = FCela;
+    if (dlzka == 0 && Pripravena(Teraz)) dlzka = FMozna;
+    if (dlzka == 0) return {};
+    std::string sprava = FText.substr(0, dlzka);
+    FText.erase(0, dlzka);
+    Uprav();
+    return sprava;
+}

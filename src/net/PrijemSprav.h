@@ -1,0 +1,61 @@
+#pragma once
+// Cuts the received stream into whole messages. The stream has no separators: every message is its own
+// Base64 text, so a read can hold several messages or part of one.
+//
+// How a message is recognised: every message begins with one of five tags, and under one connection
+// key a fresh cipher with the same IV encrypts each tag to the same five bytes. Their Base64 fixes the
+// first six characters and the top four bits of the seventh (40 bits), so a message start is known
+// by its text. A message then ends
+//   - after a group with "=" padding, or
+//   - where the next message start follows a whole group, or
+//   - when nothing has followed a whole group for USTALENIE (a message of 3k bytes has no padding and
+//     may be the last one sent; a peer writes each message at once, so its parts do not lag behind).
+// Text that cannot begin or continue a message (not Base64, binary, a start that is not a tag, a
+// message longer than NAJDLHSIA_SPRAVA) is dropped up to the next recognised start, so the buffer
+// never holds more than one unfinished message besides what the last read brought.
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TPrijemSprav {
+  public:
+    using Cas = std::chrono::steady_clock::time_point;
+
+    // Well above the largest legal message: a chat of 1000 characters of four UTF-8 bytes each plus
+    // its tag is 4005 bytes, 5340 characters of Base64.
+    static constexpr std::size_t NAJDLHSIA_SPRAVA = 16384;
+    static constexpr std::chrono::milliseconds USTALENIE{100};
+
+    // The wire text of each bare tag under the connection key. Until they are known nothing is a
+    // message.
+    void NastavZaciatky(const std::vector<std::string>& Znacky);
+
+    void Pridaj(std::string_view Data, Cas Teraz);
+    // A whole message can be taken at Teraz.
+    bool Pripravena(Cas Teraz) const;
+    // When a message that nothing has followed yet becomes final; nullopt if none is waiting for that.
+    std::optional<Cas> Termin() const;
+    // The next whole message, or empty text when none is ready.
+    std::string Vyber(Cas Teraz);
+
+    std::size_t Velkost() const { return FText.size(); }
+
+  private:
+    enum class Zhoda { Ziadna, Castocna, Plna };
+    static constexpr std::size_t DLZKA_ZACIATKU = 7;
+
+    Zhoda Porovnaj(std::size_t Od) const;
+    void ZahodPredZaciatok(std::size_t Od);
+    void Uprav();
+
+    std::string FText;
+    std::vector<std::array<char, DLZKA_ZACIATKU>> FZaciatky;
+    std::size_t FCela = 0;  // a whole message of this length starts the buffer
+    std::size_t FMozna = 0; // an unpadded message of this length that nothing follows yet
+    Cas FPosledne{};
+};

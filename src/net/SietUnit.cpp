@@ -1,0 +1,291 @@
+#include "net/SietUnit.h"
+
+#include "net/Sifra.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+std::string Sukromna_Sifra = "o3jvH0i2uidPpFUZDLqdSrzv6BD3v4XTj8Mmy6VAvixgtIkqS8jJYKTUQLbyRGqA";
+
+namespace {
+
+using Hodiny = std::chrono::steady_clock;
+
+TRola RolaZTextu(const std::string& Text) {
+    if (Text == "Server") return TRola::Server;
+    if (Text == "Klient") return TRola::Klient;
+    return TRola::Ziadna;
+}
+
+// Errors after which accept simply tries again: a connection that went away before it was taken, or
+// a network error of the new connection that accept hands on (accept(2)).
+bool SkusitZnova(int Chyba) {
+    switch (Chyba) {
+    case EAGAIN:
+    case EINTR:
+    case ECONNABORTED:
+    case EPROTO:
+    case ENETDOWN:
+    case ENOPROTOOPT:
+    case EHOSTDOWN:
+    case ENONET:
+    case EHOSTUNREACH:
+    case EOPNOTSUPP:
+    case ENETUNREACH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZacinaNa(const std::string& Text, std::string_view Zaciatok) {
+    return std::string_view(Text).substr(0, Zaciatok.size()) == Zaciatok;
+}
+
+} // namespace
+
+std::string TStav::Text() const {
+    switch (Rola()) {
+    case TRola::Server:
+        return "Server";
+    case TRola::Klient:
+        return "Klient";
+    case TRola::Ziadna:
+        break;
+    }
+    return {};
+}
+
+TPripojenie::TPripojenie(bool CreateSuspended, const std::string& PStav, const std::string& PNick,
+                         const std::string& PPort, const std::string& PIP)
+    : FPort(PPort), FIP(PIP), FStav(RolaZTextu(PStav)), FNickMoj(PNick) {
+    FPrebudenie = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    FSock = std::make_unique<TTcpSoket>(FPrebudenie);
+    FKlient = std::make_unique<TTcpSoket>(FPrebudenie);
+    // Without a wake-up the worker could not be called back from a wait; the set-up fails instead.
+    if (FPrebudenie < 0) FStav.Nastav(TRola::Ziadna);
+    if (FStav.Rola() == TRola::Server) GenerujVerejnuSifru();
+    if (!CreateSuspended) Start();
+}
+
+TPripojenie::~TPripojenie() {
+    ZastavVlakno();
+    FSock->AbortSocket();
+    FKlient->AbortSocket();
+    if (FPrebudenie >= 0) close(FPrebudenie);
+}
+
+void TPripojenie::Start() {
+    if (FVlakno.joinable() || FUkoncit.load()) return;
+    FVlakno = std::thread([this] { Execute(); });
+}
+
+void TPripojenie::Zobud() {
+    if (FPrebudenie < 0) return;
+    const uint64_t jeden = 1;
+    [[maybe_unused]] const ssize_t n = write(FPrebudenie, &jeden, sizeof jeden);
+}
+
+void TPripojenie::Terminate() {
+    FUkoncit.store(true);
+    Zobud();
+}
+
+void TPripojenie::ZastavVlakno() {
+    Terminate();
+    if (FVlakno.joinable() && FVlakno.get_id() != std::this_thread::get_id()) FVlakno.join();
+}
+
+void TPripojenie::Execute() {
+    switch (FStav.Rola()) {
+    case TRola::Server:
+        ExecuteServer();
+        break;
+    case TRola::Klient:
+        ExecuteKlient();
+        break;
+    case TRola::Ziadna:
+        break;
+    }
+}
+
+void TPripojenie::ExecuteServer() {
+    FSock->SetLinger(true, 1000);
+    FSock->Bind(FIP, FPort);
+    if (FSock->LastError() == 0) FSock->Listen();
+    // A port in use or not ours: there is nothing to accept on, so the failure shows at once.
+    if (FSock->LastError() != 0) {
+        FStav.Nastav(TRola::Ziadna);
+        return;
+    }
+    while (!Terminated() && !FSpojenie.load()) {
+        const int novy = FSock->Accept();
+        if (Terminated()) {
+            FKlient->Adopt(novy);
+            return;
+        }
+        if (novy < 0) {
+            if (SkusitZnova(FSock->LastError())) continue;
+            FStav.Nastav(TRola::Ziadna);
+            return;
+        }
+        FKlient->Adopt(novy);
+        FKlient->SendString(FVerejna_Sifra);
+        // Only one opponent: later connects are refused.
+        FSock->AbortSocket();
+        // Last, so that whoever sees the link also sees everything the worker did.
+        FSpojenie.store(true);
+    }
+}
+
+void TPripojenie::ExecuteKlient() {
+    FSock->Connect(FIP, FPort);
+    if (Terminated()) return;
+    if (FSock->LastError() != 0) {
+        FSock->AbortSocket();
+        FStav.Nastav(TRola::Ziadna);
+    } else {
+        FSpojenie.store(true);
+    }
+}
+
+void TPripojenie::Odpoj() {
+    ZastavVlakno();
+    FSock->AbortSocket();
+    FKlient->AbortSocket();
+    FSpojenie.store(false);
+    FStav.Nastav(TRola::Ziadna);
+}
+
+TTcpSoket* TPripojenie::DatovySoket() const {
+    if (!FSpojenie.load()) return nullptr;
+    switch (FStav.Rola()) {
+    case TRola::Server:
+        return FKlient.get();
+    case TRola::Klient:
+        return FSock.get();
+    case TRola::Ziadna:
+        break;
+    }
+    return nullptr;
+}
+
+bool TPripojenie::Odosli(std::string_view Text) {
+    TTcpSoket* soket = DatovySoket();
+    // Before the key blob has arrived there is no key to send under.
+    if (!soket || FVerejna_Sifra.empty()) return false;
+    soket->SendString(ZabalSpravu(Sukromna_Sifra, FVerejna_Sifra, Text));
+    return true;
+}
+
+void TPripojenie::OdosliOdpojit() {
+    Odosli(COdpoj);
+    Odpoj();
+}
+
+void TPripojenie::OdosliNick() {
+    Odosli(std::string(CNick) + FNickMoj);
+}
+bool TPripojenie::OdosliPisem() {
+    return Odosli(CPisem);
+}
+bool TPripojenie::OdosliChat(const std::string& Sprava) {
+    return Odosli(std::string(CSprava) + Sprava);
+}
+bool TPripojenie::OdosliHra(const std::string& Sprava) {
+    return Odosli(std::string(CHra) + Sprava);
+}
+
+void TPripojenie::GenerujVerejnuSifru() {
+    std::string kluc = NahodnyKluc();
+    FVerejna_Sifra = ZabalKluc(Sukromna_Sifra, kluc);
+    Vymaz(kluc);
+    NastavZaciatky();
+}
+
+void TPripojenie::NastavZaciatky() {
+    std::vector<std::string> znacky;
+    for (std::string_view z : {CNick, COdpoj, CHra, CSprava, CPisem})
+        znacky.push_back(ZabalSpravu(Sukromna_Sifra, FVerejna_Sifra, z));
+    FPrijem.NastavZaciatky(znacky);
+}
+
+void TPripojenie::PrijmiData(std::string_view Data) {
+    const auto teraz = Hodiny::now();
+    if (FStav.Rola() == TRola::Klient && FVerejna_Sifra.empty()) {
+        // The blob is exactly 88 characters; whatever came with it is already messages.
+        const std::size_t chyba = DLZKA_VEREJNEJ_SIFRY - FKlucPrichadza.size();
+        FKlucPrichadza.append(Data.substr(0, chyba));
+        Data.remove_prefix(std::min(chyba, Data.size()));
+        if (FKlucPrichadza.size() < DLZKA_VEREJNEJ_SIFRY) return;
+        FVerejna_Sifra = std::move(FKlucPrichadza);
+        FKlucPrichadza.clear();
+        NastavZaciatky();
+        FPrijem.Pridaj(Data, teraz);
+        OdosliNick();
+        return;
+    }
+    FPrijem.Pridaj(Data, teraz);
+}
+
+bool TPripojenie::MozeCitat(int Milisekundy) {
+    TTcpSoket* soket = DatovySoket();
+    if (!soket) return false;
+    const auto teraz = Hodiny::now();
+    if (FPrijem.Pripravena(teraz)) return true;
+    int cakaj = std::max(Milisekundy, 0);
+    // A message that nothing has followed becomes final at its deadline even if no byte arrives.
+    if (const auto termin = FPrijem.Termin()) {
+        const auto zostava = std::chrono::ceil<std::chrono::milliseconds>(*termin - teraz).count();
+        cakaj = static_cast<int>(std::clamp<long long>(zostava, 0, cakaj));
+    }
+    if (soket->CanRead(cakaj)) return true;
+    return FPrijem.Pripravena(Hodiny::now());
+}
+
+std::string TPripojenie::Prijat() {
+    TTcpSoket* soket = DatovySoket();
+    if (!soket) return {};
+    const bool predKlucom = FStav.Rola() == TRola::Klient && FVerejna_Sifra.empty();
+    if (predKlucom || !FPrijem.Pripravena(Hodiny::now())) {
+        const std::string data = soket->RecvPacket(50);
+        if (!data.empty()) PrijmiData(data);
+    }
+    if (predKlucom) return {};
+    const auto teraz = Hodiny::now();
+    if (!FPrijem.Pripravena(teraz)) return {};
+    std::string R = RozbalSpravu(Sukromna_Sifra, FVerejna_Sifra, FPrijem.Vyber(teraz));
+
+    // Typing markers, except inside a chat or nickname text where they are what the user typed.
+    if (R.find(CSprava) == std::string::npos && R.find(CNick) == std::string::npos) {
+        bool nasiel = false;
+        for (auto p = R.find(CPisem); p != std::string::npos; p = R.find(CPisem)) {
+            R.erase(p, CPisem.size());
+            nasiel = true;
+        }
+        if (nasiel) FPise = true;
+    }
+
+    if (ZacinaNa(R, CSprava) || ZacinaNa(R, CHra) || R == COdpoj) return R;
+    if (ZacinaNa(R, CNick) && FNickProtihrac.empty()) {
+        FNickProtihrac = R.substr(CNick.size());
+        if (FStav.Rola() == TRola::Server) OdosliNick();
+        return R;
+    }
+    return {};
+}
+
+bool TPripojenie::ChybaSpojenia() const {
+    const TTcpSoket* soket = DatovySoket();
+    return soket && soket->LastError() != 0;
+}
+
+bool TPripojenie::Pise() {
+    return std::exchange(FPise, false);
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The one network connection of a network game: the server that waits for one opponent or the client
+// that connects to it, the key hand-over, and every message sent and received.
+//
+// Threads. A worker thread exists only while the link is set up (accept or connect); it publishes its
+// outcome in FSpojenie and FStav, which the dialogs may read at any time. Everything else is for the
+// user-interface thread, and the socket objects are touched there only once FSpojenie is true or after
+// Odpoj: before that they belong to the worker.
+//
+// How the main window polls, once per timer tick (every 100 ms):
+//     if (Pripojenie && Pripojenie->MozeCitat(50)) {
+//         std::string Buffer = Pripojenie->Prijat();
+//         if (Pripojenie->Pise()) ...show the typing label...
+//         ...handle Buffer: "/odp/", "/nck/...", "/hra/...", "/spr/...", or empty text (nothing)...
+//     }
+//     if (Pripojenie && Pripojenie->ChybaSpojenia()) ...the link is broken: Odpoj, drop, error box...
+// MozeCitat waits at most the given time and is true when Prijat has something to do: a whole message
+// is already buffered (several can arrive in one read), or the data socket became readable. Prijat
+// hands out one message per call and never waits longer than 50 ms.
+//
+// Abandoning a set-up (cancel, closing a dialog): Terminate and Odpoj, or just release the object;
+// both return at once and the worker ends within milliseconds, also while it waits in accept or in a
+// connect that nobody answers.
+
+#include "net/PrijemSprav.h"
+#include "net/TcpSoket.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+// The passphrase both peers must hold: 64 ASCII letters and digits. A setting; the built-in value
+// serves until the settings file gives another.
+extern std::string Sukromna_Sifra;
+
+enum class TRola : unsigned char { Ziadna, Server, Klient };
+
+// FStav: the role, or none when the link failed or was closed. Written by the worker and the
+// user-interface thread, read by both.
+class TStav {
+  public:
+    explicit TStav(TRola Rola = TRola::Ziadna) : FRola(Rola) {}
+    TRola Rola() const { return FRola.load(); }
+    void Nastav(TRola Rola) { FRola.store(Rola); }
+    // "Server", "Klient" or empty text.
+    std::string Text() const;
+    bool Prazdny() const { return Rola() == TRola::Ziadna; }
+
+  private:
+    std::atomic<TRola> FRola;
+};
+
+class TPripojenie {
+  public:
+    static constexpr std::string_view CNick = "/nck/";
+    static constexpr std::string_view COdpoj = "/odp/";
+    static constexpr std::string_view CHra = "/hra/";
+    static constexpr std::string_view CSprava = "/spr/";
+    static constexpr std::string_view CPisem = "/###/";
+
+    // PStav "Server" (PIP "0.0.0.0") or "Klient" (PIP the server's address); the server makes its
+    // connection key here. Unless CreateSuspended, the worker starts at once; otherwise Start does.
+    TPripojenie(bool CreateSuspended, const std::string& PStav, const std::string& PNick,
+                const std::string& PPort, const std::string& PIP);
+    // Ends and joins the worker (at once, whatever it waits for) and closes every socket.
+    virtual ~TPripojenie();
+    TPripojenie(const TPripojenie&) = delete;
+    TPripojenie& operator=(const TPripojenie&) = delete;
+
+    void Start();
+    // The thread's terminate request: the worker stops waiting and ends. Harmless once linked.
+    void Terminate();
+    bool Terminated() const { return FUkoncit.load(); }
+
+    // Closes the sockets (ending the worker first if it still runs); FSpojenie := false, FStav := empty.
+    void Odpoj();
+    // Sends "/odp/", then Odpoj.
+    void OdosliOdpojit();
+    void OdosliNick();
+    // True when the message was handed to the data socket of a linked role; a write error does not
+    // change that, it is recorded on the socket and found by ChybaSpojenia.
+    bool OdosliPisem();
+    bool OdosliChat(const std::string& Sprava);
+    bool OdosliHra(const std::string& Sprava);
+
+    // See the polling rule at the top.
+    bool MozeCitat(int Milisekundy);
+    // One message, unwrapped and filtered: "/spr/…", "/hra/…", "/nck/…" (the first one only) or
+    // exactly "/odp/"; anything else is empty text. On the client the first 88 characters are the
+    // key blob: taking them sends the own nickname and gives empty text.
+    std::string Prijat();
+    // The data socket of the current role has a recorded error: the link is broken.
+    bool ChybaSpojenia() const;
+    // A typing marker arrived since the last call (read and reset in one step).
+    bool Pise();
+
+    void GenerujVerejnuSifru();
+
+    std::string FVerejna_Sifra;
+    // Server: the listening socket; client: the data socket. Both exist for the object's life.
+    std::unique_ptr<TTcpSoket> FSock;
+    // Server: the accepted opponent's data socket.
+    std::unique_ptr<TTcpSoket> FKlient;
+    std::string FPort;
+    std::string FIP;
+    TStav FStav;
+    std::atomic<bool> FSpojenie{false};
+    std::string FNickMoj;
+    std::string FNickProtihrac;
+    bool FPise = false;
+
+  protected:
+    // The set-up, run by the worker.
+    virtual void Execute();
+
+  private:
+    void ExecuteServer();
+    void ExecuteKlient();
+    TTcpSoket* DatovySoket() const;
+    bool Odosli(std::string_view Text);
+    void PrijmiData(std::string_view Data);
+    // Tells the receiver how each tag begins on the wire under this connection's key.
+    void NastavZaciatky();
+    void Zobud();
+    void ZastavVlakno();
+
+    int FPrebudenie = -1; // eventfd that ends the worker's waits
+    std::atomic<bool> FUkoncit{false};
+    std::thread FVlakno;
+    std::string FKlucPrichadza; // client: the blob while it arrives
+    TPrijemSprav FPrijem;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// A TCP/IPv4 socket that never raises: every operation clears the last error first and records the
+// operating system's error number when it fails, and the caller looks at LastError.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class TTcpSoket {
+  public:
+    // Prebudenie: a descriptor (an eventfd or a pipe's read end, not owned) that ends a waiting
+    // Accept or Connect as soon as it becomes readable; they record ECANCELED then. -1 for none.
+    explicit TTcpSoket(int Prebudenie = -1) : FPrebudenie(Prebudenie) {}
+    ~TTcpSoket() { AbortSocket(); }
+    TTcpSoket(const TTcpSoket&) = delete;
+    TTcpSoket& operator=(const TTcpSoket&) = delete;
+
+    int LastError() const { return FChyba; }
+    // The operating-system socket, -1 while there is none.
+    int Handle() const { return FSocket; }
+
+    // Linger on close for Milliseconds div 1000 seconds; kept until the socket exists if it does not yet.
+    void SetLinger(bool Enable, int Milliseconds);
+    // IP in dotted decimal (four groups of digits 0 to 255, spaces around a group and leading zeros
+    // allowed), Port in decimal digits.
+    void Bind(const std::string& IP, const std::string& Port);
+    void Listen();
+    // Waits for a connection and returns the new socket's handle, or -1.
+    int Accept();
+    // The object takes over Handle as its socket, closing the one it had.
+    void Adopt(int Handle);
+    // Waits until connected, refused, timed out by the operating system, or woken.
+    void Connect(const std::string& IP, const std::string& Port);
+    // Writes exactly the bytes of Text. Never raises SIGPIPE: a closed peer records EPIPE. A peer
+    // that stops reading cannot hold the caller for ever: no progress for a few seconds records
+    // ETIMEDOUT.
+    void SendString(std::string_view Text);
+    // True when the socket is readable (data, end of stream or an error) within Milliseconds.
+    bool CanRead(int Milliseconds);
+    // Every byte queued now, at most 65,536. With none queued it waits up to Milliseconds: readable
+    // but still nothing queued means the peer closed (ECONNRESET); not readable records ETIMEDOUT.
+    std::string RecvPacket(int Milliseconds);
+    // Closes the socket at once, with no orderly shutdown. Closing no socket is a no-op.
+    void AbortSocket();
+
+    // Parses the address and port rules above; nullopt when they do not hold.
+    static std::optional<unsigned> ParsujIP(std::string_view IP);
+    static std::optional<unsigned> ParsujPort(std::string_view Port);
+
+  private:
+    bool Vytvor();
+    bool NastavAdresu(const std::string& IP, const std::string& Port, void* Adresa);
+    // Waits for Udalosti on the socket and the wake-up descriptor: 1 ready, 0 woken, -1 failed.
+    int CakajSPrebudenim(short Udalosti);
+    void Zaznamenaj(int Chyba) { FChyba = Chyba; }
+
+    int FSocket = -1;
+    int FPrebudenie;
+    int FChyba = 0;
+    std::optional<int> FLinger; // seconds, kept until the socket exists
+};

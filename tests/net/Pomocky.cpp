@@ -1,0 +1,175 @@
+#include "Pomocky.h"
+
+#include "core/Nahoda.h"
+#include "net/SietUnit.h"
+#include "net/Sifra.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace pomocky {
+
+namespace {
+
+sockaddr_in Lokalna(unsigned short Port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(Port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return a;
+}
+
+std::string PortSoketu(int Fd) {
+    sockaddr_in a{};
+    socklen_t d = sizeof a;
+    getsockname(Fd, reinterpret_cast<sockaddr*>(&a), &d);
+    return std::to_string(ntohs(a.sin_port));
+}
+
+int Zostava(std::chrono::steady_clock::time_point Koniec) {
+    const auto z = std::chrono::duration_cast<Milisekundy>(Koniec - std::chrono::steady_clock::now()).count();
+    return z < 0 ? 0 : static_cast<int>(z);
+}
+
+} // namespace
+
+TKluce::TKluce(std::string heslo) : Heslo(std::move(heslo)), Blob(ZabalKluc(Heslo, NahodnyKluc())) {
+    for (std::string_view z : {TPripojenie::CNick, TPripojenie::COdpoj, TPripojenie::CHra,
+                               TPripojenie::CSprava, TPripojenie::CPisem})
+        Znacky.push_back(ZabalSpravu(Heslo, Blob, z));
+}
+
+std::string TKluce::Zabal(const std::string& Sprava) const {
+    return ZabalSpravu(Heslo, Blob, Sprava);
+}
+std::string TKluce::Rozbal(const std::string& Text) const {
+    return RozbalSpravu(Heslo, Blob, Text);
+}
+
+std::string NahodneBajty(std::size_t Pocet) {
+    std::string b(Pocet, '\0');
+    for (char& c : b) c = static_cast<char>(nahoda::Random(256));
+    return b;
+}
+
+bool CakajNa(const std::function<bool()>& Podmienka, Milisekundy Limit) {
+    const auto koniec = std::chrono::steady_clock::now() + Limit;
+    while (!Podmienka()) {
+        if (std::chrono::steady_clock::now() >= koniec) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+int PocetDeskriptorov() {
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (readdir(d)) ++n;
+        closedir(d);
+    }
+    return n;
+}
+
+std::string VolnyPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a = Lokalna(0);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    std::string port = PortSoketu(fd);
+    close(fd);
+    return port;
+}
+
+TSurovySoket::~TSurovySoket() {
+    Zavri();
+}
+
+TSurovySoket::TSurovySoket(TSurovySoket&& Iny) noexcept : FFd(Iny.FFd) {
+    Iny.FFd = -1;
+}
+
+bool TSurovySoket::Pripoj(const std::string& Port) {
+    Zavri();
+    FFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in a = Lokalna(static_cast<unsigned short>(std::stoi(Port)));
+    if (connect(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0) {
+        if (errno != EINPROGRESS) return false;
+        pollfd p{FFd, POLLOUT, 0};
+        if (poll(&p, 1, 1000) <= 0) return false;
+        int chyba = 0;
+        socklen_t d = sizeof chyba;
+        getsockopt(FFd, SOL_SOCKET, SO_ERROR, &chyba, &d);
+        if (chyba != 0) return false;
+    }
+    fcntl(FFd, F_SETFL, fcntl(FFd, F_GETFL) & ~O_NONBLOCK);
+    return true;
+}
+
+void TSurovySoket::Posli(const std::string& Bajty) {
+    std::size_t hotovo = 0;
+    while (hotovo < Bajty.size()) {
+        const ssize_t n = send(FFd, Bajty.data() + hotovo, Bajty.size() - hotovo, MSG_NOSIGNAL);
+        if (n <= 0) return;
+        hotovo += static_cast<std::size_t>(n);
+    }
+}
+
+std::string TSurovySoket::Citaj(std::size_t Pocet, Milisekundy Limit) {
+    const auto koniec = std::chrono::steady_clock::now() + Limit;
+    std::string out;
+    while (out.size() < Pocet) {
+        pollfd p{FFd, POLLIN, 0};
+        if (poll(&p, 1, Zostava(koniec)) <= 0) break;
+        char buf[4096];
+        const ssize_t n = recv(FFd, buf, std::min(sizeof buf, Pocet - out.size()), 0);
+        if (n <= 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+}
+
+std::string TSurovySoket::CitajVsetko(Milisekundy Limit) {
+    return Citaj(std::string::npos / 2, Limit);
+}
+
+void TSurovySoket::Zavri() {
+    if (FFd >= 0) close(FFd);
+    FFd = -1;
+}
+
+TSurovyServer::TSurovyServer(int Backlog) {
+    FFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a = Lokalna(0);
+    bind(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(FFd, Backlog);
+    FPort = PortSoketu(FFd);
+}
+
+TSurovyServer::~TSurovyServer() {
+    close(FFd);
+}
+
+TSurovySoket TSurovyServer::Prijmi(Milisekundy Limit) {
+    pollfd p{FFd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(Limit.count())) <= 0) return TSurovySoket();
+    return TSurovySoket(accept4(FFd, nullptr, nullptr, SOCK_CLOEXEC));
+}
+
+std::string DalsiaSprava(TPripojenie& Pripojenie, Milisekundy Limit) {
+    const auto koniec = std::chrono::steady_clock::now() + Limit;
+    while (std::chrono::steady_clock::now() < koniec) {
+        if (Pripojenie.MozeCitat(50)) {
+            std::string s = Pripojenie.Prijat();
+            if (!s.empty()) return s;
+        }
+    }
+    return {};
+}
+
+} // namespace pomocky
