@@ -1,0 +1,448 @@
+// The connection on loopback: set-up and abandoning it, the key and nickname exchange, the filter of
+// received messages, and peers that send more, less or other than one message per write.
+
+#include "Pomocky.h"
+#include "core/Nahoda.h"
+#include "net/SietUnit.h"
+#include "net/Sifra.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace pomocky;
+
+namespace {
+
+using Hodiny = std::chrono::steady_clock;
+
+// True while something listens on 127.0.0.1:Port (a bind there is refused).
+bool PortPocuva(const std::string& Port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(std::stoi(Port)));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool obsadeny = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 && errno == EADDRINUSE;
+    close(fd);
+    return obsadeny;
+}
+
+// A server connection listening on a free loopback port (another port is tried if one was taken
+// meanwhile by someone else).
+std::unique_ptr<TPripojenie> SpustiServer(std::string& Port, const std::string& Nick = "Serverko") {
+    for (int pokus = 0; pokus < 5; ++pokus) {
+        Port = VolnyPort();
+        auto server = std::make_unique<TPripojenie>(false, "Server", Nick, Port, "127.0.0.1");
+        if (CakajNa([&] { return PortPocuva(Port) || server->FStav.Prazdny(); }, 2s) &&
+            !server->FStav.Prazdny())
+            return server;
+    }
+    ADD_FAILURE() << "no server could listen";
+    return nullptr;
+}
+
+// Abandons a set-up as a dialog does (Terminate, Odpoj, release) or by releasing it only; how long
+// the owner was held.
+Milisekundy Opusti(std::unique_ptr<TPripojenie>& Pripojenie, bool LenUvolnit) {
+    const auto zaciatok = Hodiny::now();
+    if (!LenUvolnit) {
+        Pripojenie->Terminate();
+        Pripojenie->Odpoj();
+    }
+    Pripojenie.reset();
+    return std::chrono::duration_cast<Milisekundy>(Hodiny::now() - zaciatok);
+}
+
+class Spojenie : public ::testing::Test {
+  protected:
+    // Server and client linked, the key handed over and both nicknames exchanged.
+    void Spoj() {
+        server = SpustiServer(port);
+        ASSERT_TRUE(server);
+        klient = std::make_unique<TPripojenie>(false, "Klient", "Klientko", port, "127.0.0.1");
+        ASSERT_TRUE(CakajNa([&] { return server->FSpojenie && klient->FSpojenie; }, 2s));
+        ASSERT_TRUE(CakajNa(
+            [&] {
+                return klient->MozeCitat(10) && klient->Prijat().empty() && !klient->FVerejna_Sifra.empty();
+            },
+            2s));
+        ASSERT_EQ(DalsiaSprava(*server, 2s), "/nck/Klientko");
+        ASSERT_EQ(DalsiaSprava(*klient, 2s), "/nck/Serverko");
+    }
+
+    std::string port;
+    std::unique_ptr<TPripojenie> server, klient;
+};
+
+// Our server against a peer written here byte by byte: it reads the blob and sends whatever texts
+// it likes, wrapped under the real key, in whatever writes it likes.
+class SurovyKlient : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        server = SpustiServer(port);
+        ASSERT_TRUE(server);
+        ASSERT_TRUE(peer.Pripoj(port));
+        blob = peer.Citaj(88, 2s);
+        ASSERT_EQ(blob.size(), 88u);
+        ASSERT_TRUE(CakajNa([&] { return server->FSpojenie.load(); }, 2s));
+    }
+    std::string Zabal(const std::string& Text) const { return ZabalSpravu(Sukromna_Sifra, blob, Text); }
+    // Every non-empty text the server hands out until "/spr/koniec" (sent after the texts) arrives.
+    std::vector<std::string> PrijmiPoKoniec() {
+        peer.Posli(Zabal("/spr/koniec"));
+        std::vector<std::string> out;
+        for (;;) {
+            std::string s = DalsiaSprava(*server, 2s);
+            if (s.empty() || s == "/spr/koniec") break;
+            out.push_back(s);
+        }
+        return out;
+    }
+
+    std::string port, blob;
+    std::unique_ptr<TPripojenie> server;
+    TSurovySoket peer;
+};
+
+} // namespace
+
+TEST_F(Spojenie, KeyAndNicknameExchange) {
+    ASSERT_NO_FATAL_FAILURE(Spoj());
+    EXPECT_EQ(server->FVerejna_Sifra.size(), 88u);
+    EXPECT_EQ(server->FVerejna_Sifra.substr(86), "==");
+    EXPECT_EQ(klient->FVerejna_Sifra, server->FVerejna_Sifra);
+    EXPECT_EQ(server->FNickProtihrac, "Klientko");
+    EXPECT_EQ(klient->FNickProtihrac, "Serverko");
+    EXPECT_EQ(server->FStav.Text(), "Server");
+    EXPECT_EQ(klient->FStav.Text(), "Klient");
+    EXPECT_FALSE(server->ChybaSpojenia());
+    EXPECT_FALSE(klient->ChybaSpojenia());
+}
+
+TEST_F(Spojenie, MessagesBothWaysAndDisconnect) {
+    ASSERT_NO_FATAL_FAILURE(Spoj());
+    const std::string chat = "Ahoj, zahráme si?\r\nĎalší riadok /###/ ostáva";
+    EXPECT_TRUE(klient->OdosliChat(chat));
+    EXPECT_EQ(DalsiaSprava(*server, 2s), "/spr/" + chat);
+    EXPECT_FALSE(server->Pise());
+    EXPECT_TRUE(server->OdosliHra("12:34"));
+    EXPECT_EQ(DalsiaSprava(*klient, 2s), "/hra/12:34");
+
+    EXPECT_TRUE(klient->OdosliPisem());
+    EXPECT_TRUE(
+        CakajNa([&] { return server->MozeCitat(10) && server->Prijat().empty() && server->Pise(); }, 2s));
+    EXPECT_FALSE(server->Pise()); // read and reset
+
+    server->OdosliOdpojit();
+    EXPECT_TRUE(server->FStav.Prazdny());
+    EXPECT_FALSE(server->FSpojenie);
+    EXPECT_FALSE(server->OdosliChat("po odpojeni"));
+    EXPECT_EQ(DalsiaSprava(*klient, 2s), "/odp/");
+}
+
+TEST_F(Spojenie, OnlyOneOpponent) {
+    ASSERT_NO_FATAL_FAILURE(Spoj());
+    TSurovySoket druhy;
+    EXPECT_FALSE(druhy.Pripoj(port));
+}
+
+TEST_F(Spojenie, PeerClosingIsFoundByTheLinkCheck) {
+    ASSERT_NO_FATAL_FAILURE(Spoj());
+    // What was sent before closing still arrives; then the link check reports the break.
+    klient->OdosliChat("zbohom");
+    klient.reset();
+    EXPECT_EQ(DalsiaSprava(*server, 2s), "/spr/zbohom");
+    EXPECT_TRUE(CakajNa(
+        [&] {
+            if (server->MozeCitat(10)) {
+                EXPECT_EQ(server->Prijat(), "");
+            }
+            return server->ChybaSpojenia();
+        },
+        2s));
+}
+
+TEST_F(Spojenie, WritingToAClosedPeerRecordsAnErrorWithoutSigpipe) {
+    ASSERT_NO_FATAL_FAILURE(Spoj());
+    klient.reset();
+    // A SIGPIPE would end this test program here.
+    EXPECT_TRUE(CakajNa(
+        [&] {
+            EXPECT_TRUE(server->OdosliChat("je tam niekto?"));
+            return server->ChybaSpojenia();
+        },
+        2s));
+}
+
+TEST_F(Spojenie, DifferentPassphrasesNeverUnderstandEachOther) {
+    const std::string povodna = Sukromna_Sifra;
+    const std::string heslo_a(64, 'A'), heslo_b(64, 'B');
+    Sukromna_Sifra = heslo_a;
+    server = SpustiServer(port);
+    ASSERT_TRUE(server);
+    klient = std::make_unique<TPripojenie>(false, "Klient", "Klientko", port, "127.0.0.1");
+    ASSERT_TRUE(CakajNa([&] { return server->FSpojenie && klient->FSpojenie; }, 2s));
+    std::vector<std::string> prijate;
+    const auto koniec = Hodiny::now() + 500ms;
+    bool poslane = false;
+    while (Hodiny::now() < koniec) {
+        Sukromna_Sifra = heslo_b;
+        if (klient->MozeCitat(10)) {
+            if (auto s = klient->Prijat(); !s.empty()) prijate.push_back(s);
+        }
+        Sukromna_Sifra = heslo_a;
+        if (!poslane) poslane = server->OdosliChat("pocujes ma?");
+        if (server->MozeCitat(10)) {
+            if (auto s = server->Prijat(); !s.empty()) prijate.push_back(s);
+        }
+    }
+    Sukromna_Sifra = povodna;
+    EXPECT_FALSE(klient->FVerejna_Sifra.empty()); // the client did take the blob and sent its nickname
+    EXPECT_TRUE(prijate.empty());
+    EXPECT_EQ(server->FNickProtihrac, "");
+    EXPECT_EQ(klient->FNickProtihrac, "");
+}
+
+TEST_F(SurovyKlient, FilterAndTypingMarkers) {
+    peer.Posli(Zabal("/nck/Peter"));
+    ASSERT_EQ(DalsiaSprava(*server, 2s), "/nck/Peter");
+    // The server answered with its own nickname.
+    EXPECT_EQ(ZabalSpravu(Sukromna_Sifra, blob, "/nck/Serverko"), peer.Citaj(20, 2s));
+    struct Pripad {
+        std::string poslane;
+        std::vector<std::string> prijate;
+        bool pise;
+    };
+    const std::vector<Pripad> pripady = {
+        {"/spr/ahoj", {"/spr/ahoj"}, false},
+        {"/spr/a /###/ b", {"/spr/a /###/ b"}, false},
+        {"/hra/3:4", {"/hra/3:4"}, false},
+        {"/hra/3:4/###/", {"/hra/3:4"}, true},
+        {"/odp/", {"/odp/"}, false},
+        {"/odp/x", {}, false},
+        {"/###/", {}, true},
+        {"/###//###/", {}, true},
+        {"/nck/Druhy", {}, false}, // a second nickname is ignored
+        {"/abc/neznama", {}, false},
+        {"kratke", {}, false},
+    };
+    for (const Pripad& p : pripady) {
+        peer.Posli(Zabal(p.poslane));
+        EXPECT_EQ(PrijmiPoKoniec(), p.prijate) << p.poslane;
+        EXPECT_EQ(server->Pise(), p.pise) << p.poslane;
+    }
+    EXPECT_EQ(server->FNickProtihrac, "Peter");
+}
+
+TEST_F(SurovyKlient, CoalescedAndSplitWrites) {
+    // Three messages in one write, the unpadded ones included; then one message in two writes cut
+    // inside a group.
+    const std::vector<std::string> tri = {"/hra/12:3", "/spr/dve slova", "/hra/1:23"};
+    peer.Posli(Zabal(tri[0]) + Zabal(tri[1]) + Zabal(tri[2]));
+    for (const auto& s : tri) EXPECT_EQ(DalsiaSprava(*server, 2s), s);
+
+    const std::string dlha = Zabal("/spr/" + std::string(300, 'x'));
+    peer.Posli(dlha.substr(0, 101));
+    std::this_thread::sleep_for(20ms);
+    peer.Posli(dlha.substr(101));
+    EXPECT_EQ(DalsiaSprava(*server, 2s), "/spr/" + std::string(300, 'x'));
+}
+
+TEST_F(SurovyKlient, BufferedMessagesAreHandedOutWithoutNewData) {
+    peer.Posli(Zabal("/hra/1:1") + Zabal("/hra/2:2") + Zabal("/hra/3:3"));
+    ASSERT_EQ(DalsiaSprava(*server, 2s), "/hra/1:1");
+    // Nothing new on the socket, yet the two others are ready at once.
+    for (const char* s : {"/hra/2:2", "/hra/3:3"}) {
+        ASSERT_TRUE(server->MozeCitat(0));
+        EXPECT_EQ(server->Prijat(), s);
+    }
+    EXPECT_FALSE(server->MozeCitat(0));
+}
+
+TEST_F(SurovyKlient, GarbageFromThePeerIsDropped) {
+    nahoda::Nasej(3);
+    peer.Posli(NahodneBajty(1 << 20));
+    peer.Posli(std::string(200000, 'A'));
+    peer.Posli(Zabal("/spr/po smeti"));
+    EXPECT_EQ(DalsiaSprava(*server, 5s), "/spr/po smeti");
+    EXPECT_FALSE(server->ChybaSpojenia());
+}
+
+TEST(Klient, KeyBlobTogetherWithTheFirstMessage) {
+    TSurovyServer surovy;
+    TPripojenie klient(false, "Klient", "Klientko", surovy.Port(), "127.0.0.1");
+    TSurovySoket peer = surovy.Prijmi(2s);
+    ASSERT_GE(peer.Fd(), 0);
+    ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 2s));
+    const std::string blob = ZabalKluc(Sukromna_Sifra, NahodnyKluc());
+    peer.Posli(blob + ZabalSpravu(Sukromna_Sifra, blob, "/nck/Surovy"));
+    // The blob: empty text, and the client's nickname goes out at once.
+    ASSERT_TRUE(CakajNa(
+        [&] { return klient.MozeCitat(10) && klient.Prijat().empty() && !klient.FVerejna_Sifra.empty(); },
+        2s));
+    EXPECT_EQ(klient.FVerejna_Sifra, blob);
+    const std::string nick = ZabalSpravu(Sukromna_Sifra, blob, "/nck/Klientko");
+    EXPECT_EQ(peer.Citaj(nick.size(), 2s), nick);
+    // The message that came with it.
+    EXPECT_EQ(DalsiaSprava(klient, 2s), "/nck/Surovy");
+    EXPECT_EQ(klient.FNickProtihrac, "Surovy");
+}
+
+TEST(Klient, KeyBlobInPieces) {
+    TSurovyServer surovy;
+    TPripojenie klient(false, "Klient", "Klientko", surovy.Port(), "127.0.0.1");
+    TSurovySoket peer = surovy.Prijmi(2s);
+    ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 2s));
+    const std::string blob = ZabalKluc(Sukromna_Sifra, NahodnyKluc());
+    peer.Posli(blob.substr(0, 40));
+    EXPECT_TRUE(CakajNa([&] { return klient.MozeCitat(10) && klient.Prijat().empty(); }, 2s));
+    EXPECT_TRUE(klient.FVerejna_Sifra.empty());
+    peer.Posli(blob.substr(40));
+    EXPECT_TRUE(CakajNa(
+        [&] { return klient.MozeCitat(10) && klient.Prijat().empty() && !klient.FVerejna_Sifra.empty(); },
+        2s));
+    EXPECT_EQ(klient.FVerejna_Sifra, blob);
+}
+
+TEST(Nastavenie, PortInUseFailsAtOnce) {
+    TSurovyServer obsadeny;
+    TPripojenie server(false, "Server", "Serverko", obsadeny.Port(), "127.0.0.1");
+    EXPECT_TRUE(CakajNa([&] { return server.FStav.Prazdny(); }, 500ms));
+    EXPECT_FALSE(server.FSpojenie);
+}
+
+TEST(Nastavenie, ConnectFailures) {
+    struct Pripad {
+        const char* nazov;
+        std::string ip, port;
+    };
+    const std::vector<Pripad> pripady = {
+        {"nothing listens", "127.0.0.1", VolnyPort()},
+        {"not an address", "127.0.0", VolnyPort()},
+        {"not a port", "127.0.0.1", "70000"},
+    };
+    for (const Pripad& p : pripady) {
+        TPripojenie klient(false, "Klient", "Klientko", p.port, p.ip);
+        EXPECT_TRUE(CakajNa([&] { return klient.FStav.Prazdny(); }, 2s)) << p.nazov;
+        EXPECT_FALSE(klient.FSpojenie) << p.nazov;
+        EXPECT_EQ(klient.FSock->Handle(), -1) << p.nazov;
+    }
+}
+
+TEST(Nastavenie, NothingIsSentOrReceivedBeforeTheLinkOrAfterIt) {
+    std::string port;
+    auto server = SpustiServer(port);
+    ASSERT_TRUE(server);
+    EXPECT_FALSE(server->OdosliChat("nikto"));
+    EXPECT_FALSE(server->OdosliHra("1:1"));
+    EXPECT_FALSE(server->OdosliPisem());
+    EXPECT_FALSE(server->MozeCitat(10));
+    EXPECT_EQ(server->Prijat(), "");
+    EXPECT_FALSE(server->ChybaSpojenia());
+    server->Terminate();
+    server->Odpoj();
+    EXPECT_FALSE(server->OdosliChat("nikto"));
+    EXPECT_FALSE(server->MozeCitat(10));
+    EXPECT_FALSE(server->ChybaSpojenia());
+}
+
+TEST(Opustenie, WhileWaitingForAnOpponent) {
+    const int deskriptory = PocetDeskriptorov();
+    for (bool lenUvolnit : {false, true}) {
+        std::string port;
+        auto server = SpustiServer(port);
+        ASSERT_TRUE(server);
+        std::this_thread::sleep_for(50ms);
+        EXPECT_LT(Opusti(server, lenUvolnit), 250ms) << lenUvolnit;
+        EXPECT_FALSE(PortPocuva(port));
+        EXPECT_EQ(PocetDeskriptorov(), deskriptory);
+    }
+}
+
+TEST(Opustenie, WhileAConnectIsNeverAnswered) {
+    // A listener with a backlog of 0 whose one queued connection is never accepted: further SYNs
+    // are dropped, so a connect to it stays pending for the operating system's whole time-out.
+    TSurovyServer plny(0);
+    TSurovySoket prvy;
+    ASSERT_TRUE(prvy.Pripoj(plny.Port()));
+    const int deskriptory = PocetDeskriptorov();
+    for (bool lenUvolnit : {false, true}) {
+        auto klient = std::make_unique<TPripojenie>(false, "Klient", "Klientko", plny.Port(), "127.0.0.1");
+        std::this_thread::sleep_for(300ms);
+        ASSERT_EQ(klient->FStav.Text(), "Klient") << "the connect was expected to hang";
+        ASSERT_FALSE(klient->FSpojenie);
+        EXPECT_LT(Opusti(klient, lenUvolnit), 250ms) << lenUvolnit;
+        EXPECT_EQ(PocetDeskriptorov(), deskriptory);
+    }
+}
+
+TEST(Soket, AddressAndPortRules) {
+    const std::vector<std::pair<std::string, std::optional<unsigned>>> adresy = {
+        {"127.0.0.1", 0x7F000001u},
+        {" 127 . 0 .0. 1 ", 0x7F000001u},
+        {"010.001.000.255", 0x0A0100FFu},
+        {"0.0.0.0", 0u},
+        {"1.2.3", std::nullopt},
+        {"1.2.3.4.5", std::nullopt},
+        {"256.1.1.1", std::nullopt},
+        {"1..2.3", std::nullopt},
+        {"", std::nullopt},
+        {"a.b.c.d", std::nullopt},
+        {"1.2.3.-4", std::nullopt},
+        {"localhost", std::nullopt},
+    };
+    for (const auto& [text, hodnota] : adresy) EXPECT_EQ(TTcpSoket::ParsujIP(text), hodnota) << text;
+    EXPECT_EQ(TTcpSoket::ParsujPort("7072"), 7072u);
+    EXPECT_EQ(TTcpSoket::ParsujPort("65535"), 65535u);
+    EXPECT_EQ(TTcpSoket::ParsujPort("65536"), std::nullopt);
+    EXPECT_EQ(TTcpSoket::ParsujPort("12a"), std::nullopt);
+    EXPECT_EQ(TTcpSoket::ParsujPort(""), std::nullopt);
+}
+
+TEST(Soket, ErrorsAreRecordedNeverRaised) {
+    TTcpSoket s;
+    s.SendString("nic");
+    EXPECT_NE(s.LastError(), 0);
+    EXPECT_FALSE(s.CanRead(0));
+    EXPECT_EQ(s.RecvPacket(0), "");
+    EXPECT_NE(s.LastError(), 0);
+    s.AbortSocket(); // closing no socket
+    EXPECT_EQ(s.LastError(), 0);
+    s.Connect("127.0.0.1", "nie");
+    EXPECT_EQ(s.LastError(), EINVAL);
+}
+
+TEST(Soket, LingerGivenBeforeTheSocketExists) {
+    TTcpSoket s;
+    s.SetLinger(true, 2500);
+    s.Bind("127.0.0.1", "0");
+    ASSERT_EQ(s.LastError(), 0);
+    linger l{};
+    socklen_t d = sizeof l;
+    ASSERT_EQ(getsockopt(s.Handle(), SOL_SOCKET, SO_LINGER, &l, &d), 0);
+    EXPECT_EQ(l.l_onoff, 1);
+    EXPECT_EQ(l.l_linger, 2);
+}
+
+TEST(Soket, RecvPacketTimeOutAndPeerClosed) {
+    TSurovyServer surovy;
+    TTcpSoket s;
+    s.Connect("127.0.0.1", surovy.Port());
+    ASSERT_EQ(s.LastError(), 0);
+    TSurovySoket peer = surovy.Prijmi(2s);
+    EXPECT_EQ(s.RecvPacket(20), "");
+    EXPECT_EQ(s.LastError(), ETIMEDOUT);
+    peer.Posli("abc");
+    EXPECT_TRUE(s.CanRead(1000));
+    EXPECT_EQ(s.RecvPacket(0), "abc");
+    EXPECT_EQ(s.LastError(), 0);
+    peer.Zavri();
+    EXPECT_EQ(s.RecvPacket(1000), "");
+    EXPECT_EQ(s.LastError(), ECONNRESET);
+}
