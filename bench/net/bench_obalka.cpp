@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string HESLO = "o3jvH0i2uidPpFUZDLqdSrzv6BD3v4XTj8Mmy6VAvixgtIkqS8jJYKTUQLbyRGqA";
+const std::string HESLO = "TestovacieHesloPreObalkuSprav0123456789PevnyVektorNaDroteabcdefg";
 
 const std::string& Blob() {
     static const std::string blob = ZabalKluc(HESLO, NahodnyKluc());

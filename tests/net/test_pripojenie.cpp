@@ -310,6 +310,16 @@ TEST(Klient, KeyBlobInPieces) {
     EXPECT_EQ(klient.FVerejna_Sifra, blob);
 }
 
+TEST(Nastavenie, CreatedSuspendedWaitsForStart) {
+    const std::string port = VolnyPort();
+    TPripojenie server(true, "Server", "Serverko", port, "127.0.0.1");
+    EXPECT_EQ(server.FVerejna_Sifra.size(), 88u);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(PortPocuva(port));
+    server.Start();
+    EXPECT_TRUE(CakajNa([&] { return PortPocuva(port); }, 2s));
+}
+
 TEST(Nastavenie, PortInUseFailsAtOnce) {
     TSurovyServer obsadeny;
     TPripojenie server(false, "Server", "Serverko", obsadeny.Port(), "127.0.0.1");
@@ -445,4 +455,13 @@ TEST(Soket, RecvPacketTimeOutAndPeerClosed) {
     peer.Zavri();
     EXPECT_EQ(s.RecvPacket(1000), "");
     EXPECT_EQ(s.LastError(), ECONNRESET);
+}
+
+TEST_F(Spojenie, DisconnectReachesThePeerEvenWithUnreadInput) {
+    ASSERT_NO_FATAL_FAILURE(Spoj());
+    // The client's markers are still unread on the server when it leaves.
+    for (int i = 0; i < 5; ++i) klient->OdosliPisem();
+    ASSERT_TRUE(CakajNa([&] { return server->FKlient->CanRead(0); }, 2s));
+    server->OdosliOdpojit();
+    EXPECT_EQ(DalsiaSprava(*klient, 2s), "/odp/");
 }

@@ -157,7 +157,7 @@ TEST(Sifra, EqualsTheByteByByteFeedbackLoop) {
     std::string plain;
     for (int n = 0; n <= 70; ++n) {
         for (const char* kluc :
-             {"", "abc", "o3jvH0i2uidPpFUZDLqdSrzv6BD3v4XTj8Mmy6VAvixgtIkqS8jJYKTUQLbyRGqA"}) {
+             {"", "abc", "TestovacieHesloPreObalkuSprav0123456789PevnyVektorNaDroteabcdefg"}) {
             TSifra s;
             s.InitStr(kluc);
             const std::string wire = s.EncryptString(plain);
@@ -271,11 +271,11 @@ TEST(Kluc, RandomKeyAndItsBlob) {
 
 TEST(Obalka, FixedWireVector) {
     // Pinned bytes of the wire: any change to key derivation, feedback mode or Base64 shows here.
-    const std::string heslo = "o3jvH0i2uidPpFUZDLqdSrzv6BD3v4XTj8Mmy6VAvixgtIkqS8jJYKTUQLbyRGqA";
+    const std::string heslo = "TestovacieHesloPreObalkuSprav0123456789PevnyVektorNaDroteabcdefg";
     const std::string kluc = "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnz";
     const std::string blob = ZabalKluc(heslo, kluc);
     EXPECT_EQ(blob,
-              "GeikVd2YTFrn7FfKn96S+a3tFzsLWt2lpOnLLxROYbVIThxyzgpTcKbAUt+L2espERk+JISEYXpWHaByn6U6zw==");
+              "PXXleBRccPRu7AqqPhdoLNW8jvGCUVIIxVgunzsvKgxb5a51zJqcR8DFQghSyzZp3RLA7QI9wtU8YHu2iBmyaA==");
     const std::string wire = ZabalSpravu(heslo, blob, "/hra/12:34");
     EXPECT_EQ(wire, "814APEDhGw8Tpw==");
     EXPECT_EQ(RozbalSpravu(heslo, blob, wire), "/hra/12:34");
