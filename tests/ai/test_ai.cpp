@@ -91,6 +91,9 @@ const TPozicia Pozicie[] = {
      std::nullopt},
 };
 
+// Both sides with an open four: a position with plenty of stones and scores to lose.
+const TPozicia& DveStvorky = Pozicie[5];
+
 template <class AI> class Ohodnotenie : public testing::Test {};
 using Implementacie = testing::Types<TTrelunAI, TDoslovnyAI>;
 class NazvyImplementacii {
@@ -169,7 +172,7 @@ TYPED_TEST(Ohodnotenie, AnswersToFirstMovesAndOpenings) {
 
 TYPED_TEST(Ohodnotenie, ErasingForgetsEveryStoneAndScore) {
     auto ai = Nove<TypeParam>(false, 30, 23);
-    Poloz(*ai, Pozicie[5]);
+    Poloz(*ai, DveStvorky);
     ai->UrobTah(20, 20);
     ai->VygumujPlochu();
     for (const auto& stlpec : ai->Ohodnotenie)
@@ -230,14 +233,14 @@ TEST(Ohodnotenie, CellsOffTheBoardRaiseARangeErrorAndChangeNothing) {
         {"Policko past the last column", [](TTrelunAI& ai) { ai.Policko(30, 0); }},
     };
     TTrelunAI ai(false, 30, 23, nullptr);
-    Poloz(ai, Pozicie[5]);
+    Poloz(ai, DveStvorky);
     const auto skorePred = ai.Ohodnotenie;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazov);
         EXPECT_THROW(p.volanie(ai), std::out_of_range);
         EXPECT_EQ(ai.Ohodnotenie, skorePred);
     }
-    for (POINT b : Pozicie[5].superove) EXPECT_EQ(ai.Policko(b.X, b.Y), 1);
-    for (POINT b : Pozicie[5].moje) EXPECT_EQ(ai.Policko(b.X, b.Y), 0);
+    for (POINT b : DveStvorky.superove) EXPECT_EQ(ai.Policko(b.X, b.Y), 1);
+    for (POINT b : DveStvorky.moje) EXPECT_EQ(ai.Policko(b.X, b.Y), 0);
     EXPECT_EQ(ai.MaxOhodnotenie(), (POINT{4, 12})) << "the copy still plays on";
 }
