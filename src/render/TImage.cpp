@@ -5,19 +5,32 @@
 
 TImage::TImage(QWidget* rodic) : QWidget(rodic) {
     setMouseTracking(true);
+    // The surface starts as an opaque picture: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     Platno.PriZmene = [this](const QRect& oblast) { update(oblast); };
     Platno.PriPrekresleni = [this](const QRect& oblast) { repaint(oblast); };
 }
 
 void TImage::Zobraz(const QImage& obrazok) {
-    Platno.Obraz = obrazok.copy();
+    // Kept in a format that paints without conversion and takes drawing on the surface; the data
+    // is shared until either side changes it.
+    const bool priehladny = obrazok.hasAlphaChannel();
+    Platno.Obraz =
+        obrazok.convertToFormat(priehladny ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // A transparent picture lets the controls beneath show through.
+    setAttribute(Qt::WA_OpaquePaintEvent, !priehladny);
     update();
 }
 
 void TImage::paintEvent(QPaintEvent* udalost) {
     QPainter p(this);
     const QRect oblast = udalost->rect();
-    p.drawImage(oblast, Platno.Obraz, oblast);
+    p.drawImage(oblast.topLeft(), Platno.Obraz, oblast);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        // What the picture does not cover still has to be painted.
+        const QRegion zvysok = QRegion(oblast) - QRegion(Platno.Obraz.rect());
+        for (const QRect& r : zvysok) p.fillRect(r, palette().window());
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* udalost) {
@@ -39,5 +52,9 @@ void TImage::mouseMoveEvent(QMouseEvent* udalost) {
     emit MouseMove(bod.x(), bod.y());
 }
 
-void TImage::enterEvent(QEnterEvent*) { emit MouseEnter(); }
-void TImage::leaveEvent(QEvent*) { emit MouseLeave(); }
+void TImage::enterEvent(QEnterEvent*) {
+    emit MouseEnter();
+}
+void TImage::leaveEvent(QEvent*) {
+    emit MouseLeave();
+}

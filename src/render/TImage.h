@@ -11,7 +11,7 @@ class TImage : public QWidget {
     explicit TImage(QWidget* rodic = nullptr);
 
     TPlatno Platno;
-    // Shows a copy of a picture and takes its size into the surface.
+    // Shows a copy of a picture (the surface takes its size; the control keeps its own).
     void Zobraz(const QImage& obrazok);
 
   signals:

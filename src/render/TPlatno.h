@@ -2,6 +2,17 @@
 // The board's drawing surface: a picture that keeps everything drawn on it, with a pen and a brush
 // that keep their settings between calls, and a synchronous repaint of what changed. It knows no
 // widget; the image control that shows it installs PriPrekresleni.
+//
+// Geometry. Coordinates name pixels. A stroke of the pen from P to Q paints every pixel whose centre
+// lies within half the pen's width of the segment PQ, so both end points are painted, the caps and
+// joins are round and a stroke of zero length is a round dot of the pen's width. A pen of even width
+// has no middle pixel; its centre line runs through the lower right corner of the named pixel, which
+// keeps the stroke exactly as wide as the pen. A one-pixel pen paints the pixels of the straight line
+// from P to Q, both ends included. Nothing is anti-aliased: every pixel is painted in the pen's colour
+// or left alone, so the drawing is the same on every platform and at every step of an animation.
+//
+// Boxes (ellipse, rectangle, filled rectangle) take their right and bottom edges exclusive: the box
+// (x1, y1)-(x2, y2) is the pixels x1 .. x2-1 by y1 .. y2-1, and the whole outline lies inside it.
 
 #include "core/Typy.h"
 
@@ -28,6 +39,7 @@ class TPlatno {
     StylStetca StetecStyl = StylStetca::Plny;
 
     void MoveTo(int x, int y);
+    // A stroke from the pen's position to (x, y), which becomes the pen's position.
     void LineTo(int x, int y);
     // Outline with the pen and, unless the brush is clear, filled with it; (x2, y2) is exclusive.
     void Ellipse(int x1, int y1, int x2, int y2);
@@ -36,6 +48,7 @@ class TPlatno {
     void FillRect(int x1, int y1, int x2, int y2);
     // Draws a picture unscaled with its top-left corner at (x, y); alpha is blended.
     void Draw(int x, int y, const QImage& obrazok);
+    // The colour of a pixel; 0 (black) outside the picture.
     TFarba Pixel(int x, int y) const;
 
     // Repaints the showing control at once, limited to what changed since the last repaint.

@@ -5,8 +5,14 @@
 #include "core/Typy.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 
 class TPlatno;
+
+// Ends the program when a background picture cannot be loaded. The status is 1: the program could
+// not go on, and a caller must not take that for a normal end. Tests replace it to see the call.
+inline std::function<void(int)> UkonciProgram = [](int stav) { std::exit(stav); };
 
 class TPlocha {
   public:
@@ -17,16 +23,25 @@ class TPlocha {
     uint8_t ZistiXP(int32_t X) const;
     uint8_t ZistiYP(int32_t Y) const;
 
+    // Tiles background picture "pozadie<P>" over the board; a picture that cannot be had ends the
+    // program after an error box.
     void VykresliPozadie(uint8_t P);
+    // Plain white with a black grid on the cell borders.
     void VykresliMriezku();
 
     TFarba VratFarbu(bool Index) const { return Farby[Index]; }
     void NastavFarbu(bool Index, TFarba Value) { Farby[Index] = Value; }
 
+    // X (Kto true) or O into cell (X, Y), as if by hand.
     void Kresli(uint8_t X, uint8_t Y, bool Kto);
+    // The line through a five, from the centre of cell (X1, Y1) to the centre of cell (X2, Y2).
     void Preskrtni(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+    // One random shift of a coordinate, 0 .. MieraKrivosti-1 (always 0 with the wobble off).
     uint8_t Krivost();
+    // A line grown pixel step by pixel step, both coordinates stepping together, with a repaint
+    // after every step; Prych adds a delay of 5..14 ms per step.
     void KresliCiaru(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, bool Prych);
+    // A ring of round dots grown clockwise from its upper left, with a delay and a repaint per dot.
     void KresliKruznicu(int32_t X, int32_t Y, int32_t R);
 
     TPlatno* Image;

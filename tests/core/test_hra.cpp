@@ -11,7 +11,8 @@ namespace {
 class HraTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hra.NastavPozadie(0); // plain grid: no pictures needed
+        hra.NastavPozadie(0);      // plain grid: no pictures needed
+        hra.NastavAnimacie(false); // the painter would wait between animation steps
         hra.VykresliPozadie(30, 23, 24);
     }
     // Places stones of one side without letting the turn alternate.

@@ -1,0 +1,62 @@
+#include "render/Obrazky.h"
+
+#include <QFile>
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::array<const char*, 31> MENA = {
+    "pozadie1",        "pozadie2",    "pozadie3",        "pozadie4",    "pozadie5",        "pozadie6",
+    "pozadie7",        "pozadie8",    "pozadie9",        "dvaja_hraci", "dvaja_hraci_nad", "jeden_hrac",
+    "jeden_hrac_nad",  "koniec",      "koniec_nad",      "nastavenia",  "nastavenia_nad",  "nova_plocha",
+    "nova_plocha_nad", "o_hre",       "o_hre_nad",       "odpojit_sa",  "odpojit_sa_nad",  "sietova_hra",
+    "sietova_hra_nad", "skoncit_hru", "skoncit_hru_nad", "spustit_hru", "spustit_hru_nad", "chat",
+    "chat_nad"};
+
+std::vector<obrazky::TZaznam>& Sklad() {
+    static std::vector<obrazky::TZaznam> sklad;
+    return sklad;
+}
+
+QByteArray Subor(const QString& cesta) {
+    QFile subor(cesta);
+    if (!subor.open(QIODevice::ReadOnly)) throw std::runtime_error("chýba zdroj " + cesta.toStdString());
+    return subor.readAll();
+}
+
+} // namespace
+
+void InicializujObrazky() {
+    if (!Sklad().empty()) return;
+    // The resources live in a static library, whose registration the linker would otherwise drop.
+    Q_INIT_RESOURCE(obrazky);
+    for (const char* meno : MENA)
+        Sklad().push_back({meno, "PNG", Subor(QStringLiteral(":/obrazky/%1.png").arg(QLatin1String(meno)))});
+}
+
+namespace obrazky {
+
+const std::vector<TZaznam>& Zaznamy() {
+    return Sklad();
+}
+
+const TZaznam& Najdi(const std::string& meno) {
+    for (const TZaznam& z : Sklad())
+        if (z.Meno == meno) return z;
+    throw std::out_of_range("obrázok \"" + meno + "\" nie je medzi vloženými obrázkami");
+}
+
+QImage Nacitaj(const std::string& meno) {
+    const TZaznam& z = Najdi(meno);
+    QImage obrazok = QImage::fromData(z.Data, z.Typ.c_str());
+    if (obrazok.isNull()) throw std::runtime_error("obrázok \"" + meno + "\" sa nedá dekódovať");
+    return obrazok;
+}
+
+QImage Ikona() {
+    InicializujObrazky();
+    return QImage(QStringLiteral(":/obrazky/ikona.png"));
+}
+
+} // namespace obrazky

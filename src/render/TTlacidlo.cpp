@@ -1,0 +1,22 @@
+#include "render/TTlacidlo.h"
+
+#include "render/Obrazky.h"
+#include "render/TImage.h"
+
+TTlacidlo::TTlacidlo(TImage* I, const std::string& Obr, const std::string& ObrH)
+    : Image(I), Obrazok(obrazky::Nacitaj(Obr)), ObrazokHover(obrazky::Nacitaj(ObrH)) {
+    Image->resize(Obrazok.size());
+    Image->Zobraz(Obrazok);
+}
+
+void TTlacidlo::Hover() {
+    if (UkazujeHover) return;
+    UkazujeHover = true;
+    Image->Zobraz(ObrazokHover);
+}
+
+void TTlacidlo::Left() {
+    if (!UkazujeHover) return;
+    UkazujeHover = false;
+    Image->Zobraz(Obrazok);
+}

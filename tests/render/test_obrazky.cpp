@@ -1,0 +1,179 @@
+// The built-in pictures (names, order, sizes, channels, grid rows, transparency) and the picture
+// buttons that show them.
+
+#include "render/Obrazky.h"
+#include "render/TImage.h"
+#include "render/TTlacidlo.h"
+
+#include <QtEndian>
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<std::string> MENA = {
+    "pozadie1",        "pozadie2",    "pozadie3",        "pozadie4",    "pozadie5",        "pozadie6",
+    "pozadie7",        "pozadie8",    "pozadie9",        "dvaja_hraci", "dvaja_hraci_nad", "jeden_hrac",
+    "jeden_hrac_nad",  "koniec",      "koniec_nad",      "nastavenia",  "nastavenia_nad",  "nova_plocha",
+    "nova_plocha_nad", "o_hre",       "o_hre_nad",       "odpojit_sa",  "odpojit_sa_nad",  "sietova_hra",
+    "sietova_hra_nad", "skoncit_hru", "skoncit_hru_nad", "spustit_hru", "spustit_hru_nad", "chat",
+    "chat_nad"};
+
+const std::vector<std::pair<std::string, int>> SIRKY_TLACIDIEL = {
+    {"jeden_hrac", 120},  {"dvaja_hraci", 140}, {"sietova_hra", 140}, {"nastavenia", 125},
+    {"o_hre", 65},        {"koniec", 77},       {"chat", 55},         {"odpojit_sa", 140},
+    {"spustit_hru", 140}, {"nova_plocha", 140}, {"skoncit_hru", 140}};
+
+// Bit depth and colour type from the PNG header: 2 is RGB, 6 is RGB with alpha.
+std::pair<int, int> HlavickaPng(const QByteArray& data) {
+    EXPECT_TRUE(data.startsWith("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(data.mid(12, 4), QByteArray("IHDR"));
+    return {static_cast<uint8_t>(data[24]), static_cast<uint8_t>(data[25])};
+}
+
+class Obrazky : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { InicializujObrazky(); }
+};
+
+TEST_F(Obrazky, TheStoreHoldsTheThirtyOnePicturesInTheirOrderAsPng) {
+    InicializujObrazky(); // a second call changes nothing
+    std::vector<std::string> mena;
+    for (const auto& z : obrazky::Zaznamy()) {
+        mena.push_back(z.Meno);
+        EXPECT_EQ(z.Typ, "PNG") << z.Meno;
+        EXPECT_FALSE(obrazky::Nacitaj(z.Meno).isNull()) << z.Meno;
+    }
+    EXPECT_EQ(mena, MENA);
+}
+
+TEST_F(Obrazky, AnUnknownNameIsAnError) {
+    for (const char* meno : {"pozadie0", "pozadie10", "Koniec", "", "ikona"}) {
+        EXPECT_THROW(obrazky::Nacitaj(meno), std::out_of_range) << meno;
+        EXPECT_THROW(obrazky::Najdi(meno), std::out_of_range) << meno;
+    }
+}
+
+double Jas(QRgb p) {
+    return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+}
+
+class ObrazokPozadia : public Obrazky, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ObrazokPozadia, IsAnOpaqueTileWithItsGridInTheLastRowAndColumnOfEverySquare) {
+    const std::string meno = "pozadie" + std::to_string(GetParam());
+    const auto [hlbka, typ] = HlavickaPng(obrazky::Najdi(meno).Data);
+    EXPECT_EQ(hlbka, 8);
+    EXPECT_EQ(typ, GetParam() == 1 ? 2 : 6);
+    const QImage obraz = obrazky::Nacitaj(meno);
+    ASSERT_EQ(obraz.size(), QSize(240, 240));
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x) ASSERT_EQ(qAlpha(obraz.pixel(x, y)), 255) << x << "," << y;
+
+    // Mean brightness of every row and column: each border line stands out darker than both its
+    // neighbours (taken across the tile's edge for the last one), and no other line does.
+    std::array<double, 240> riadky{}, stlpce{};
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x) {
+            riadky[y] += Jas(obraz.pixel(x, y)) / 240;
+            stlpce[x] += Jas(obraz.pixel(x, y)) / 240;
+        }
+    for (const auto* priemery : {&riadky, &stlpce}) {
+        for (int i = 0; i < 240; ++i) {
+            const double okolie = std::min((*priemery)[(i + 239) % 240], (*priemery)[(i + 1) % 240]);
+            if (i % 24 == 23)
+                EXPECT_LT((*priemery)[i], okolie - 10) << meno << " line " << i;
+            else
+                EXPECT_GT((*priemery)[i], (*priemery)[(i / 24) * 24 + 23] + 10) << meno << " " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devat, ObrazokPozadia, ::testing::Range(1, 10));
+
+class ObrazokTlacidla : public Obrazky, public ::testing::WithParamInterface<std::pair<std::string, int>> {};
+
+TEST_P(ObrazokTlacidla, IsBlackLetteringOnTransparencyWithAHoverOfTheSameSize) {
+    const auto& [meno, sirka] = GetParam();
+    const QImage normalny = obrazky::Nacitaj(meno), nad = obrazky::Nacitaj(meno + "_nad");
+    EXPECT_EQ(normalny.size(), QSize(sirka, 32));
+    EXPECT_EQ(nad.size(), normalny.size());
+    for (const std::string& m : {meno, meno + "_nad"}) {
+        const auto [hlbka, typ] = HlavickaPng(obrazky::Najdi(m).Data);
+        EXPECT_EQ(hlbka, 8) << m;
+        EXPECT_EQ(typ, 6) << m;
+    }
+    for (const QImage* obraz : {&normalny, &nad}) {
+        int priehladne = 0;
+        for (int y = 0; y < obraz->height(); ++y)
+            for (int x = 0; x < obraz->width(); ++x) priehladne += qAlpha(obraz->pixel(x, y)) == 0;
+        const double podiel = double(priehladne) / (obraz->width() * obraz->height());
+        EXPECT_GE(podiel, 2.0 / 3) << meno;
+        EXPECT_LE(podiel, 9.0 / 10) << meno;
+    }
+    int rozdielne = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < sirka; ++x) {
+            const QRgb p = normalny.pixel(x, y);
+            if (qAlpha(p) > 0) {
+                EXPECT_EQ(p & 0xFFFFFF, 0u) << meno << " " << x << "," << y;
+            }
+            rozdielne += p != nad.pixel(x, y);
+        }
+    EXPECT_GT(rozdielne, sirka * 32 / 10) << meno;
+}
+
+INSTANTIATE_TEST_SUITE_P(Jedenast, ObrazokTlacidla, ::testing::ValuesIn(SIRKY_TLACIDIEL));
+
+TEST_F(Obrazky, TheIconIsASquarePicture) {
+    const QImage ikona = obrazky::Ikona();
+    ASSERT_FALSE(ikona.isNull());
+    EXPECT_EQ(ikona.width(), ikona.height());
+    EXPECT_TRUE(ikona.hasAlphaChannel());
+}
+
+class Tlacidlo : public Obrazky {
+  protected:
+    TImage obraz;
+};
+
+TEST_F(Tlacidlo, TakesTheSizeOfItsNormalPictureAndShowsIt) {
+    obraz.setGeometry(16, 12, 106, 34);
+    TTlacidlo tlacidlo(&obraz, "jeden_hrac", "jeden_hrac_nad");
+    EXPECT_EQ(obraz.size(), QSize(120, 32));
+    EXPECT_EQ(obraz.pos(), QPoint(16, 12));
+    EXPECT_EQ(obraz.Platno.Obraz.convertToFormat(QImage::Format_ARGB32),
+              obrazky::Nacitaj("jeden_hrac").convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(Tlacidlo, HoverAndLeaveSwapThePictureOnceEach) {
+    TTlacidlo tlacidlo(&obraz, "koniec", "koniec_nad");
+    const qint64 normalny = obraz.Platno.Obraz.cacheKey();
+    tlacidlo.Left(); // never hovered: nothing to restore
+    EXPECT_EQ(obraz.Platno.Obraz.cacheKey(), normalny);
+
+    tlacidlo.Hover();
+    const qint64 nad = obraz.Platno.Obraz.cacheKey();
+    EXPECT_NE(nad, normalny);
+    EXPECT_EQ(obraz.Platno.Obraz.convertToFormat(QImage::Format_ARGB32),
+              obrazky::Nacitaj("koniec_nad").convertToFormat(QImage::Format_ARGB32));
+    for (int i = 0; i < 5; ++i) tlacidlo.Hover(); // the mouse keeps moving over it
+    EXPECT_EQ(obraz.Platno.Obraz.cacheKey(), nad);
+
+    tlacidlo.Left();
+    const qint64 znova = obraz.Platno.Obraz.cacheKey();
+    EXPECT_EQ(obraz.Platno.Obraz.convertToFormat(QImage::Format_ARGB32),
+              obrazky::Nacitaj("koniec").convertToFormat(QImage::Format_ARGB32));
+    tlacidlo.Left();
+    EXPECT_EQ(obraz.Platno.Obraz.cacheKey(), znova);
+    EXPECT_EQ(obraz.size(), QSize(77, 32));
+}
+
+TEST_F(Tlacidlo, AnUnknownPictureNameFailsTheConstruction) {
+    obraz.resize(50, 20);
+    EXPECT_THROW(TTlacidlo(&obraz, "koniec", "koniec_pod"), std::out_of_range);
+    EXPECT_THROW(TTlacidlo(&obraz, "neznamy", "koniec_nad"), std::out_of_range);
+    EXPECT_EQ(obraz.size(), QSize(50, 20));
+}
+
+} // namespace
