@@ -37,11 +37,14 @@ void InicializujObrazky() {
 
 namespace obrazky {
 
+// A lookup before start-up filled the store (a test, a tool) fills it first.
 const std::vector<TZaznam>& Zaznamy() {
+    InicializujObrazky();
     return Sklad();
 }
 
 const TZaznam& Najdi(const std::string& meno) {
+    InicializujObrazky();
     for (const TZaznam& z : Sklad())
         if (z.Meno == meno) return z;
     throw std::out_of_range("obrázok \"" + meno + "\" nie je medzi vloženými obrázkami");

@@ -9,7 +9,8 @@
 #include <vector>
 
 // Fills the store from the resources compiled into the program. The entry point calls it once,
-// before any window is created; later calls change nothing.
+// before any window is created; later calls change nothing, and a lookup in a store not yet
+// filled fills it.
 void InicializujObrazky();
 
 namespace obrazky {
