@@ -54,10 +54,8 @@ void TPrijemSprav::Uprav() {
         const std::size_t n = FText.size();
         for (std::size_t k = 4;;) {
             if (k + 4 > NAJDLHSIA_SPRAVA) break;
-            if (k + 4 > n) {
-                if (k >= 8) FMozna = k;
-                return;
-            }
+            // Part of a group: more is on its way, whatever it turns out to be.
+            if (k + 4 > n) return;
             const base64::Skupina s = base64::Druh(FText.data() + k);
             if (s == base64::Skupina::Chybna) {
                 // What came before in whole groups is a message (cut short only by a peer that
@@ -75,15 +73,13 @@ void TPrijemSprav::Uprav() {
                 FMozna = k;
                 return;
             }
+            // A start cut short waits for its rest like any part of a group.
             const Zhoda dalsia = Porovnaj(k);
             if (dalsia == Zhoda::Plna) {
                 FCela = k;
                 return;
             }
-            if (dalsia == Zhoda::Castocna) {
-                FMozna = k;
-                return;
-            }
+            if (dalsia == Zhoda::Castocna) return;
         }
         // Longer than any message, or shorter than a tag: not a message.
         ZahodPredZaciatok(1);

@@ -8,8 +8,10 @@
 // by its text. A message then ends
 //   - after a group with "=" padding, or
 //   - where the next message start follows a whole group, or
-//   - when nothing has followed a whole group for USTALENIE (a message of 3k bytes has no padding and
-//     may be the last one sent; a peer writes each message at once, so its parts do not lag behind).
+//   - when the text received so far ends with a whole group and nothing more has come for USTALENIE
+//     (a message of 3k bytes has no padding and may be the last one sent; a peer writes each message
+//     at once, so its parts do not lag behind). Text that stops inside a group, or inside what may be
+//     the next start, always waits for its rest.
 // Text that cannot begin or continue a message (not Base64, binary, a start that is not a tag, a
 // message longer than NAJDLHSIA_SPRAVA) is dropped up to the next recognised start, so the buffer
 // never holds more than one unfinished message besides what the last read brought.

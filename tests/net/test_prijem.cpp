@@ -77,6 +77,10 @@ TEST_F(Prijem, SplitMessageWaitsForItsRest) {
     for (std::size_t rez : {1u, 6u, 7u, 8u, 9u, 30u, 32u, 59u}) {
         prijem.Pridaj(wire.substr(0, rez), T0);
         EXPECT_TRUE(VyberVsetko(T0 + 20ms).empty()) << rez;
+        // Stopped inside a group: never taken for a whole message, however long the rest takes.
+        if (rez % 4 != 0) {
+            EXPECT_TRUE(VyberVsetko(T0 + 10 * USTALENIE).empty()) << rez;
+        }
         prijem.Pridaj(wire.substr(rez), T0 + 30ms);
         EXPECT_TRUE(VyberVsetko(T0 + 40ms).empty()) << rez;
         EXPECT_EQ(VyberVsetko(T0 + 30ms + USTALENIE), std::vector<std::string>{sprava}) << rez;
@@ -118,7 +122,7 @@ TEST_F(Prijem, RandomStreamsCutAnywhereGiveBackEveryMessage) {
 TEST_F(Prijem, APartialStartAfterAMessageWaitsForItsRest) {
     const std::string dalsia = kluce.Zabal("/hra/7:7");
     prijem.Pridaj(kluce.Zabal("/hra/12:3") + dalsia.substr(0, 5), T0);
-    EXPECT_FALSE(prijem.Pripravena(T0 + 10ms));
+    EXPECT_FALSE(prijem.Pripravena(T0 + 10 * USTALENIE));
     prijem.Pridaj(dalsia.substr(5), T0 + 10ms);
     EXPECT_EQ(VyberVsetko(T0 + 10ms), (std::vector<std::string>{"/hra/12:3", "/hra/7:7"}));
 }

@@ -249,7 +249,10 @@ TEST_F(SurovyKlient, CoalescedAndSplitWrites) {
 
     const std::string dlha = Zabal("/spr/" + std::string(300, 'x'));
     peer.Posli(dlha.substr(0, 101));
-    std::this_thread::sleep_for(20ms);
+    // The first part is read and kept: no message yet, however long the rest takes.
+    ASSERT_TRUE(server->MozeCitat(1000));
+    EXPECT_EQ(server->Prijat(), "");
+    EXPECT_EQ(DalsiaSprava(*server, 200ms), "");
     peer.Posli(dlha.substr(101));
     EXPECT_EQ(DalsiaSprava(*server, 2s), "/spr/" + std::string(300, 'x'));
 }
