@@ -94,7 +94,7 @@ void TPrijemSprav::Pridaj(std::string_view Data, Cas Teraz) {
 }
 
 bool TPrijemSprav::Pripravena(Cas Teraz) const {
-    return FCela > 0 || (FMozna > 0 && Teraz - FPosledne >= USTALENIE);
+    return FCela > 0 || (FMozna > 0 && (FUkonceny || Teraz - FPosledne >= USTALENIE));
 }
 
 std::optional<TPrijemSprav::Cas> TPrijemSprav::Termin() const {

@@ -38,6 +38,8 @@ class TPrijemSprav {
     void NastavZaciatky(const std::vector<std::string>& Znacky);
 
     void Pridaj(std::string_view Data, Cas Teraz);
+    // The peer closed: nothing more will come, so a message waiting to settle is final at once.
+    void UkonciPrud() { FUkonceny = true; }
     // A whole message can be taken at Teraz.
     bool Pripravena(Cas Teraz) const;
     // When a message that nothing has followed yet becomes final; nullopt if none is waiting for that.
@@ -60,4 +62,5 @@ class TPrijemSprav {
     std::size_t FCela = 0;  // a whole message of this length starts the buffer
     std::size_t FMozna = 0; // an unpadded message of this length that nothing follows yet
     Cas FPosledne{};
+    bool FUkonceny = false;
 };

@@ -255,7 +255,10 @@ std::string TPripojenie::Prijat() {
     const bool predKlucom = FStav.Rola() == TRola::Klient && FVerejna_Sifra.empty();
     if (predKlucom || !FPrijem.Pripravena(Hodiny::now())) {
         const std::string data = soket->RecvPacket(50);
-        if (!data.empty()) PrijmiData(data);
+        if (!data.empty())
+            PrijmiData(data);
+        else if (soket->LastError() == ECONNRESET)
+            FPrijem.UkonciPrud();
     }
     if (predKlucom) return {};
     const auto teraz = Hodiny::now();

@@ -89,7 +89,9 @@ class TPripojenie {
     bool MozeCitat(int Milisekundy);
     // One message, unwrapped and filtered: "/spr/…", "/hra/…", "/nck/…" (the first one only) or
     // exactly "/odp/"; anything else is empty text. On the client the first 88 characters are the
-    // key blob: taking them sends the own nickname and gives empty text.
+    // key blob: taking them sends the own nickname and gives empty text. Call it only when MozeCitat
+    // said true: with nothing buffered it reads the socket, and a read that finds nothing records a
+    // time-out, which the link check takes for a broken link.
     std::string Prijat();
     // The data socket of the current role has a recorded error: the link is broken.
     bool ChybaSpojenia() const;

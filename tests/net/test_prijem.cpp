@@ -57,6 +57,16 @@ TEST_F(Prijem, PaddedAndUnpaddedMessagesOneByOne) {
     EXPECT_EQ(prijem.Velkost(), 0u);
 }
 
+TEST_F(Prijem, ClosedStreamEndsAWaitingMessageAtOnce) {
+    prijem.Pridaj(kluce.Zabal("/hra/12:3"), T0);
+    EXPECT_FALSE(prijem.Pripravena(T0));
+    prijem.UkonciPrud();
+    EXPECT_EQ(VyberVsetko(T0), std::vector<std::string>{"/hra/12:3"});
+    // A message cut inside a group is not taken for a whole one.
+    prijem.Pridaj(kluce.Zabal("/spr/nedokoncena").substr(0, 9), T0);
+    EXPECT_TRUE(VyberVsetko(T0 + 10 * USTALENIE).empty());
+}
+
 TEST_F(Prijem, CoalescedMessagesComeOutOneAtATime) {
     // Unpadded messages followed by another message end where the next one starts.
     const std::vector<std::string> spravy = {"/hra/12:3", "/odp/",     "/###/",

@@ -153,19 +153,23 @@ TEST_F(Spojenie, OnlyOneOpponent) {
 }
 
 TEST_F(Spojenie, PeerClosingIsFoundByTheLinkCheck) {
-    ASSERT_NO_FATAL_FAILURE(Spoj());
-    // What was sent before closing still arrives; then the link check reports the break.
-    klient->OdosliChat("zbohom");
-    klient.reset();
-    EXPECT_EQ(DalsiaSprava(*server, 2s), "/spr/zbohom");
-    EXPECT_TRUE(CakajNa(
-        [&] {
-            if (server->MozeCitat(10)) {
-                EXPECT_EQ(server->Prijat(), "");
-            }
-            return server->ChybaSpojenia();
-        },
-        2s));
+    // What was sent before closing is handed out before the link check reports the break, also a
+    // last message without padding whose end only the closing shows. Polled as the main window does.
+    for (const std::string chat : {"zbohom", "zbohom!"}) {
+        ASSERT_NO_FATAL_FAILURE(Spoj());
+        klient->OdosliChat(chat);
+        klient.reset();
+        std::vector<std::string> prijate;
+        EXPECT_TRUE(CakajNa(
+            [&] {
+                if (server->MozeCitat(50)) {
+                    if (std::string s = server->Prijat(); !s.empty()) prijate.push_back(s);
+                }
+                return server->ChybaSpojenia();
+            },
+            2s));
+        EXPECT_EQ(prijate, std::vector<std::string>{"/spr/" + chat});
+    }
 }
 
 TEST_F(Spojenie, WritingToAClosedPeerRecordsAnErrorWithoutSigpipe) {
