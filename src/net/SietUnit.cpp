@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <sys/eventfd.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -83,7 +84,12 @@ TPripojenie::~TPripojenie() {
 
 void TPripojenie::Start() {
     if (FVlakno.joinable() || FUkoncit.load()) return;
-    FVlakno = std::thread([this] { Execute(); });
+    try {
+        FVlakno = std::thread([this] { Execute(); });
+    } catch (const std::system_error&) {
+        // No thread to set the link up: the dialogs see a failed set-up.
+        FStav.Nastav(TRola::Ziadna);
+    }
 }
 
 void TPripojenie::Zobud() {
