@@ -18,6 +18,10 @@ void Vymaz(std::string& Text) {
 
 void ZaistiGcrypt() {
     static const bool pripraveny = [] {
+        // Random bytes straight from the kernel's generator. libgcrypt's own pool, once in use,
+        // stirs itself on every cipher and digest opened, which would make each message several
+        // times dearer.
+        gcry_control(GCRYCTL_SET_PREFERRED_RNG_TYPE, GCRY_RNG_TYPE_SYSTEM);
         gcry_check_version(GCRYPT_VERSION);
         // Keys live only briefly in ordinary memory that we wipe; the locked pool is not needed.
         gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
