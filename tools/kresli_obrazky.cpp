@@ -198,7 +198,7 @@ QImage Srdiecka() {
     for (int i = 0; i < 10; ++i)
         for (int j = 0; j < 10; ++j) {
             if ((i + 2 * j) % 3 != 0 && Nahodne() > 0.25) continue;
-            const double velkost = Nahodne(6.5, 9.5), uhol = Nahodne(-25, 25);
+            const double velkost = Nahodne(8, 11), uhol = Nahodne(-25, 25);
             const QColor c = farby[nahoda::Random(3)];
             Dookola(i * STVOREC + 23.5, j * STVOREC + 23.5, [&](QPointF s) {
                 p->save();
@@ -211,26 +211,27 @@ QImage Srdiecka() {
     return obraz;
 }
 
-// 3: a whiteboard: bright, a soft sheen and the ghosts of wiped-off marker.
+// 3: a whiteboard: bright enamel with a broad sheen, the grey haze where it was wiped, and a few
+// faint traces of marker that did not come off.
 QImage BielaTabula() {
     QImage obraz = NovyObraz(true);
-    Fraktal sum({6, 12}, 0.5);
+    Fraktal sum({6, 12}, 0.5), zotrete({3, 6, 12, 40}, 0.55);
     Vypln(obraz, [&](double x, double y) {
-        const double lesk = std::sin(2 * PI * (x + y) / T) * 2.5 + (sum(x, y) - 0.5) * 3;
-        return Farba(246 + lesk, 248 + lesk, 250 + lesk);
+        const double lesk = std::sin(2 * PI * (x + 2 * y) / T) * 2.0 + (sum(x, y) - 0.5) * 2;
+        // The wiping leaves horizontal smears: the haze varies slowly along them.
+        const double hmla = Hladko(Obmedz((zotrete(x * 0.5, y * 2) - 0.45) * 3)) * 7;
+        return Farba(247 + lesk - hmla, 249 + lesk - hmla * 0.9, 251 + lesk - hmla * 0.7);
     });
     std::unique_ptr<QPainter> p(Stetec(obraz));
-    const QColor fixy[] = {QColor(90, 100, 120), QColor(120, 140, 190), QColor(170, 110, 110)};
-    for (int i = 0; i < 9; ++i) {
-        const double x = Nahodne(0, T), y = Nahodne(0, T), d = Nahodne(25, 70), uhol = Nahodne(-0.4, 0.4);
-        const QColor c = SAlfou(fixy[nahoda::Random(3)], Nahodne(0.035, 0.06));
-        const double sirka = Nahodne(3, 7);
+    const QColor fixy[] = {QColor(90, 100, 120), QColor(110, 135, 195), QColor(175, 105, 105)};
+    for (int i = 0; i < 6; ++i) {
+        const double x = Nahodne(0, T), y = Nahodne(0, T), d = Nahodne(12, 40), uhol = Nahodne(-0.5, 0.5);
+        const QColor c = SAlfou(fixy[nahoda::Random(3)], Nahodne(0.05, 0.09));
         Dookola(x, y, [&](QPointF s) {
             QPainterPath tah(s);
-            tah.cubicTo(s + QPointF(d * 0.3, -8 * std::cos(uhol)), s + QPointF(d * 0.7, 8 * std::sin(uhol)),
+            tah.cubicTo(s + QPointF(d * 0.3, -6 * std::cos(uhol)), s + QPointF(d * 0.7, 6 * std::sin(uhol)),
                         s + QPointF(d, d * uhol));
-            QPen pero(c, sirka, Qt::SolidLine, Qt::RoundCap);
-            p->strokePath(tah, pero);
+            p->strokePath(tah, QPen(c, Nahodne(1.2, 2.2), Qt::SolidLine, Qt::RoundCap));
         });
     }
     p.reset();
@@ -299,19 +300,23 @@ QImage Syr() {
     return obraz;
 }
 
-// 6: light maple boards, the grain running across.
+// 6: light maple boards: fine grain lines running across, bending around slow swirls, with the
+// darker late wood of the growth rings every few lines.
 QImage Drevo() {
     QImage obraz = NovyObraz(true);
-    Fraktal krutenie({3, 6}, 0.5), vlakna({8, 40, 120}, 0.6), skvrny({5, 10}, 0.5);
-    const QColor svetle(240, 220, 184), tmave(222, 192, 146);
+    Fraktal krutenie({2, 4, 8}, 0.45), vlakna({4, 60, 120, 240}, 0.8), tonovanie({3, 6}, 0.5);
+    const QColor svetle(242, 222, 186), tmave(214, 180, 132);
     Vypln(obraz, [&](double x, double y) {
-        const double posun = (krutenie(x, y) - 0.5) * 40;
-        const double leto = 0.5 + 0.5 * std::sin(2 * PI * 7 * (y + posun) / T);
-        const double t = Obmedz(std::pow(leto, 3) * 0.7 + (vlakna(x * 0.25, y * 4) - 0.5) * 0.6 +
-                                (skvrny(x, y) - 0.5) * 0.3);
+        const double v = y + (krutenie(x, y) - 0.5) * 34;
+        const double letokruh =
+            std::pow(0.5 + 0.5 * std::sin(2 * PI * 10 * v / T), 8) * (0.4 + 0.9 * tonovanie(x + 120, y + 60));
+        const double ciarky = std::pow(0.5 + 0.5 * std::sin(2 * PI * 40 * v / T + 1.3), 6);
+        const double vlakno = vlakna(x * 0.05 + y * 0.3, v) - 0.5;
+        const double t =
+            Obmedz(letokruh * 0.55 + ciarky * 0.18 + vlakno * 0.35 + (tonovanie(x, y) - 0.5) * 0.35 + 0.12);
         return Zmiesaj(svetle, tmave, t);
     });
-    Mriezka(obraz, SAlfou(QColor(150, 105, 60), 0.6));
+    Mriezka(obraz, SAlfou(QColor(140, 95, 50), 0.55));
     return obraz;
 }
 
@@ -331,49 +336,82 @@ QImage Voda() {
     return obraz;
 }
 
-// 8: an integrated circuit's board: copper traces on pale green, pads at their ends.
+// 8: an integrated circuit's board: pale green, copper traces with 45 degree bends ending in vias,
+// and a few chips on their gold pads, all kept light.
 QImage IntegrovanyObvod() {
     QImage obraz = NovyObraz(true);
     Fraktal sum({8, 24}, 0.5);
+    const QColor doska(222, 239, 225);
     Vypln(obraz, [&](double x, double y) {
         const double v = (sum(x, y) - 0.5) * 6;
-        return Farba(224 + v, 240 + v, 226 + v);
+        return Farba(doska.red() + v, doska.green() + v, doska.blue() + v);
     });
     std::unique_ptr<QPainter> p(Stetec(obraz));
-    const QColor med(214, 190, 140), meda(188, 160, 105);
-    // Traces run along the middle lines between square centres and borders, turning by 45 degrees.
-    for (int i = 0; i < 16; ++i) {
-        double x = nahoda::Random(20) * 12.0, y = nahoda::Random(20) * 12.0;
-        QPainterPath cesta(QPointF(x, y));
-        int smer = nahoda::Random(4);
-        const int kusy = 2 + nahoda::Random(3);
-        for (int k = 0; k < kusy; ++k) {
-            const double d = 12.0 * (1 + nahoda::Random(4));
-            const double dx[] = {1, 0, -1, 0}, dy[] = {0, 1, 0, -1};
-            x += dx[smer] * d;
-            y += dy[smer] * d;
-            cesta.lineTo(x, y);
-            const int otocka = nahoda::Random(2) ? 1 : 3;
-            const double dx2 = dx[(smer + otocka) % 4], dy2 = dy[(smer + otocka) % 4];
-            x += (dx[smer] + dx2) * 6;
-            y += (dy[smer] + dy2) * 6;
-            cesta.lineTo(x, y);
-            smer = (smer + otocka) % 4;
+    const QColor med(210, 186, 132), okraj(186, 158, 100), zlato(226, 196, 120), puzdro(196, 204, 198);
+    auto via = [&](QPointF b) {
+        p->setPen(QPen(okraj, 1));
+        p->setBrush(med);
+        p->drawEllipse(b, 2.8, 2.8);
+        p->setPen(Qt::NoPen);
+        p->setBrush(doska);
+        p->drawEllipse(b, 1.0, 1.0);
+    };
+    // Traces: bundles of two or three side by side, each a long straight run, a short diagonal
+    // and another run.
+    const QPointF smery[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int i = 0; i < 9; ++i) {
+        const QPointF zaciatok(nahoda::Random(40) * 6.0, nahoda::Random(40) * 6.0);
+        const int smer = nahoda::Random(4), otocka = nahoda::Random(2) ? 1 : 3;
+        const QPointF a = smery[smer], b = smery[(smer + otocka) % 4];
+        const double prvy = 18.0 + 6 * nahoda::Random(10), druhy = 18.0 + 6 * nahoda::Random(10);
+        const int pocet = 1 + nahoda::Random(3);
+        for (int k = 0; k < pocet; ++k) {
+            // Parallel traces keep 5 pixels apart, the inner one turning first.
+            const QPointF posun = -b * (5.0 * k);
+            const QPointF z = zaciatok + posun;
+            const QPointF ohyb1 = z + a * (prvy + 5.0 * k * (std::sqrt(2.0) - 1) - 5.0 * k);
+            const QPointF ohyb2 = ohyb1 + (a + b) * 8.0;
+            const QPointF koniec = ohyb2 + b * (druhy + 5.0 * k);
+            QPainterPath cesta(z);
+            cesta.lineTo(ohyb1);
+            cesta.lineTo(ohyb2);
+            cesta.lineTo(koniec);
+            Dookola(0, 0, [&](QPointF s) {
+                p->save();
+                p->translate(s);
+                p->strokePath(cesta, QPen(med, 1.7, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+                via(z);
+                via(koniec);
+                p->restore();
+            });
         }
-        const QPointF zaciatok = cesta.elementAt(0), koniec(x, y);
-        Dookola(0, 0, [&](QPointF s) {
-            p->save();
-            p->translate(s);
-            p->strokePath(cesta, QPen(med, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            for (QPointF b : {zaciatok, koniec}) {
-                p->setPen(QPen(meda, 1));
-                p->setBrush(med);
-                p->drawEllipse(b, 3, 3);
-                p->setBrush(QColor(224, 240, 226));
-                p->setPen(Qt::NoPen);
-                p->drawEllipse(b, 1.1, 1.1);
+    }
+    // Chips lying across the squares, their pins on gold pads.
+    for (int i = 0; i < 3; ++i) {
+        const bool naVysku = nahoda::Random(2);
+        const double w = naVysku ? 14 : 6.0 * (4 + nahoda::Random(3)),
+                     h = naVysku ? 6.0 * (4 + nahoda::Random(3)) : 14;
+        const double x = std::round(Nahodne(0, T)), y = std::round(Nahodne(0, T));
+        Dookola(x, y, [&](QPointF s) {
+            const QRectF telo(s.x() - w / 2, s.y() - h / 2, w, h);
+            p->setPen(Qt::NoPen);
+            p->setBrush(zlato);
+            const double dlzka = naVysku ? h : w;
+            for (double t = 4; t < dlzka - 2; t += 6) {
+                if (naVysku) {
+                    p->drawRect(QRectF(telo.left() - 4, telo.top() + t - 1.5, 4, 3));
+                    p->drawRect(QRectF(telo.right(), telo.top() + t - 1.5, 4, 3));
+                } else {
+                    p->drawRect(QRectF(telo.left() + t - 1.5, telo.top() - 4, 3, 4));
+                    p->drawRect(QRectF(telo.left() + t - 1.5, telo.bottom(), 3, 4));
+                }
             }
-            p->restore();
+            p->setPen(QPen(QColor(170, 178, 172), 1));
+            p->setBrush(puzdro);
+            p->drawRoundedRect(telo, 1.5, 1.5);
+            p->setPen(Qt::NoPen);
+            p->setBrush(QColor(176, 184, 178));
+            p->drawEllipse(telo.topLeft() + QPointF(3.5, 3.5), 1.4, 1.4);
         });
     }
     p.reset();
@@ -381,18 +419,42 @@ QImage IntegrovanyObvod() {
     return obraz;
 }
 
-// 9: a pale sky with soft clouds.
+// 9: a pale sky with soft heaps of cloud: each cloud is a bunch of puffs, its edge frayed by noise
+// and its underside a little grey.
 QImage Oblaky() {
     QImage obraz = NovyObraz(true);
-    Fraktal mraky({3, 6, 12, 24, 48}, 0.55);
-    const QColor nebo(208, 230, 250), mrak(253, 254, 255), tien(228, 236, 246);
+    struct Chumac {
+        double x, y, r;
+    };
+    std::vector<Chumac> chumace;
+    for (int i = 0; i < 5; ++i) {
+        const double x = Nahodne(0, T), y = Nahodne(0, T), sirka = Nahodne(34, 60);
+        const int pocet = 5 + nahoda::Random(5);
+        for (int k = 0; k < pocet; ++k) {
+            const double dx = Nahodne(-sirka, sirka), r = Nahodne(13, 22) * (1 - std::abs(dx) / sirka * 0.45);
+            chumace.push_back({x + dx, y - Nahodne(0, r * 0.6), r});
+        }
+    }
+    // Distance along one axis on the tile's ring, so the clouds wrap around the edges.
+    auto okolo = [](double d) { return d - T * std::round(d / T); };
+    auto hustota = [&](double x, double y) {
+        double h = 0;
+        for (const Chumac& c : chumace) {
+            const double dx = okolo(x - c.x), dy = okolo(y - c.y) * 1.35;
+            h += std::exp(-(dx * dx + dy * dy) / (c.r * c.r));
+        }
+        return h;
+    };
+    Fraktal okraj({12, 24, 48, 80}, 0.6), nebo({2, 4}, 0.5);
+    const QColor modra(206, 228, 249), mrak(253, 254, 255), tien(222, 231, 243);
     Vypln(obraz, [&](double x, double y) {
-        const double m = mraky(x, y);
-        const double t = Hladko(Obmedz((m - 0.45) / 0.2));
-        const double spodok = Hladko(Obmedz((mraky(x, y - 6) - m) * 8 + 0.5)) * t;
-        return Zmiesaj(Zmiesaj(nebo, mrak, t), tien, spodok * 0.4);
+        const double h = hustota(x, y) + (okraj(x, y) - 0.5) * 0.7;
+        const double t = Hladko(Obmedz((h - 0.25) / 0.75));
+        const double spodok = Hladko(Obmedz((hustota(x, y - 7) - hustota(x, y)) * 1.5 + 0.2)) * t;
+        const QColor pozadie = Zmiesaj(modra, QColor(220, 236, 251), nebo(x, y));
+        return Zmiesaj(Zmiesaj(pozadie, mrak, t), tien, spodok * 0.5);
     });
-    Mriezka(obraz, SAlfou(QColor(110, 150, 200), 0.5));
+    Mriezka(obraz, SAlfou(QColor(105, 145, 195), 0.5));
     return obraz;
 }
 

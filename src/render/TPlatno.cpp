@@ -140,21 +140,22 @@ void TPlatno::LineTo(int x, int y) {
 void TPlatno::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
-    // Twice the semi-axes of the outer edge and of the inner edge of the outline, and twice the
-    // centre, so that pixel centres (2p + 1) compare in integers.
-    const int64_t a = x2 - x1, b = y2 - y1;
-    if (a <= 0 || b <= 0) return;
+    if (x2 == x1 || y2 == y1) return;
+    // In half pixels: the curve's centre and semi-axes, and the outer and inner edges of the pen
+    // around it, so that pixel centres (2p + 1) compare in integers.
     const int64_t sirka = std::max(PeroSirka, 1);
-    const int64_t ai = a - 2 * sirka, bi = b - 2 * sirka;
     const int64_t sx = int64_t(x1) + x2, sy = int64_t(y1) + y2;
+    const int64_t a = int64_t(x2) - x1 + sirka, b = int64_t(y2) - y1 + sirka;
+    const int64_t ai = int64_t(x2) - x1 - sirka, bi = int64_t(y2) - y1 - sirka;
     Priprav(Obraz);
     Pisar pero(Obraz, NaQRgb(PeroFarba)), stetec(Obraz, NaQRgb(StetecFarba));
-    const QRect rozsah = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(Obraz.rect());
+    const int r = static_cast<int>(sirka / 2 + 1);
+    const QRect rozsah = QRect(QPoint(x1 - r, y1 - r), QPoint(x2 + r, y2 + r)).intersected(Obraz.rect());
     for (int py = rozsah.top(); py <= rozsah.bottom(); ++py) {
         const int64_t dy = 2 * int64_t(py) + 1 - sy;
         for (int px = rozsah.left(); px <= rozsah.right(); ++px) {
             const int64_t dx = 2 * int64_t(px) + 1 - sx;
-            if (dx * dx * b * b + dy * dy * a * a > a * a * b * b) continue;
+            if (dx * dx * b * b + dy * dy * a * a >= a * a * b * b) continue;
             const bool vnutri = ai > 0 && bi > 0 && dx * dx * bi * bi + dy * dy * ai * ai < ai * ai * bi * bi;
             if (!vnutri)
                 pero(px, py);

@@ -12,7 +12,8 @@
 // or left alone, so the drawing is the same on every platform and at every step of an animation.
 //
 // Boxes (ellipse, rectangle, filled rectangle) take their right and bottom edges exclusive: the box
-// (x1, y1)-(x2, y2) is the pixels x1 .. x2-1 by y1 .. y2-1, and the whole outline lies inside it.
+// (x1, y1)-(x2, y2) is the pixels x1 .. x2-1 by y1 .. y2-1. An ellipse is the curve inscribed in
+// that box, stroked like a line with the pen centred on it; a rectangle's outline lies inside it.
 
 #include "core/Typy.h"
 

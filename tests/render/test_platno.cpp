@@ -96,16 +96,18 @@ TEST(Platno, PenAndBrushKeepTheirSettingsAndThePenMovesToTheLineEnd) {
     EXPECT_EQ(platno.Pixel(10, 5), Biela);
 }
 
-TEST(Platno, EllipseStaysInsideItsBoxWithRightAndBottomExclusive) {
+// The curve touches the box's edges at pixels 5 and 18; the pen of width 3 spreads one pixel on
+// either side of it.
+TEST(Platno, EllipseIsInscribedInItsBoxWithRightAndBottomExclusive) {
     TPlatno platno(24, 24);
     platno.PeroSirka = 3;
     platno.StetecStyl = TPlatno::StylStetca::Ziadny;
     platno.Ellipse(5, 5, 19, 19);
     const auto body = Namalovane(platno);
-    EXPECT_EQ(Ohranicenie(body), QRect(QPoint(5, 5), QPoint(18, 18)));
+    EXPECT_EQ(Ohranicenie(body), QRect(QPoint(4, 4), QPoint(19, 19)));
     // A ring three pixels thick, symmetric about the box's centre, hollow with a clear brush.
     int naStrednici = 0;
-    for (int x = 5; x <= 18; ++x) naStrednici += platno.Pixel(x, 11) == 0;
+    for (int x = 4; x <= 19; ++x) naStrednici += platno.Pixel(x, 11) == 0;
     EXPECT_EQ(naStrednici, 6);
     for (const QPoint& p : body) {
         EXPECT_EQ(platno.Pixel(23 - p.x(), p.y()), 0u);
@@ -117,7 +119,7 @@ TEST(Platno, EllipseStaysInsideItsBoxWithRightAndBottomExclusive) {
     platno.StetecFarba = Modra;
     platno.Ellipse(5, 5, 19, 19);
     EXPECT_EQ(platno.Pixel(11, 11), Modra);
-    EXPECT_EQ(platno.Pixel(5, 11), 0u);
+    EXPECT_EQ(platno.Pixel(4, 11), 0u);
 }
 
 TEST(Platno, FilledAndOutlinedRectanglesExcludeTheirRightAndBottomEdges) {

@@ -192,7 +192,7 @@ TEST_F(PlochaTest, AnimatedORingHasRadiusSevenAroundTheCellCentreAndStartsUpperL
 
 TEST_F(PlochaTest, StillOIsOneRingInsideTheSymbolBox) {
     plocha.Kresli(1, 1, false);
-    EXPECT_EQ(Ohranicenie(Namalovane(platno)), QRect(QPoint(29, 29), QPoint(42, 42)));
+    EXPECT_EQ(Ohranicenie(Namalovane(platno)), QRect(QPoint(28, 28), QPoint(43, 43)));
     EXPECT_EQ(platno.Pixel(35, 35), BIELA);
     EXPECT_EQ(platno.Pixel(29, 35), CERVENA);
 }
@@ -320,7 +320,7 @@ TEST_F(PlochaTest, WobbleIsZeroOrOnePixelAndOnlyTowardTheCellCentre) {
         EXPECT_TRUE(x.contains(QRect(QPoint(5, 5), QPoint(19, 19)))) << semienko; // at most one pixel in
         Vypln(BIELA);
         plocha.Kresli(0, 0, false);
-        EXPECT_TRUE(QRect(QPoint(5, 5), QPoint(18, 18)).contains(Ohranicenie(Namalovane(platno))))
+        EXPECT_TRUE(QRect(QPoint(4, 4), QPoint(19, 19)).contains(Ohranicenie(Namalovane(platno))))
             << semienko;
     }
     plocha.NastavenieKrivosti = false;
