@@ -54,7 +54,7 @@ QImage Plocha(int pozadie, bool nad) {
 QImage Harok() {
     const char* mena[] = {"jeden_hrac", "dvaja_hraci", "sietova_hra", "nastavenia",  "o_hre",      "koniec",
                           "chat",       "odpojit_sa",  "spustit_hru", "nova_plocha", "skoncit_hru"};
-    QImage harok(2 * 150 + 10, 11 * 36 + 4, QImage::Format_RGB32);
+    QImage harok(2 * 154 + 76, 11 * 36 + 4, QImage::Format_RGB32);
     harok.fill(QColor(251, 249, 241));
     QPainter p(&harok);
     int y = 4;
@@ -63,7 +63,7 @@ QImage Harok() {
         p.drawImage(158, y, obrazky::Nacitaj(std::string(meno) + "_nad"));
         y += 36;
     }
-    p.drawImage(harok.width() - 68, harok.height() - 68, obrazky::Ikona());
+    p.drawImage(harok.width() - 68, 4, obrazky::Ikona());
     return harok;
 }
 
