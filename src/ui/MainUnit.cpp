@@ -1,14 +1,34 @@
 #include "ui/MainUnit.h"
 
+#include "ai/AIUnit.h"
+#include "core/Hlasky.h"
 #include "core/Konstanty.h"
+#include "net/ChatUnit.h"
+#include "net/PripojitUnit.h"
+#include "net/SietUnit.h"
+#include "net/SietovaHraUnit.h"
+#include "net/VytvoritServerUnit.h"
 #include "render/TImage.h"
+#include "render/TTlacidlo.h"
+#include "settings/CFGUnit.h"
+#include "ui/NastaveniaHryUnit.h"
+#include "ui/NastaveniaUnit.h"
+#include "ui/OhreUnit.h"
+#include "ui/Texty.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 TMainForm* MainForm = nullptr;
 
 std::unique_ptr<THra> Hra;
+std::unique_ptr<TTrelunAI> AI;
+std::unique_ptr<TPripojenie> Pripojenie;
 std::array<TRozmery, 3> Rozmery;
 TVelkost Predvolena = TVelkost::Stredna;
 TRozmery AktualneR;
@@ -22,28 +42,328 @@ std::string PortVytvorit = PREDVOLENY_PORT;
 std::string PortPripojit = PREDVOLENY_PORT;
 std::string IpAdresaPripojit;
 
+TTlacidlo* TlJedenHrac = nullptr;
+TTlacidlo* TlDvajaHraci = nullptr;
+TTlacidlo* TlSietovaHra = nullptr;
+TTlacidlo* TlNastavenia = nullptr;
+TTlacidlo* TlOhre = nullptr;
+TTlacidlo* TlKoniec = nullptr;
+TTlacidlo* TlChat = nullptr;
+TTlacidlo* TlOdpojitSa = nullptr;
+TTlacidlo* TlSpustitHru = nullptr;
+TTlacidlo* TlNovaPlocha = nullptr;
+TTlacidlo* TlSkoncitHru = nullptr;
+
+namespace {
+
+// The window as designed; anchored controls keep their distance to the right and bottom edges.
+constexpr int NAVRH_SIRKA = 576;
+constexpr int NAVRH_VYSKA = 454;
+
+// The eleven picture buttons, in the order their button objects are made.
+struct TPopisTlacidla {
+    TImage* TMainForm::*Ovladac;
+    TTlacidlo** Objekt;
+    const char* Obrazok;
+    const char* ObrazokHover;
+    const char* Slovo;
+    bool HoverPriPohybe; // the hover picture follows mouse movement, else mouse entry
+    QRect Navrh;
+    bool Vpravo, Dole;
+    bool Viditelne;
+    void (TMainForm::*Klik)();
+};
+
+const TPopisTlacidla TLACIDLA[] = {
+    {&TMainForm::ImageJedenHrac, &TlJedenHrac, "jeden_hrac", "jeden_hrac_nad", "Jeden hráč", true,
+     {16, 12, 106, 34}, false, false, true, &TMainForm::ImageJedenHracClick},
+    {&TMainForm::ImageDvajaHraci, &TlDvajaHraci, "dvaja_hraci", "dvaja_hraci_nad", "Dvaja hráči", true,
+     {160, 12, 130, 34}, false, false, true, &TMainForm::ImageDvajaHraciClick},
+    {&TMainForm::ImageSietovaHra, &TlSietovaHra, "sietova_hra", "sietova_hra_nad", "Sieťová hra", true,
+     {320, 12, 112, 36}, false, false, true, &TMainForm::ImageSietovaHraClick},
+    {&TMainForm::ImageNastavenia, &TlNastavenia, "nastavenia", "nastavenia_nad", "Nastavenia", true,
+     {248, 414, 122, 42}, true, true, true, &TMainForm::ImageNastaveniaClick},
+    {&TMainForm::ImageOhre, &TlOhre, "o_hre", "o_hre_nad", "O hre", true, {392, 414, 72, 42}, true, true, true,
+     &TMainForm::ImageOhreClick},
+    {&TMainForm::ImageKoniec, &TlKoniec, "koniec", "koniec_nad", "Koniec", false, {480, 414, 90, 42}, true, true,
+     true, &TMainForm::ImageKoniecClick},
+    {&TMainForm::ImageChat, &TlChat, "chat", "chat_nad", "Chat", false, {264, 414, 58, 40}, true, true, false,
+     &TMainForm::ImageChatClick},
+    {&TMainForm::ImageOdpojitSa, &TlOdpojitSa, "odpojit_sa", "odpojit_sa_nad", "Odpojiť sa", false,
+     {344, 414, 120, 42}, true, true, false, &TMainForm::ImageOdpojitSaClick},
+    {&TMainForm::ImageSpustitHru, &TlSpustitHru, "spustit_hru", "spustit_hru_nad", "Spustiť hru", false,
+     {16, 12, 108, 34}, false, false, false, &TMainForm::ImageSpustitHruClick},
+    {&TMainForm::ImageNovaPlocha, &TlNovaPlocha, "nova_plocha", "nova_plocha_nad", "Nová plocha", false,
+     {16, 12, 106, 34}, false, false, false, &TMainForm::ImageNovaPlochaClick},
+    {&TMainForm::ImageSkoncitHru, &TlSkoncitHru, "skoncit_hru", "skoncit_hru_nad", "Skončiť hru", false,
+     {176, 12, 114, 34}, false, false, false, &TMainForm::ImageSkoncitHruClick},
+};
+
+struct TPopisStitku {
+    QLabel* TMainForm::*Ovladac;
+    const char* Text;
+    QRect Navrh;
+    bool Vpravo, Dole;
+};
+
+const TPopisStitku STITKY[] = {
+    {&TMainForm::LabelBodyX, "X: 0", {16, 404, 29, 18}, false, true},
+    {&TMainForm::LabelBodyO, "O: 0", {16, 423, 31, 18}, false, true},
+    {&TMainForm::LabelTah, "Na ťahu je X", {465, 18, 93, 18}, true, false},
+};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The two behaviour settings live in the settings dialog; without it they count as ticked.
+bool ZobrazovatTah() { return !NastaveniaForm || NastaveniaForm->CheckBoxZobrazTah->isChecked(); }
+bool OznamovatVyhru() { return !NastaveniaForm || NastaveniaForm->CheckBoxVyhra->isChecked(); }
+
+void NastavFarbuTextu(QLabel* stitok, TFarba farba) {
+    QPalette paleta = stitok->palette();
+    paleta.setColor(QPalette::WindowText, NaQColor(farba));
+    stitok->setPalette(paleta);
+}
+
+const TRozmery& RozmeryPodla(TVelkost v) { return Rozmery[static_cast<size_t>(v)]; }
+
+void NovaPrazdnaPlocha() { Hra->VykresliPozadie(AktualneR.StvorcekyX, AktualneR.StvorcekyY, VELKOST_STVORCA); }
+
+// Plays the computer's answer, which must be a cell of the board.
+uint8_t ZahrajPocitac(POINT P) { return Hra->UrobTah(NaBajt(P.X, "stlpec"), NaBajt(P.Y, "riadok")); }
+
+// A click outside the grid (the board image reaches two pixels below the window) plays nothing.
+bool NaPloche(int X, int Y) { return X >= 0 && Y >= 0 && X < Hra->PocetStlpcov() && Y < Hra->PocetRiadkov(); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Board sizes, the window and the menu
+
 void NastavRozmery() {
-    Rozmery[0] = {20, 16, "malá"};
-    Rozmery[1] = {30, 23, "stredná"};
-    Rozmery[2] = {40, 28, "veľká"};
+    Rozmery[static_cast<size_t>(TVelkost::Mala)] = {20, 16, "malá"};
+    Rozmery[static_cast<size_t>(TVelkost::Stredna)] = {30, 23, "stredná"};
+    Rozmery[static_cast<size_t>(TVelkost::Velka)] = {40, 28, "veľká"};
     Predvolena = TVelkost::Stredna;
 }
 
+static void Zmen(int32_t X, int32_t Y) {
+    AktualneR.StvorcekyX = X;
+    AktualneR.StvorcekyY = Y;
+    MainForm->setFixedSize(X * VELKOST_STVORCA, Y * VELKOST_STVORCA);
+}
+
+void NastavOkno(int32_t X, int32_t Y) {
+    const bool ina = X != AktualneR.StvorcekyX || Y != AktualneR.StvorcekyY;
+    Zmen(X, Y);
+    if (!ina) return;
+    if (QScreen* obrazovka = MainForm->screen()) {
+        const QRect plocha = obrazovka->availableGeometry();
+        const QRect ram = MainForm->frameGeometry();
+        MainForm->move(plocha.center() - QPoint(ram.width() / 2, ram.height() / 2));
+    }
+}
+
+void NacitajTlacidla() {
+    for (const TPopisTlacidla& t : TLACIDLA)
+        *t.Objekt = new TTlacidlo(MainForm->*t.Ovladac, t.Obrazok, t.ObrazokHover);
+}
+
+void ZobrazTlacidlaMenu() {
+    TMainForm& f = *MainForm;
+    for (TImage* i : {f.ImageJedenHrac, f.ImageDvajaHraci, f.ImageSietovaHra}) i->show();
+    for (TImage* i : {f.ImageNovaPlocha, f.ImageSkoncitHru}) i->hide();
+    for (TImage* i : {f.ImageNastavenia, f.ImageOhre}) i->show();
+    if (TypHry == 3) {
+        for (TImage* i : {f.ImageSpustitHru, f.ImageChat, f.ImageOdpojitSa}) i->hide();
+        if (ChatForm) ChatForm->close();
+        Pripojenie.reset();
+    }
+    SkryBody();
+    SkryTah();
+}
+
+void ZobrazTlacidlaMenuSiet() {
+    TMainForm& f = *MainForm;
+    for (TImage* i : {f.ImageJedenHrac, f.ImageDvajaHraci, f.ImageSietovaHra}) i->hide();
+    f.ImageSpustitHru->show();
+    for (TImage* i : {f.ImageSkoncitHru, f.ImageNovaPlocha}) i->hide();
+    for (TImage* i : {f.ImageChat, f.ImageOdpojitSa}) i->show();
+    for (TImage* i : {f.ImageNastavenia, f.ImageOhre}) i->hide();
+    SkryTah();
+}
+
+void ZobrazTlacidlaHry() {
+    TMainForm& f = *MainForm;
+    for (TImage* i : {f.ImageJedenHrac, f.ImageDvajaHraci, f.ImageSietovaHra}) i->hide();
+    for (TImage* i : {f.ImageSkoncitHru, f.ImageNovaPlocha}) i->show();
+    for (TImage* i : {f.ImageNastavenia, f.ImageOhre}) i->hide();
+    if (TypHry == 3) f.ImageSpustitHru->hide();
+    ZobrazBody();
+    ZobrazTah();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game controller
+
+void SpustiHru(TVelkost Velkost, bool ModHry) {
+    if (TypHry != 3) VynulujBody();
+    if (TypHry == 1) MojSymbol = true;
+    if (TypHry == 3) {
+        ChcemHrat = false;
+        ChcemNovuPlochu = false;
+    }
+    if (NastaveniaForm) NastaveniaForm->close();
+    NastavOkno(RozmeryPodla(Velkost).StvorcekyX, RozmeryPodla(Velkost).StvorcekyY);
+    Hra->SpustiHru(ModHry);
+    NovaPrazdnaPlocha();
+    if (TypHry == 1)
+        AI = std::make_unique<TTrelunAI>(false, NaBajt(AktualneR.StvorcekyX, "stlpce"),
+                                         NaBajt(AktualneR.StvorcekyY, "riadky"), &MainForm->ImagePlocha->Platno);
+    ZobrazTlacidlaHry();
+}
+
+void SkonciHru() {
+    NastavOkno(RozmeryPodla(Predvolena).StvorcekyX, RozmeryPodla(Predvolena).StvorcekyY);
+    Hra->SkonciHru();
+    NovaPrazdnaPlocha();
+    if (TypHry == 1) AI.reset();
+    if (TypHry == 3)
+        ZobrazTlacidlaMenuSiet();
+    else
+        ZobrazTlacidlaMenu();
+}
+
+void PriratajBod() {
+    const bool strana = !Hra->NaTahu;
+    Body[strana] += 1;
+    ZobrazBody();
+    if (!OznamovatVyhru()) return;
+    if (TypHry == 2)
+        hlasky::Informacia(texty::BOD_HRACOVI_ZACIATOK + Hra->VratHraca(strana) + texty::BOD_HRACOVI_KONIEC);
+    else if (strana == MojSymbol)
+        hlasky::Informacia(texty::BOD_VAM);
+    else
+        hlasky::Informacia(texty::BOD_PROTIHRACOVI);
+}
+
+void VynulujBody() {
+    Body[true] = 0;
+    Body[false] = 0;
+}
+
+void ZobrazBody() {
+    TMainForm& f = *MainForm;
+    const bool farebne = Hra->VratFarebnost();
+    NastavFarbuTextu(f.LabelBodyX, farebne ? Hra->VratFarbu(true) : 0);
+    NastavFarbuTextu(f.LabelBodyO, farebne ? Hra->VratFarbu(false) : 0);
+    if (TypHry == 3 && Pripojenie) {
+        const std::string& hracX = MojSymbol ? Pripojenie->FNickMoj : Pripojenie->FNickProtihrac;
+        const std::string& hracO = MojSymbol ? Pripojenie->FNickProtihrac : Pripojenie->FNickMoj;
+        f.LabelBodyX->setText(Q(hracX + ": " + std::to_string(Body[true])));
+        f.LabelBodyO->setText(Q(hracO + ": " + std::to_string(Body[false])));
+    } else {
+        f.LabelBodyX->setText(Q("X: " + std::to_string(Body[true])));
+        f.LabelBodyO->setText(Q("O: " + std::to_string(Body[false])));
+    }
+    for (QLabel* l : {f.LabelBodyX, f.LabelBodyO}) {
+        l->adjustSize();
+        l->show();
+    }
+}
+
+void SkryBody() {
+    MainForm->LabelBodyX->hide();
+    MainForm->LabelBodyO->hide();
+}
+
+void ZobrazTah() {
+    const bool mojTah = TypHry == 3 && Hra->NaTahu == MojSymbol;
+    if (!(TypHry == 2 || mojTah) || !ZobrazovatTah()) return;
+    QLabel* l = MainForm->LabelTah;
+    if (l->isHidden()) l->show();
+    NastavFarbuTextu(l, Hra->VratFarebnost() ? Hra->VratFarbu(Hra->NaTahu) : 0);
+    l->setText(TypHry == 2 ? Q(std::string("Na ťahu je ") + Hra->VratSymbol(Hra->NaTahu)) : Q("Ste na ťahu"));
+    l->adjustSize();
+}
+
+void SkryTah() {
+    if (ZobrazovatTah()) MainForm->LabelTah->hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window
+
 TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     setWindowTitle(QString::fromUtf8(NAZOV_HRY));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(NAVRH_SIRKA, NAVRH_VYSKA);
+
     ImagePlocha = new TImage(this);
     ImagePlocha->setGeometry(0, 0, 576, 456);
-    setFixedSize(576, 454);
+    ImagePlocha->setAccessibleName(QString::fromUtf8("Hracia plocha"));
+    connect(ImagePlocha, &TImage::MouseDown, this, [this](Qt::MouseButton, int x, int y) { ImagePlochaMouseDown(x, y); });
+
+    QFont pismo;
+    pismo.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    pismo.setPixelSize(15);
+    pismo.setBold(true);
+    for (const TPopisStitku& s : STITKY) {
+        QLabel* l = new QLabel(QString::fromUtf8(s.Text), this);
+        l->setFont(pismo);
+        l->setGeometry(s.Navrh);
+        l->hide();
+        this->*s.Ovladac = l;
+    }
+
+    for (const TPopisTlacidla& t : TLACIDLA) {
+        TImage* i = new TImage(this);
+        i->setGeometry(t.Navrh);
+        i->setAccessibleName(QString::fromUtf8(t.Slovo));
+        i->setCursor(Qt::PointingHandCursor);
+        i->setVisible(t.Viditelne);
+        this->*t.Ovladac = i;
+        TTlacidlo** objekt = t.Objekt;
+        auto hover = [objekt] {
+            if (*objekt) (*objekt)->Hover();
+        };
+        if (t.HoverPriPohybe)
+            connect(i, &TImage::MouseMove, this, hover);
+        else
+            connect(i, &TImage::MouseEnter, this, hover);
+        connect(i, &TImage::MouseLeave, this, [objekt] {
+            if (*objekt) (*objekt)->Left();
+        });
+        connect(i, &TImage::Click, this, t.Klik);
+    }
+    // Labels lie over the buttons' row on the board but below nothing that takes clicks.
+    ImagePlocha->lower();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+
+    MainForm = this;
     FormCreate();
 }
 
-TMainForm::~TMainForm() { Hra.reset(); }
+TMainForm::~TMainForm() {
+    Timer1->stop();
+    AI.reset();
+    Pripojenie.reset();
+    Hra.reset();
+    for (const TPopisTlacidla& t : TLACIDLA) {
+        delete *t.Objekt;
+        *t.Objekt = nullptr;
+    }
+    if (MainForm == this) MainForm = nullptr;
+}
 
 void TMainForm::FormCreate() {
     NastavRozmery();
     Hra = std::make_unique<THra>(&ImagePlocha->Platno);
+    AI.reset();
+    Pripojenie.reset();
 }
 
 void TMainForm::showEvent(QShowEvent* udalost) {
@@ -55,32 +375,257 @@ void TMainForm::showEvent(QShowEvent* udalost) {
 }
 
 void TMainForm::FormShow() {
-    const TRozmery& r = Rozmery[static_cast<size_t>(Predvolena)];
-    NastavOkno(r.StvorcekyX, r.StvorcekyY);
-    Hra->VykresliPozadie(AktualneR.StvorcekyX, AktualneR.StvorcekyY, VELKOST_STVORCA);
+    TMiestaNastaveni miesta;
+    miesta.Nick = &Nick;
+    miesta.PortVytvorit = &PortVytvorit;
+    miesta.IpAdresaPripojit = &IpAdresaPripojit;
+    miesta.PortPripojit = &PortPripojit;
+    miesta.Hra = Hra.get();
+    miesta.VratZobrazTah = [] { return NastaveniaForm->CheckBoxZobrazTah->isChecked(); };
+    miesta.NastavZobrazTah = [](bool h) { NastaveniaForm->CheckBoxZobrazTah->setChecked(h); };
+    miesta.VratVyhra = [] { return NastaveniaForm->CheckBoxVyhra->isChecked(); };
+    miesta.NastavVyhra = [](bool h) { NastaveniaForm->CheckBoxVyhra->setChecked(h); };
+    miesta.SukromnaSifra = &Sukromna_Sifra;
+    NastavMiestaNastaveni(miesta);
+
+    NacitajNastavenia(SUBOR_S_NASTAVENIAMI);
+    NacitajTlacidla();
+    NastavOkno(RozmeryPodla(Predvolena).StvorcekyX, RozmeryPodla(Predvolena).StvorcekyY);
+    NovaPrazdnaPlocha();
 }
 
-void TMainForm::Zmen(int32_t X, int32_t Y) {
-    AktualneR.StvorcekyX = X;
-    AktualneR.StvorcekyY = Y;
-    setFixedSize(X * VELKOST_STVORCA, Y * VELKOST_STVORCA);
-}
-
-void TMainForm::NastavOkno(int32_t X, int32_t Y) {
-    const bool ina = X != AktualneR.StvorcekyX || Y != AktualneR.StvorcekyY;
-    Zmen(X, Y);
-    if (ina) {
-        if (QScreen* obrazovka = QGuiApplication::primaryScreen()) {
-            QRect plocha = obrazovka->availableGeometry();
-            QRect ram = frameGeometry();
-            move(plocha.center() - QPoint(ram.width() / 2, ram.height() / 2));
+bool TMainForm::FormClose() {
+    if (Pripojenie) {
+        if (!hlasky::Otazka(texty::ZAVRIET_SPOJENIE)) return false;
+        Timer1->stop();
+        // The peer may have gone while the question was open.
+        if (Pripojenie) {
+            Pripojenie->OdosliOdpojit();
+            Pripojenie.reset();
         }
     }
+    if (TypHry == 1 || TypHry == 2) {
+        if (!hlasky::Otazka(texty::ZAVRIET_HRU)) return false;
+    }
+    if (!UlozNastavenia(SUBOR_S_NASTAVENIAMI)) hlasky::Varovanie(texty::NEULOZENE_NASTAVENIA);
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* udalost) {
+    if (!FormClose()) {
+        udalost->ignore();
+        return;
+    }
+    udalost->accept();
+    QCoreApplication::quit();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* udalost) {
     QWidget::resizeEvent(udalost);
-    // The board image is two pixels taller than the client area; its surface follows the control.
-    ImagePlocha->setGeometry(0, 0, width(), height() + 2);
+    FormResize();
+}
+
+void TMainForm::FormResize() {
+    const int dx = width() - NAVRH_SIRKA;
+    const int dy = height() - NAVRH_VYSKA;
+    ImagePlocha->setGeometry(0, 0, NAVRH_SIRKA + dx, 456 + dy);
     ImagePlocha->Platno.NastavVelkost(ImagePlocha->width(), ImagePlocha->height());
+    auto umiestni = [&](QWidget* w, const QRect& navrh, bool vpravo, bool dole) {
+        w->move(navrh.x() + (vpravo ? dx : 0), navrh.y() + (dole ? dy : 0));
+    };
+    for (const TPopisTlacidla& t : TLACIDLA) umiestni(this->*t.Ovladac, t.Navrh, t.Vpravo, t.Dole);
+    for (const TPopisStitku& s : STITKY) umiestni(this->*s.Ovladac, s.Navrh, s.Vpravo, s.Dole);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+void TMainForm::ImagePlochaMouseDown(int X, int Y) {
+    const uint8_t C = Hra->ZistiXP(X);
+    const uint8_t R = Hra->ZistiYP(Y);
+    if (!NaPloche(C, R)) return;
+    switch (TypHry) {
+    case 1:
+        if (Hra->HraSa) {
+            const uint8_t V = Hra->UrobTah(C, R);
+            if (V == 2) {
+                PriratajBod();
+                if (Hra->ModHry) {
+                    AI->VygumujPlochu();
+                    return;
+                }
+            }
+            if (V == 0) return;
+            const uint8_t W = ZahrajPocitac(AI->UrobTah(C, R));
+            if (W == 2) {
+                PriratajBod();
+                if (Hra->ModHry) AI->VygumujPlochu();
+            }
+        } else if (Hra->ModHry) {
+            Hra->SpustiHru(true);
+            NovaPrazdnaPlocha();
+            if (!Hra->NaTahu) ZahrajPocitac(AI->UrobTah(-1, -1));
+        }
+        break;
+    case 2:
+        if (Hra->HraSa) {
+            const uint8_t V = Hra->UrobTah(C, R);
+            ZobrazTah();
+            if (V == 2) {
+                PriratajBod();
+                if (Hra->ModHry) SkryTah();
+            }
+        } else if (Hra->ModHry) {
+            Hra->SpustiHru(true);
+            NovaPrazdnaPlocha();
+            ZobrazTah();
+        }
+        break;
+    case 3:
+        if (!Pripojenie) return;
+        if (Hra->HraSa && Hra->NaTahu == MojSymbol) {
+            const uint8_t V = Hra->UrobTah(C, R);
+            if (V != 0) {
+                Pripojenie->OdosliHra(std::to_string(C) + ":" + std::to_string(R));
+                SkryTah();
+            }
+            if (V == 2) PriratajBod();
+        } else if (!Hra->HraSa && Hra->ModHry && !ChcemNovuPlochu) {
+            ChcemNovuPlochu = true;
+            Pripojenie->OdosliHra("+");
+        }
+        break;
+    default: break;
+    }
+}
+
+void TMainForm::ImageNovaPlochaClick() {
+    if (TypHry == 3) {
+        if (!hlasky::Otazka(texty::NOVA_PLOCHA_SIET)) return;
+        // Ticks run behind the question: the link may have ended meanwhile.
+        if (TypHry != 3 || !Pripojenie) return;
+        if (!ChcemNovuPlochu) {
+            ChcemNovuPlochu = true;
+            Pripojenie->OdosliHra("+");
+        } else {
+            hlasky::Informacia(texty::NOVA_PLOCHA_UZ_ODOSLANA);
+        }
+    } else if (TypHry == 1 || TypHry == 2) {
+        if (Hra->HraSa || !Hra->ModHry) {
+            if (!hlasky::Otazka(texty::NOVA_PLOCHA)) return;
+            NovaPrazdnaPlocha();
+            Hra->VygumujPlochu();
+            if (TypHry == 1) AI->VygumujPlochu();
+        } else {
+            Hra->SpustiHru(true);
+            NovaPrazdnaPlocha();
+            if (TypHry == 1 && !Hra->NaTahu) {
+                AI->VygumujPlochu();
+                ZahrajPocitac(AI->UrobTah(-1, -1));
+            }
+        }
+    }
+}
+
+void TMainForm::ImageSkoncitHruClick() {
+    if (TypHry == 3) {
+        if (!hlasky::Otazka(texty::SKONCIT_HRU_SIET)) return;
+        if (TypHry != 3 || !Pripojenie) return;
+        if (Hra->HraSa) {
+            Pripojenie->OdosliHra("#");
+            Body[!MojSymbol] += 1;
+            ZobrazBody();
+        }
+        ::SkonciHru();
+    } else if (TypHry == 1 || TypHry == 2) {
+        if (Hra->HraSa || !Hra->ModHry) {
+            if (!hlasky::Otazka(texty::SKONCIT_HRU)) return;
+        }
+        ::SkonciHru();
+        TypHry = 0;
+    }
+}
+
+void TMainForm::ImageSpustitHruClick() {
+    if (ChcemHrat) {
+        hlasky::Informacia(texty::SPUSTIT_HRU_UZ_ODOSLANA);
+        return;
+    }
+    NastaveniaHryForm->ShowModal();
+}
+
+void TMainForm::ImageOdpojitSaClick() {
+    if (!hlasky::Otazka(texty::ODPOJIT)) return;
+    Timer1->stop();
+    if (Pripojenie) {
+        Pripojenie->OdosliOdpojit();
+        Pripojenie.reset();
+    }
+    ::SkonciHru();
+    ZobrazTlacidlaMenu();
+    TypHry = 0;
+}
+
+void TMainForm::ImageJedenHracClick() {
+    TypHry = 1;
+    NastaveniaHryForm->ShowModal();
+}
+
+void TMainForm::ImageDvajaHraciClick() {
+    TypHry = 2;
+    NastaveniaHryForm->ShowModal();
+}
+
+void TMainForm::ImageSietovaHraClick() { SietovaHraForm->ShowModal(); }
+
+void TMainForm::ImageNastaveniaClick() {
+    NastaveniaForm->show();
+    NastaveniaForm->raise();
+    NastaveniaForm->activateWindow();
+}
+
+void TMainForm::ImageOhreClick() {
+    OhreForm->show();
+    OhreForm->raise();
+}
+
+void TMainForm::ImageChatClick() {
+    if (ChatForm->isVisible())
+        ChatForm->close();
+    else
+        ChatForm->show();
+}
+
+void TMainForm::ImageKoniecClick() { close(); }
+
+void TMainForm::Timer1Timer() {}
+
+// ---------------------------------------------------------------------------------------------
+
+void VytvorOkna() {
+    new TMainForm();
+    NastaveniaForm = new TNastaveniaForm(MainForm);
+    NastaveniaHryForm = new TNastaveniaHryForm(MainForm);
+    ChatForm = new TChatForm(MainForm);
+    SietovaHraForm = new TSietovaHraForm(MainForm);
+    VytvoritServerForm = new TVytvoritServerForm(MainForm);
+    PripojitForm = new TPripojitForm(MainForm);
+    OhreForm = new TOhreForm(MainForm);
+}
+
+void ZrusOkna() {
+    delete MainForm;
+    MainForm = nullptr;
+    NastaveniaForm = nullptr;
+    NastaveniaHryForm = nullptr;
+    ChatForm = nullptr;
+    SietovaHraForm = nullptr;
+    VytvoritServerForm = nullptr;
+    PripojitForm = nullptr;
+    OhreForm = nullptr;
+    TypHry = 0;
+    MojSymbol = true;
+    ChcemHrat = ChcemNovuPlochu = false;
+    VynulujBody();
+    AktualneR = TRozmery{};
 }

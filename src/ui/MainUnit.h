@@ -5,10 +5,16 @@
 #include "core/Typy.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
+class QLabel;
+class QTimer;
 class TImage;
+class TPripojenie;
+class TTlacidlo;
+class TTrelunAI;
 
 enum class TVelkost : uint8_t { Mala = 0, Stredna = 1, Velka = 2 };
 
@@ -24,24 +30,58 @@ class TMainForm : public QWidget {
     explicit TMainForm(QWidget* rodic = nullptr);
     ~TMainForm() override;
 
+    TImage* ImageSpustitHru;
+    TImage* ImageSkoncitHru;
+    TImage* ImageNovaPlocha;
+    TImage* ImageOdpojitSa;
+    TImage* ImageKoniec;
+    TImage* ImageOhre;
+    TImage* ImageNastavenia;
+    TImage* ImageChat;
+    TImage* ImageSietovaHra;
+    TImage* ImageJedenHrac;
+    TImage* ImageDvajaHraci;
     TImage* ImagePlocha;
+    QLabel* LabelTah;
+    QLabel* LabelBodyO;
+    QLabel* LabelBodyX;
+    QTimer* Timer1;
 
     void FormCreate();
     void FormShow();
-    void NastavOkno(int32_t X, int32_t Y);
+    // False when the close was cancelled.
+    bool FormClose();
+    void FormResize();
+
+    void ImagePlochaMouseDown(int X, int Y);
+    void ImageNovaPlochaClick();
+    void ImageSkoncitHruClick();
+    void ImageSpustitHruClick();
+    void ImageOdpojitSaClick();
+    void ImageJedenHracClick();
+    void ImageDvajaHraciClick();
+    void ImageSietovaHraClick();
+    void ImageNastaveniaClick();
+    void ImageOhreClick();
+    void ImageChatClick();
+    void ImageKoniecClick();
+    void Timer1Timer();
 
   protected:
     void showEvent(QShowEvent* udalost) override;
     void resizeEvent(QResizeEvent* udalost) override;
+    void closeEvent(QCloseEvent* udalost) override;
 
   private:
-    void Zmen(int32_t X, int32_t Y);
     bool Ukazane = false;
 };
 
 extern TMainForm* MainForm;
 
+// The running state, shared by the controller, the menu, the network windows and the settings file.
 extern std::unique_ptr<THra> Hra;
+extern std::unique_ptr<TTrelunAI> AI;
+extern std::unique_ptr<TPripojenie> Pripojenie;
 extern std::array<TRozmery, 3> Rozmery;
 extern TVelkost Predvolena;
 extern TRozmery AktualneR;
@@ -55,4 +95,37 @@ extern std::string PortVytvorit;
 extern std::string PortPripojit;
 extern std::string IpAdresaPripojit;
 
+extern TTlacidlo* TlJedenHrac;
+extern TTlacidlo* TlDvajaHraci;
+extern TTlacidlo* TlSietovaHra;
+extern TTlacidlo* TlNastavenia;
+extern TTlacidlo* TlOhre;
+extern TTlacidlo* TlKoniec;
+extern TTlacidlo* TlChat;
+extern TTlacidlo* TlOdpojitSa;
+extern TTlacidlo* TlSpustitHru;
+extern TTlacidlo* TlNovaPlocha;
+extern TTlacidlo* TlSkoncitHru;
+
+// Board sizes and the window.
 void NastavRozmery();
+void NastavOkno(int32_t X, int32_t Y);
+void NacitajTlacidla();
+void ZobrazTlacidlaMenu();
+void ZobrazTlacidlaMenuSiet();
+void ZobrazTlacidlaHry();
+
+// The game controller.
+void SpustiHru(TVelkost Velkost, bool ModHry);
+void SkonciHru();
+void PriratajBod();
+void VynulujBody();
+void ZobrazBody();
+void SkryBody();
+void ZobrazTah();
+void SkryTah();
+
+// Creates every window of the program in its fixed order, the main window first.
+void VytvorOkna();
+// Releases the windows again (tests build a fresh set for every case).
+void ZrusOkna();

@@ -1,0 +1,5 @@
+#include "net/PripojitUnit.h"
+
+TPripojitForm* PripojitForm = nullptr;
+
+TPripojitForm::TPripojitForm(QWidget* rodic) : TOkno(rodic, "Pripojiť sa", 231, 192) {}

@@ -1,0 +1,23 @@
+#pragma once
+// The questions and notices of the main window, byte for byte.
+
+namespace texty {
+inline constexpr const char* NOVA_PLOCHA_SIET =
+    "Naozaj chcete odoslať Vášmu protihráčovi požiadavku na kreslenie na novú plochu?";
+inline constexpr const char* NOVA_PLOCHA_UZ_ODOSLANA =
+    "Už ste odoslali požiadavku na novú plochu. Prosím počkajte na reakciu Vášho protihráča.";
+inline constexpr const char* NOVA_PLOCHA = "Naozaj chcete vymazať súčasnú plochu a kresliť na novú plochu?";
+inline constexpr const char* SKONCIT_HRU_SIET =
+    "Naozaj chcete skončiť rozohratú hru? Vášmu protihráčovi bude pridaný jeden bod.";
+inline constexpr const char* SKONCIT_HRU = "Naozaj chcete skončiť hru?";
+inline constexpr const char* SPUSTIT_HRU_UZ_ODOSLANA =
+    "Už ste odoslali požiadavku na spustenie novej hry. Prosím počkajte na reakciu Vášho protihráča.";
+inline constexpr const char* ODPOJIT = "Naozaj sa chcete odpojiť?";
+inline constexpr const char* BOD_HRACOVI_ZACIATOK = "Hráčovi ";
+inline constexpr const char* BOD_HRACOVI_KONIEC = " bol prirátaný jeden bod.";
+inline constexpr const char* BOD_VAM = "Bol Vám prirátaný jeden bod.";
+inline constexpr const char* BOD_PROTIHRACOVI = "Vášmu protihráčovi bol prirátaný jeden bod.";
+inline constexpr const char* ZAVRIET_SPOJENIE = "Naozaj sa chcete odpojiť a zavrieť hru?";
+inline constexpr const char* ZAVRIET_HRU = "Naozaj sa chcete ukončiť rozohratú hru?";
+inline constexpr const char* NEULOZENE_NASTAVENIA = "Nastavenia sa nepodarilo uložiť.";
+} // namespace texty

@@ -1,0 +1,35 @@
+#pragma once
+// A fresh set of the program's windows for every test, in a temporary working directory, with the
+// message boxes scripted and animation off so drawing costs nothing.
+
+#include "SkriptovaneHlasky.h"
+#include "render/TImage.h"
+#include "ui/MainUnit.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+class OknaTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A left click in the middle of a board cell.
+    void KlikNaPolicko(int stlpec, int riadok);
+    // A click on a picture button.
+    static void Stlac(TImage* tlacidlo);
+    // Runs akcia once the next modal dialog's event loop is running, then returns to the caller.
+    static void KymJeModalne(std::function<void()> akcia);
+    // Starts a local game through the menu and the new-game dialog.
+    void ZacniHru(uint8_t typHry, TVelkost velkost, bool novaPlochaPoVyhre);
+    // The accessible names of the visible picture buttons.
+    static std::set<std::string> ViditelneTlacidla();
+    static int Pocet(bool strana);
+
+    SkriptovaneHlasky hlasky;
+    QTemporaryDir priecinok;
+    QString povodny;
+};

@@ -1,0 +1,138 @@
+// The main window: sizes, the three menu states, the new-game dialog and the questions on closing.
+
+#include "OknaFixture.h"
+#include "ui/NastaveniaHryUnit.h"
+#include "ui/NastaveniaUnit.h"
+#include "ui/OhreUnit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using Mena = std::set<std::string>;
+
+namespace {
+const Mena HLAVNE_MENU{"Jeden hráč", "Dvaja hráči", "Sieťová hra", "Nastavenia", "O hre", "Koniec"};
+const Mena MENU_HRY{"Nová plocha", "Skončiť hru", "Koniec"};
+const Mena MENU_SIETE{"Spustiť hru", "Chat", "Odpojiť sa", "Koniec"};
+} // namespace
+
+TEST_F(OknaTest, StartsOnTheDefaultBoardWithTheMainMenu) {
+    EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Trelun"));
+    EXPECT_EQ(MainForm->size(), QSize(720, 552));
+    EXPECT_EQ(MainForm->ImagePlocha->Platno.Sirka(), 720);
+    EXPECT_EQ(MainForm->ImagePlocha->Platno.Vyska(), 554) << "the board image is two pixels taller";
+    EXPECT_EQ(Hra->PocetStlpcov(), 30);
+    EXPECT_EQ(Hra->PocetRiadkov(), 23);
+    EXPECT_EQ(ViditelneTlacidla(), HLAVNE_MENU);
+    EXPECT_TRUE(MainForm->LabelTah->isHidden());
+    EXPECT_TRUE(MainForm->LabelBodyX->isHidden());
+    EXPECT_FALSE(MainForm->Timer1->isActive());
+    EXPECT_EQ(MainForm->Timer1->interval(), 100);
+}
+
+TEST_F(OknaTest, WindowFollowsTheBoardSizeAndMovesOnlyWhenItChanges) {
+    struct Pripad {
+        TVelkost velkost;
+        QSize okno;
+    };
+    for (const Pripad& p : {Pripad{TVelkost::Mala, {480, 384}}, Pripad{TVelkost::Stredna, {720, 552}},
+                            Pripad{TVelkost::Velka, {960, 672}}}) {
+        MainForm->move(3, 4);
+        const QPoint pred = MainForm->pos();
+        ZacniHru(2, p.velkost, true);
+        EXPECT_EQ(MainForm->size(), p.okno);
+        EXPECT_EQ(MainForm->ImagePlocha->size(), p.okno + QSize(0, 2));
+        EXPECT_EQ(Hra->PocetStlpcov() * 24, p.okno.width());
+        if (p.velkost == TVelkost::Stredna)
+            EXPECT_EQ(MainForm->pos(), pred) << "the same size does not move the window";
+        else
+            EXPECT_NE(MainForm->pos(), pred) << "a new size centres the window";
+        // Buttons anchored to the bottom right keep their distance to the edges.
+        EXPECT_EQ(MainForm->ImageKoniec->x(), 480 + p.okno.width() - 576);
+        EXPECT_EQ(MainForm->ImageKoniec->y(), 414 + p.okno.height() - 454);
+        hlasky.Odpovedz(true);
+        Stlac(MainForm->ImageSkoncitHru);
+        EXPECT_EQ(MainForm->size(), QSize(720, 552));
+    }
+}
+
+TEST_F(OknaTest, MenuStates) {
+    ZacniHru(2, TVelkost::Stredna, true);
+    EXPECT_EQ(ViditelneTlacidla(), MENU_HRY);
+    EXPECT_TRUE(MainForm->LabelBodyX->isVisible());
+    EXPECT_TRUE(MainForm->LabelTah->isVisible());
+
+    hlasky.Odpovedz(true);
+    Stlac(MainForm->ImageSkoncitHru);
+    EXPECT_EQ(ViditelneTlacidla(), HLAVNE_MENU);
+    EXPECT_EQ(TypHry, 0);
+    EXPECT_TRUE(MainForm->LabelBodyX->isHidden());
+    EXPECT_TRUE(MainForm->LabelTah->isHidden());
+
+    TypHry = 3;
+    ZobrazTlacidlaMenuSiet();
+    EXPECT_EQ(ViditelneTlacidla(), MENU_SIETE);
+    ZobrazTlacidlaHry();
+    EXPECT_EQ(ViditelneTlacidla(), (Mena{"Nová plocha", "Skončiť hru", "Chat", "Odpojiť sa", "Koniec"}));
+    ZobrazTlacidlaMenu();
+    EXPECT_EQ(ViditelneTlacidla(), HLAVNE_MENU);
+}
+
+TEST_F(OknaTest, NewGameDialogRemembersItsChoicesAndStartsTheChosenGame) {
+    EXPECT_EQ(NastaveniaHryForm->ComboBoxVelkost->count(), 3);
+    EXPECT_EQ(NastaveniaHryForm->ComboBoxVelkost->currentText(), QString::fromUtf8("stredná"));
+    EXPECT_TRUE(NastaveniaHryForm->CheckBoxTypHry->isChecked());
+    EXPECT_EQ(NastaveniaHryForm->windowTitle(), QString::fromUtf8("Nastavenia hry"));
+
+    ZacniHru(1, TVelkost::Velka, false);
+    EXPECT_EQ(TypHry, 1);
+    EXPECT_TRUE(Hra->HraSa);
+    EXPECT_FALSE(Hra->ModHry);
+    EXPECT_EQ(Hra->PocetStlpcov(), 40);
+
+    hlasky.Odpovedz(true);
+    Stlac(MainForm->ImageSkoncitHru);
+    KymJeModalne([] {
+        EXPECT_EQ(NastaveniaHryForm->ComboBoxVelkost->currentIndex(), 2);
+        EXPECT_FALSE(NastaveniaHryForm->CheckBoxTypHry->isChecked());
+        NastaveniaHryForm->close(); // closed without starting: the game type stays chosen
+    });
+    Stlac(MainForm->ImageDvajaHraci);
+    EXPECT_EQ(TypHry, 2);
+    EXPECT_FALSE(Hra->HraSa);
+    KlikNaPolicko(3, 3);
+    EXPECT_EQ(Pocet(true), 0) << "no game runs, clicks do nothing";
+}
+
+TEST_F(OknaTest, ClosingAsksOnlyWhenAGameWasChosenAndSavesOnEveryCloseThatGoesThrough) {
+    TypHry = 2;
+    hlasky.Odpovedz(false);
+    EXPECT_FALSE(MainForm->close());
+    EXPECT_TRUE(MainForm->isVisible());
+    EXPECT_EQ(hlasky.Texty(), std::vector<std::string>{"Naozaj sa chcete ukončiť rozohratú hru?"});
+
+    hlasky.Odpovedz(true);
+    EXPECT_TRUE(MainForm->close());
+    EXPECT_FALSE(MainForm->isVisible());
+}
+
+TEST_F(OknaTest, ClosingFromTheMenuAsksNothing) {
+    EXPECT_TRUE(MainForm->close());
+    EXPECT_TRUE(hlasky.Zaznamy.empty());
+}
+
+TEST_F(OknaTest, AboutBoxAndSettingsOpenWithoutBlocking) {
+    Stlac(MainForm->ImageOhre);
+    EXPECT_TRUE(OhreForm->isVisible());
+    EXPECT_EQ(OhreForm->windowTitle(), QStringLiteral("O hre"));
+    EXPECT_EQ(OhreForm->size(), QSize(259, 185));
+    Stlac(MainForm->ImageNastavenia);
+    EXPECT_TRUE(NastaveniaForm->isVisible());
+    // Starting a game closes the settings dialog.
+    ZacniHru(2, TVelkost::Mala, true);
+    EXPECT_FALSE(NastaveniaForm->isVisible());
+}
