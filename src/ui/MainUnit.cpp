@@ -14,6 +14,7 @@
 #include "ui/NastaveniaHryUnit.h"
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
+#include "ui/Pristupnost.h"
 #include "ui/Texty.h"
 
 #include <QCheckBox>
@@ -75,28 +76,127 @@ struct TPopisTlacidla {
 };
 
 const TPopisTlacidla TLACIDLA[] = {
-    {&TMainForm::ImageJedenHrac, &TlJedenHrac, "jeden_hrac", "jeden_hrac_nad", "Jeden hráč", true,
-     {16, 12, 106, 34}, false, false, true, &TMainForm::ImageJedenHracClick},
-    {&TMainForm::ImageDvajaHraci, &TlDvajaHraci, "dvaja_hraci", "dvaja_hraci_nad", "Dvaja hráči", true,
-     {160, 12, 130, 34}, false, false, true, &TMainForm::ImageDvajaHraciClick},
-    {&TMainForm::ImageSietovaHra, &TlSietovaHra, "sietova_hra", "sietova_hra_nad", "Sieťová hra", true,
-     {320, 12, 112, 36}, false, false, true, &TMainForm::ImageSietovaHraClick},
-    {&TMainForm::ImageNastavenia, &TlNastavenia, "nastavenia", "nastavenia_nad", "Nastavenia", true,
-     {248, 414, 122, 42}, true, true, true, &TMainForm::ImageNastaveniaClick},
-    {&TMainForm::ImageOhre, &TlOhre, "o_hre", "o_hre_nad", "O hre", true, {392, 414, 72, 42}, true, true, true,
+    {&TMainForm::ImageJedenHrac,
+     &TlJedenHrac,
+     "jeden_hrac",
+     "jeden_hrac_nad",
+     "Jeden hráč",
+     true,
+     {16, 12, 106, 34},
+     false,
+     false,
+     true,
+     &TMainForm::ImageJedenHracClick},
+    {&TMainForm::ImageDvajaHraci,
+     &TlDvajaHraci,
+     "dvaja_hraci",
+     "dvaja_hraci_nad",
+     "Dvaja hráči",
+     true,
+     {160, 12, 130, 34},
+     false,
+     false,
+     true,
+     &TMainForm::ImageDvajaHraciClick},
+    {&TMainForm::ImageSietovaHra,
+     &TlSietovaHra,
+     "sietova_hra",
+     "sietova_hra_nad",
+     "Sieťová hra",
+     true,
+     {320, 12, 112, 36},
+     false,
+     false,
+     true,
+     &TMainForm::ImageSietovaHraClick},
+    {&TMainForm::ImageNastavenia,
+     &TlNastavenia,
+     "nastavenia",
+     "nastavenia_nad",
+     "Nastavenia",
+     true,
+     {248, 414, 122, 42},
+     true,
+     true,
+     true,
+     &TMainForm::ImageNastaveniaClick},
+    {&TMainForm::ImageOhre,
+     &TlOhre,
+     "o_hre",
+     "o_hre_nad",
+     "O hre",
+     true,
+     {392, 414, 72, 42},
+     true,
+     true,
+     true,
      &TMainForm::ImageOhreClick},
-    {&TMainForm::ImageKoniec, &TlKoniec, "koniec", "koniec_nad", "Koniec", false, {480, 414, 90, 42}, true, true,
-     true, &TMainForm::ImageKoniecClick},
-    {&TMainForm::ImageChat, &TlChat, "chat", "chat_nad", "Chat", false, {264, 414, 58, 40}, true, true, false,
+    {&TMainForm::ImageKoniec,
+     &TlKoniec,
+     "koniec",
+     "koniec_nad",
+     "Koniec",
+     false,
+     {480, 414, 90, 42},
+     true,
+     true,
+     true,
+     &TMainForm::ImageKoniecClick},
+    {&TMainForm::ImageChat,
+     &TlChat,
+     "chat",
+     "chat_nad",
+     "Chat",
+     false,
+     {264, 414, 58, 40},
+     true,
+     true,
+     false,
      &TMainForm::ImageChatClick},
-    {&TMainForm::ImageOdpojitSa, &TlOdpojitSa, "odpojit_sa", "odpojit_sa_nad", "Odpojiť sa", false,
-     {344, 414, 120, 42}, true, true, false, &TMainForm::ImageOdpojitSaClick},
-    {&TMainForm::ImageSpustitHru, &TlSpustitHru, "spustit_hru", "spustit_hru_nad", "Spustiť hru", false,
-     {16, 12, 108, 34}, false, false, false, &TMainForm::ImageSpustitHruClick},
-    {&TMainForm::ImageNovaPlocha, &TlNovaPlocha, "nova_plocha", "nova_plocha_nad", "Nová plocha", false,
-     {16, 12, 106, 34}, false, false, false, &TMainForm::ImageNovaPlochaClick},
-    {&TMainForm::ImageSkoncitHru, &TlSkoncitHru, "skoncit_hru", "skoncit_hru_nad", "Skončiť hru", false,
-     {176, 12, 114, 34}, false, false, false, &TMainForm::ImageSkoncitHruClick},
+    {&TMainForm::ImageOdpojitSa,
+     &TlOdpojitSa,
+     "odpojit_sa",
+     "odpojit_sa_nad",
+     "Odpojiť sa",
+     false,
+     {344, 414, 120, 42},
+     true,
+     true,
+     false,
+     &TMainForm::ImageOdpojitSaClick},
+    {&TMainForm::ImageSpustitHru,
+     &TlSpustitHru,
+     "spustit_hru",
+     "spustit_hru_nad",
+     "Spustiť hru",
+     false,
+     {16, 12, 108, 34},
+     false,
+     false,
+     false,
+     &TMainForm::ImageSpustitHruClick},
+    {&TMainForm::ImageNovaPlocha,
+     &TlNovaPlocha,
+     "nova_plocha",
+     "nova_plocha_nad",
+     "Nová plocha",
+     false,
+     {16, 12, 106, 34},
+     false,
+     false,
+     false,
+     &TMainForm::ImageNovaPlochaClick},
+    {&TMainForm::ImageSkoncitHru,
+     &TlSkoncitHru,
+     "skoncit_hru",
+     "skoncit_hru_nad",
+     "Skončiť hru",
+     false,
+     {176, 12, 114, 34},
+     false,
+     false,
+     false,
+     &TMainForm::ImageSkoncitHruClick},
 };
 
 struct TPopisStitku {
@@ -112,11 +212,17 @@ const TPopisStitku STITKY[] = {
     {&TMainForm::LabelTah, "Na ťahu je X", {465, 18, 93, 18}, true, false},
 };
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // The two behaviour settings live in the settings dialog; without it they count as ticked.
-bool ZobrazovatTah() { return !NastaveniaForm || NastaveniaForm->CheckBoxZobrazTah->isChecked(); }
-bool OznamovatVyhru() { return !NastaveniaForm || NastaveniaForm->CheckBoxVyhra->isChecked(); }
+bool ZobrazovatTah() {
+    return !NastaveniaForm || NastaveniaForm->CheckBoxZobrazTah->isChecked();
+}
+bool OznamovatVyhru() {
+    return !NastaveniaForm || NastaveniaForm->CheckBoxVyhra->isChecked();
+}
 
 void NastavFarbuTextu(QLabel* stitok, TFarba farba) {
     QPalette paleta = stitok->palette();
@@ -124,15 +230,23 @@ void NastavFarbuTextu(QLabel* stitok, TFarba farba) {
     stitok->setPalette(paleta);
 }
 
-const TRozmery& RozmeryPodla(TVelkost v) { return Rozmery[static_cast<size_t>(v)]; }
+const TRozmery& RozmeryPodla(TVelkost v) {
+    return Rozmery[static_cast<size_t>(v)];
+}
 
-void NovaPrazdnaPlocha() { Hra->VykresliPozadie(AktualneR.StvorcekyX, AktualneR.StvorcekyY, VELKOST_STVORCA); }
+void NovaPrazdnaPlocha() {
+    Hra->VykresliPozadie(AktualneR.StvorcekyX, AktualneR.StvorcekyY, VELKOST_STVORCA);
+}
 
 // Plays the computer's answer, which must be a cell of the board.
-uint8_t ZahrajPocitac(POINT P) { return Hra->UrobTah(NaBajt(P.X, "stlpec"), NaBajt(P.Y, "riadok")); }
+uint8_t ZahrajPocitac(POINT P) {
+    return Hra->UrobTah(NaBajt(P.X, "stlpec"), NaBajt(P.Y, "riadok"));
+}
 
 // A click outside the grid (the board image reaches two pixels below the window) plays nothing.
-bool NaPloche(int X, int Y) { return X >= 0 && Y >= 0 && X < Hra->PocetStlpcov() && Y < Hra->PocetRiadkov(); }
+bool NaPloche(int X, int Y) {
+    return X >= 0 && Y >= 0 && X < Hra->PocetStlpcov() && Y < Hra->PocetRiadkov();
+}
 
 } // namespace
 
@@ -218,7 +332,8 @@ void SpustiHru(TVelkost Velkost, bool ModHry) {
     NovaPrazdnaPlocha();
     if (TypHry == 1)
         AI = std::make_unique<TTrelunAI>(false, NaBajt(AktualneR.StvorcekyX, "stlpce"),
-                                         NaBajt(AktualneR.StvorcekyY, "riadky"), &MainForm->ImagePlocha->Platno);
+                                         NaBajt(AktualneR.StvorcekyY, "riadky"),
+                                         &MainForm->ImagePlocha->Platno);
     ZobrazTlacidlaHry();
 }
 
@@ -294,18 +409,22 @@ void SkryTah() {
 // The window
 
 TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
+    pristupnost::InstalujTlacidla();
     setWindowTitle(QString::fromUtf8(NAZOV_HRY));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(NAVRH_SIRKA, NAVRH_VYSKA);
 
     ImagePlocha = new TImage(this);
     ImagePlocha->setGeometry(0, 0, 576, 456);
     ImagePlocha->setAccessibleName(QString::fromUtf8("Hracia plocha"));
-    connect(ImagePlocha, &TImage::MouseDown, this, [this](Qt::MouseButton, int x, int y) { ImagePlochaMouseDown(x, y); });
+    connect(ImagePlocha, &TImage::MouseDown, this,
+            [this](Qt::MouseButton, int x, int y) { ImagePlochaMouseDown(x, y); });
 
     QFont pismo;
-    pismo.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    pismo.setFamilies(
+        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     pismo.setPixelSize(15);
     pismo.setBold(true);
     for (const TPopisStitku& s : STITKY) {
@@ -319,6 +438,7 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     for (const TPopisTlacidla& t : TLACIDLA) {
         TImage* i = new TImage(this);
         i->setGeometry(t.Navrh);
+        i->setProperty("tlacidlo", true);
         i->setAccessibleName(QString::fromUtf8(t.Slovo));
         i->setCursor(Qt::PointingHandCursor);
         i->setVisible(t.Viditelne);
@@ -495,7 +615,8 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
             Pripojenie->OdosliHra("+");
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -576,7 +697,9 @@ void TMainForm::ImageDvajaHraciClick() {
     NastaveniaHryForm->ShowModal();
 }
 
-void TMainForm::ImageSietovaHraClick() { SietovaHraForm->ShowModal(); }
+void TMainForm::ImageSietovaHraClick() {
+    SietovaHraForm->ShowModal();
+}
 
 void TMainForm::ImageNastaveniaClick() {
     NastaveniaForm->show();
@@ -596,7 +719,9 @@ void TMainForm::ImageChatClick() {
         ChatForm->show();
 }
 
-void TMainForm::ImageKoniecClick() { close(); }
+void TMainForm::ImageKoniecClick() {
+    close();
+}
 
 void TMainForm::Timer1Timer() {}
 

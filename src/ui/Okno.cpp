@@ -9,7 +9,9 @@ TOkno::TOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska)
     setFixedSize(sirka, vyska);
 }
 
-int TOkno::ShowModal() { return exec(); }
+int TOkno::ShowModal() {
+    return exec();
+}
 
 void TOkno::Centruj() {
     if (!MainForm) return;
@@ -24,7 +26,8 @@ void TOkno::showEvent(QShowEvent* udalost) {
 
 QFont PismoTahoma(int pixely, bool tucne) {
     QFont pismo;
-    pismo.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    pismo.setFamilies(
+        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     pismo.setPixelSize(pixely);
     pismo.setBold(tucne);
     return pismo;

@@ -4,29 +4,61 @@
 #include "core/Konstanty.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <memory>
 
 namespace hlasky {
+
+std::unique_ptr<QMessageBox> VytvorOkno(Druh druh, const std::string& text) {
+    auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
+    box->setWindowTitle(QString::fromUtf8(NAZOV_HRY));
+    box->setText(QString::fromStdString(text));
+    switch (druh) {
+    case Druh::Otazka:
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        // Qt's own Slovak catalogue does not cover these buttons in every version: name them here.
+        box->button(QMessageBox::Yes)->setText(QString::fromUtf8("Áno"));
+        box->button(QMessageBox::No)->setText(QString::fromUtf8("Nie"));
+        return box;
+    case Druh::Informacia:
+        box->setIcon(QMessageBox::Information);
+        break;
+    case Druh::Varovanie:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case Druh::Chyba:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    }
+    box->setStandardButtons(QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    return box;
+}
 
 void InstalujQtOkna() {
     NastavOdpovedac([](Druh druh, const std::string& text) {
         // exec() runs a nested event loop, so the main window's timer keeps ticking behind the box.
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(QString::fromUtf8(NAZOV_HRY));
-        box.setText(QString::fromStdString(text));
-        switch (druh) {
-        case Druh::Otazka:
-            box.setIcon(QMessageBox::Question);
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
-            break;
-        case Druh::Informacia: box.setIcon(QMessageBox::Information); break;
-        case Druh::Varovanie: box.setIcon(QMessageBox::Warning); break;
-        case Druh::Chyba: box.setIcon(QMessageBox::Critical); break;
-        }
-        if (druh != Druh::Otazka) box.setStandardButtons(QMessageBox::Ok);
-        return box.exec() != QMessageBox::No;
+        auto box = VytvorOkno(druh, text);
+        return box->exec() != QMessageBox::No;
     });
+}
+
+bool InstalujSlovencinu() {
+    static QTranslator* preklad = nullptr;
+    if (preklad) return true;
+    auto novy = std::make_unique<QTranslator>();
+    if (!novy->load(QLocale(QLocale::Slovak), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    preklad = novy.release();
+    QApplication::installTranslator(preklad);
+    return true;
 }
 
 } // namespace hlasky

@@ -34,7 +34,9 @@ void OknaTest::Stlac(TImage* tlacidlo) {
     QTest::mouseClick(tlacidlo, Qt::LeftButton, {}, QPoint(3, 3));
 }
 
-void OknaTest::KymJeModalne(std::function<void()> akcia) { QTimer::singleShot(0, std::move(akcia)); }
+void OknaTest::KymJeModalne(std::function<void()> akcia) {
+    QTimer::singleShot(0, std::move(akcia));
+}
 
 void OknaTest::ZacniHru(uint8_t typHry, TVelkost velkost, bool novaPlochaPoVyhre) {
     KymJeModalne([=] {

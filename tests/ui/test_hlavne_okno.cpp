@@ -5,6 +5,8 @@
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
 
+#include "ui/QtHlasky.h"
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -135,4 +137,40 @@ TEST_F(OknaTest, AboutBoxAndSettingsOpenWithoutBlocking) {
     // Starting a game closes the settings dialog.
     ZacniHru(2, TVelkost::Mala, true);
     EXPECT_FALSE(NastaveniaForm->isVisible());
+}
+
+TEST_F(OknaTest, PictureButtonsAreAccessibleButtonsThatCanBePressed) {
+    QAccessibleInterface* rozhranie = QAccessible::queryAccessibleInterface(MainForm->ImageDvajaHraci);
+    ASSERT_NE(rozhranie, nullptr);
+    EXPECT_EQ(rozhranie->role(), QAccessible::Button);
+    EXPECT_EQ(rozhranie->text(QAccessible::Name), QString::fromUtf8("Dvaja hráči"));
+    QAccessibleActionInterface* akcie = rozhranie->actionInterface();
+    ASSERT_NE(akcie, nullptr);
+    KymJeModalne([] { NastaveniaHryForm->ButtonSpustit->click(); });
+    akcie->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(TypHry, 2);
+    EXPECT_TRUE(Hra->HraSa);
+}
+
+TEST(QtHlasky, BoxesAreCaptionedWithTheTitleAndAnswerInSlovak) {
+    auto otazka = hlasky::VytvorOkno(hlasky::Druh::Otazka, "Naozaj?");
+    EXPECT_EQ(otazka->windowTitle(), QStringLiteral("Trelun"));
+    EXPECT_EQ(otazka->text(), QStringLiteral("Naozaj?"));
+    EXPECT_EQ(otazka->icon(), QMessageBox::Question);
+    EXPECT_EQ(otazka->button(QMessageBox::Yes)->text(), QString::fromUtf8("Áno"));
+    EXPECT_EQ(otazka->button(QMessageBox::No)->text(), QString::fromUtf8("Nie"));
+    EXPECT_EQ(otazka->buttons().size(), 2);
+
+    struct Pripad {
+        hlasky::Druh druh;
+        QMessageBox::Icon ikona;
+    };
+    for (const Pripad& p : {Pripad{hlasky::Druh::Informacia, QMessageBox::Information},
+                            Pripad{hlasky::Druh::Varovanie, QMessageBox::Warning},
+                            Pripad{hlasky::Druh::Chyba, QMessageBox::Critical}}) {
+        auto oznam = hlasky::VytvorOkno(p.druh, "Oznam");
+        EXPECT_EQ(oznam->icon(), p.ikona);
+        ASSERT_EQ(oznam->buttons().size(), 1);
+        EXPECT_EQ(oznam->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    }
 }

@@ -8,7 +8,9 @@
 #include <QLabel>
 
 namespace {
-std::string Text(QLabel* l) { return l->text().toStdString(); }
+std::string Text(QLabel* l) {
+    return l->text().toStdString();
+}
 } // namespace
 
 TEST_F(OknaTest, TwoPlayersTurnLabelScoreAndNewBoardAfterAFive) {
@@ -92,8 +94,9 @@ TEST_F(OknaTest, NewBoardAndEndGameQuestions) {
     EXPECT_EQ(Pocet(true), 0);
     EXPECT_FALSE(Hra->NaTahu) << "the side to move stays";
     EXPECT_EQ(Body[true], 3) << "the score stays";
-    EXPECT_EQ(hlasky.Texty(), (std::vector<std::string>{"Naozaj chcete vymazať súčasnú plochu a kresliť na novú plochu?",
-                                                        "Naozaj chcete vymazať súčasnú plochu a kresliť na novú plochu?"}));
+    EXPECT_EQ(hlasky.Texty(),
+              (std::vector<std::string>{"Naozaj chcete vymazať súčasnú plochu a kresliť na novú plochu?",
+                                        "Naozaj chcete vymazať súčasnú plochu a kresliť na novú plochu?"}));
 
     hlasky.Odpovedz(false);
     Stlac(MainForm->ImageSkoncitHru);
