@@ -1,5 +1,115 @@
 #include "net/PripojitUnit.h"
 
+#include "core/Hlasky.h"
+#include "net/SietUnit.h"
+#include "ui/Adresa.h"
+#include "ui/MainUnit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
 TPripojitForm* PripojitForm = nullptr;
 
-TPripojitForm::TPripojitForm(QWidget* rodic) : TOkno(rodic, "Pripojiť sa", 231, 192) {}
+namespace {
+constexpr const char* ZIADNY_NICK = "Nezadali ste žiadny nick!";
+constexpr const char* ZLA_ADRESA = "Zadali ste nesprávny formát IP adresy!";
+constexpr const char* ZLY_PORT = "Port musí byť číslo medzi 1024 a 65535.";
+constexpr const char* PRIPAJANIE_ZLYHALO = "Nepodarilo sa pripojiť na server!";
+} // namespace
+
+TPripojitForm::TPripojitForm(QWidget* rodic) : TSietoveOkno(rodic, "Pripojiť sa", 231, VYSKA_NECINNE) {
+    GroupBoxPripojit = NovaSkupina(" Pripojiť sa ", {8, 8, 216, 176});
+    LabelNick = NovyStitok(GroupBoxPripojit, "Nick:", {14, 24});
+    EditNick = NovyRiadok(GroupBoxPripojit, "Nick", 20, {78, 16, 120, 21});
+    LabelIp = NovyStitok(GroupBoxPripojit, "IP adresa:", {14, 56});
+    EditIp = NovyRiadok(GroupBoxPripojit, "IP adresa", 15, {78, 49, 120, 21});
+    LabelPort = NovyStitok(GroupBoxPripojit, "Port:", {14, 87});
+    EditPort = NovyRiadok(GroupBoxPripojit, "Port", 5, {78, 80, 120, 21});
+    ButtonPripojit = NoveTlacidlo(GroupBoxPripojit, "Pripojiť sa", {70, 120, 75, 25});
+    LabelHlaska = NovyStitok(this, "Pripájam sa na server, prosím čakajte...", {8, 192});
+    connect(ButtonPripojit, &QPushButton::clicked, this, &TPripojitForm::ButtonPripojitClick);
+    for (QLineEdit* e : {EditNick, EditIp, EditPort}) SledujEnter(e);
+}
+
+void TPripojitForm::showEvent(QShowEvent* udalost) {
+    FormShow();
+    TSietoveOkno::showEvent(udalost);
+}
+
+void TPripojitForm::Upravitelne(bool ano) {
+    for (QLineEdit* e : {EditNick, EditIp, EditPort}) e->setReadOnly(!ano);
+}
+
+void TPripojitForm::FormShow() {
+    ButtonPripojit->setEnabled(true);
+    Upravitelne(true);
+    setFixedHeight(VYSKA_NECINNE);
+    EditNick->setText(QString::fromStdString(Nick));
+    EditIp->setText(QString::fromStdString(IpAdresaPripojit));
+    if (!PortPripojit.empty()) EditPort->setText(QString::fromStdString(PortPripojit));
+    ZameriaNaKoniec(EditNick->text().isEmpty() ? EditNick : EditIp);
+    SpojenieOK = false;
+}
+
+void TPripojitForm::ButtonPripojitClick() {
+    const std::string nick = EditNick->text().toStdString();
+    const std::optional<std::string> adresa = OverIpAdresu(EditIp->text().toStdString());
+    const std::optional<long long> port = PrevedPort(EditPort->text().toStdString());
+    if (nick.empty()) {
+        ZameriaNaKoniec(EditNick);
+        hlasky::Varovanie(ZIADNY_NICK);
+        return;
+    }
+    if (!adresa) {
+        ZameriaNaKoniec(EditIp);
+        hlasky::Varovanie(ZLA_ADRESA);
+        return;
+    }
+    if (!port) {
+        hlasky::Varovanie(ZLY_PORT);
+        return;
+    }
+    if (!PortVRozsahu(*port)) {
+        ZameriaNaKoniec(EditPort);
+        hlasky::Varovanie(ZLY_PORT);
+        return;
+    }
+    Pripojenie = std::make_unique<TPripojenie>(false, "Klient", nick, std::to_string(*port), *adresa);
+    ButtonPripojit->setEnabled(false);
+    Upravitelne(false);
+    Timer1->start();
+    setFixedHeight(VYSKA_PRIPAJANIE);
+}
+
+void TPripojitForm::Timer1Timer() {
+    if (!Pripojenie) return;
+    if (Pripojenie->FSpojenie) {
+        Spojene(true);
+    } else if (Pripojenie->FStav.Prazdny()) {
+        Timer1->stop();
+        Upravitelne(true);
+        ButtonPripojit->setEnabled(true);
+        Pripojenie->Terminate();
+        Pripojenie.reset();
+        hlasky::Chyba(PRIPAJANIE_ZLYHALO);
+        setFixedHeight(VYSKA_NECINNE);
+    }
+}
+
+void TPripojitForm::FormClose() {
+    Timer1->stop();
+    if (Pripojenie) {
+        Pripojenie->Terminate();
+        if (!SpojenieOK) Opusti();
+    }
+    Nick = EditNick->text().toStdString();
+    IpAdresaPripojit = EditIp->text().toStdString();
+    PortPripojit = EditPort->text().toStdString();
+}
+
+void TPripojitForm::Enter() {
+    if (ButtonPripojit->isEnabled()) ButtonPripojit->click();
+}

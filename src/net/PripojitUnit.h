@@ -1,12 +1,42 @@
 #pragma once
-// A dialog of the network game.
+// The dialog that connects to a server by its IPv4 address and port.
 
-#include "ui/Okno.h"
+#include "ui/SietoveOkno.h"
 
-class TPripojitForm : public TOkno {
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TPripojitForm : public TSietoveOkno {
     Q_OBJECT
   public:
     explicit TPripojitForm(QWidget* rodic = nullptr);
+
+    static constexpr int VYSKA_NECINNE = 192;
+    static constexpr int VYSKA_PRIPAJANIE = 214;
+
+    QGroupBox* GroupBoxPripojit;
+    QLabel* LabelNick;
+    QLineEdit* EditNick;
+    QLabel* LabelIp;
+    QLineEdit* EditIp;
+    QLabel* LabelPort;
+    QLineEdit* EditPort;
+    QPushButton* ButtonPripojit;
+    QLabel* LabelHlaska;
+
+    void FormShow();
+    void ButtonPripojitClick();
+    void Timer1Timer() override;
+    void FormClose() override;
+
+  protected:
+    void showEvent(QShowEvent* udalost) override;
+    void Enter() override;
+
+  private:
+    void Upravitelne(bool ano);
 };
 
 extern TPripojitForm* PripojitForm;

@@ -1,5 +1,20 @@
 #include "net/SietovaHraUnit.h"
 
+#include "net/PripojitUnit.h"
+#include "net/VytvoritServerUnit.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
 TSietovaHraForm* SietovaHraForm = nullptr;
 
-TSietovaHraForm::TSietovaHraForm(QWidget* rodic) : TOkno(rodic, "Sieťová hra", 177, 146) {}
+TSietovaHraForm::TSietovaHraForm(QWidget* rodic) : TOkno(rodic, "Sieťová hra", 177, 146) {
+    GroupBoxSietovaHra = NovaSkupina(" Sieťová hra ", {8, 8, 160, 128});
+    ButtonVytvorit = NoveTlacidlo(GroupBoxSietovaHra, "Vytvoriť server", {30, 24, 91, 25});
+    ButtonPripojit = NoveTlacidlo(GroupBoxSietovaHra, "Pripojiť sa", {30, 56, 91, 25});
+    connect(ButtonVytvorit, &QPushButton::clicked, this, &TSietovaHraForm::ButtonVytvoritClick);
+    connect(ButtonPripojit, &QPushButton::clicked, this, &TSietovaHraForm::ButtonPripojitClick);
+}
+
+void TSietovaHraForm::ButtonVytvoritClick() { VytvoritServerForm->ShowModal(); }
+void TSietovaHraForm::ButtonPripojitClick() { PripojitForm->ShowModal(); }

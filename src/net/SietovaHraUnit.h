@@ -1,12 +1,22 @@
 #pragma once
-// A dialog of the network game.
+// The chooser of a network game: create a server or connect to one.
 
 #include "ui/Okno.h"
+
+class QGroupBox;
+class QPushButton;
 
 class TSietovaHraForm : public TOkno {
     Q_OBJECT
   public:
     explicit TSietovaHraForm(QWidget* rodic = nullptr);
+
+    QGroupBox* GroupBoxSietovaHra;
+    QPushButton* ButtonVytvorit;
+    QPushButton* ButtonPripojit;
+
+    void ButtonVytvoritClick();
+    void ButtonPripojitClick();
 };
 
 extern TSietovaHraForm* SietovaHraForm;

@@ -1,5 +1,118 @@
 #include "net/VytvoritServerUnit.h"
 
+#include "core/Hlasky.h"
+#include "net/SietUnit.h"
+#include "ui/Adresa.h"
+#include "ui/MainUnit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
 TVytvoritServerForm* VytvoritServerForm = nullptr;
 
-TVytvoritServerForm::TVytvoritServerForm(QWidget* rodic) : TOkno(rodic, "Vytvoriť server", 216, 170) {}
+namespace {
+constexpr const char* ZIADNY_NICK = "Nezadali ste žiadny nick!";
+constexpr const char* ZLY_PORT = "Port musí byť číslo medzi 1024 a 65535.";
+constexpr const char* SERVER_ZLYHAL = "Nepodarilo sa vytvoriť server!";
+} // namespace
+
+TVytvoritServerForm::TVytvoritServerForm(QWidget* rodic) : TSietoveOkno(rodic, "Vytvoriť server", 216, 170) {
+    GroupBoxVytvorit = NovaSkupina(" Vytvoriť server ", {8, 8, 200, 152});
+    LabelNick = NovyStitok(GroupBoxVytvorit, "Nick:", {14, 23});
+    EditNick = NovyRiadok(GroupBoxVytvorit, "Nick", 20, {54, 16, 128, 21});
+    LabelPort = NovyStitok(GroupBoxVytvorit, "Port:", {14, 54});
+    EditPort = NovyRiadok(GroupBoxVytvorit, "Port", 5, {54, 47, 128, 21});
+    ButtonVytvorit = NoveTlacidlo(GroupBoxVytvorit, "Vytvoriť", {14, 88, 83, 25});
+    ButtonZrusit = NoveTlacidlo(GroupBoxVytvorit, "Zrušiť server", {102, 88, 83, 25});
+    connect(ButtonVytvorit, &QPushButton::clicked, this, &TVytvoritServerForm::ButtonVytvoritClick);
+    connect(ButtonZrusit, &QPushButton::clicked, this, &TVytvoritServerForm::ButtonZrusitClick);
+    SledujEnter(EditNick);
+    SledujEnter(EditPort);
+}
+
+void TVytvoritServerForm::showEvent(QShowEvent* udalost) {
+    FormShow();
+    TSietoveOkno::showEvent(udalost);
+}
+
+void TVytvoritServerForm::Upravitelne(bool ano) {
+    EditNick->setReadOnly(!ano);
+    EditPort->setReadOnly(!ano);
+}
+
+void TVytvoritServerForm::FormShow() {
+    ButtonVytvorit->setEnabled(true);
+    ButtonZrusit->setEnabled(false);
+    Upravitelne(true);
+    EditNick->setText(QString::fromStdString(Nick));
+    ZameriaNaKoniec(EditNick);
+    if (!PortVytvorit.empty()) EditPort->setText(QString::fromStdString(PortVytvorit));
+    SpojenieOK = false;
+}
+
+void TVytvoritServerForm::ButtonVytvoritClick() {
+    const std::string nick = EditNick->text().toStdString();
+    const std::string port = EditPort->text().toStdString();
+    const std::optional<long long> cislo = PrevedPort(port);
+    if (nick.empty()) {
+        ZameriaNaKoniec(EditNick);
+        hlasky::Varovanie(ZIADNY_NICK);
+        return;
+    }
+    if (!cislo) {
+        hlasky::Varovanie(ZLY_PORT);
+        return;
+    }
+    if (!PortVRozsahu(*cislo)) {
+        ZameriaNaKoniec(EditPort);
+        hlasky::Varovanie(ZLY_PORT);
+        return;
+    }
+    Pripojenie = std::make_unique<TPripojenie>(false, "Server", nick, std::to_string(*cislo), "0.0.0.0");
+    ButtonVytvorit->setEnabled(false);
+    ButtonZrusit->setEnabled(true);
+    Timer1->start();
+    Upravitelne(false);
+}
+
+void TVytvoritServerForm::Timer1Timer() {
+    if (!Pripojenie) return;
+    if (Pripojenie->FSpojenie) {
+        Spojene(false);
+    } else if (Pripojenie->FStav.Prazdny()) {
+        Timer1->stop();
+        ButtonVytvorit->setEnabled(true);
+        ButtonZrusit->setEnabled(false);
+        Pripojenie->Terminate();
+        Pripojenie.reset();
+        hlasky::Chyba(SERVER_ZLYHAL);
+    }
+}
+
+void TVytvoritServerForm::ButtonZrusitClick() {
+    Timer1->stop();
+    Opusti();
+    ButtonVytvorit->setEnabled(true);
+    ButtonZrusit->setEnabled(false);
+    Upravitelne(true);
+}
+
+void TVytvoritServerForm::FormClose() {
+    Timer1->stop();
+    if (Pripojenie) {
+        Pripojenie->Terminate();
+        if (!SpojenieOK) Opusti();
+    }
+    Nick = EditNick->text().toStdString();
+    PortVytvorit = EditPort->text().toStdString();
+}
+
+void TVytvoritServerForm::Enter() {
+    if (ButtonVytvorit->isEnabled())
+        ButtonVytvorit->click();
+    else if (ButtonZrusit->isEnabled())
+        ButtonZrusit->click();
+}

@@ -1,12 +1,38 @@
 #pragma once
-// A dialog of the network game.
+// The dialog that creates a server and waits for one opponent.
 
-#include "ui/Okno.h"
+#include "ui/SietoveOkno.h"
 
-class TVytvoritServerForm : public TOkno {
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TVytvoritServerForm : public TSietoveOkno {
     Q_OBJECT
   public:
     explicit TVytvoritServerForm(QWidget* rodic = nullptr);
+
+    QGroupBox* GroupBoxVytvorit;
+    QLabel* LabelNick;
+    QLineEdit* EditNick;
+    QLabel* LabelPort;
+    QLineEdit* EditPort;
+    QPushButton* ButtonVytvorit;
+    QPushButton* ButtonZrusit;
+
+    void FormShow();
+    void ButtonVytvoritClick();
+    void ButtonZrusitClick();
+    void Timer1Timer() override;
+    void FormClose() override;
+
+  protected:
+    void showEvent(QShowEvent* udalost) override;
+    void Enter() override;
+
+  private:
+    void Upravitelne(bool ano);
 };
 
 extern TVytvoritServerForm* VytvoritServerForm;

@@ -3,6 +3,7 @@
 #include "ai/AIUnit.h"
 #include "core/Hlasky.h"
 #include "core/Konstanty.h"
+#include "core/Utf8.h"
 #include "net/ChatUnit.h"
 #include "net/PripojitUnit.h"
 #include "net/SietUnit.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <optional>
+#include <string_view>
 
 TMainForm* MainForm = nullptr;
 
@@ -723,7 +726,178 @@ void TMainForm::ImageKoniecClick() {
     close();
 }
 
-void TMainForm::Timer1Timer() {}
+// ---------------------------------------------------------------------------------------------
+// The network receive loop. Message boxes do not stop the timer, so ticks nest: after every box
+// the connection, and what the answer acts on, are checked again before anything is sent.
+
+namespace {
+
+constexpr size_t MAX_NICK_BAJTOV = 20;
+constexpr size_t PISE_ZNAKOV = 15;
+
+bool ZacinaNa(const std::string& text, std::string_view zaciatok) { return text.rfind(zaciatok, 0) == 0; }
+
+// A whole decimal number of at most three digits; a move's coordinate is a byte.
+std::optional<int32_t> CeleCislo(std::string_view text) {
+    if (text.empty() || text.size() > 3) return std::nullopt;
+    int32_t hodnota = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        hodnota = hodnota * 10 + (c - '0');
+    }
+    return hodnota;
+}
+
+// The column before and the row after the first ":" of a move.
+std::optional<int32_t> NajdiTahX(const std::string& S) {
+    const size_t dvojbodka = S.find(':');
+    if (dvojbodka == std::string::npos) return std::nullopt;
+    return CeleCislo(std::string_view(S).substr(0, dvojbodka));
+}
+std::optional<int32_t> NajdiTahY(const std::string& S) {
+    const size_t dvojbodka = S.find(':');
+    if (dvojbodka == std::string::npos) return std::nullopt;
+    return CeleCislo(std::string_view(S).substr(dvojbodka + 1));
+}
+
+bool SietovaHraTrva() { return TypHry == 3 && Pripojenie != nullptr; }
+
+// A start action is "*", a size index 0..2 and a mode "0" or "1".
+bool PlatnyStart(const std::string& G) {
+    return G.size() >= 3 && G[1] >= '0' && G[1] <= '2' && (G[2] == '0' || G[2] == '1');
+}
+
+void ZacniSietovuHru(const std::string& G) {
+    SpustiHru(static_cast<TVelkost>(G[1] - '0'), G[2] == '1');
+    PridajSpravu(texty::HRA_SA_ZACALA, "");
+}
+
+void NovaPlochaSiet() {
+    if (!Hra->HraSa && Hra->ModHry) {
+        Hra->SpustiHru(true);
+        ZobrazTah();
+    }
+    NovaPrazdnaPlocha();
+    Hra->VygumujPlochu();
+}
+
+void HernaAkcia(const std::string& G) {
+    if (G.empty()) return;
+    const std::string protihrac = Pripojenie->FNickProtihrac;
+    switch (G[0]) {
+    case '*':
+        if (!PlatnyStart(G)) {
+            ChcemHrat = false;
+            Pripojenie->OdosliHra("#");
+        } else if (ChcemHrat) {
+            ZacniSietovuHru(G);
+            ChcemHrat = false;
+            ZobrazTah();
+        } else {
+            const bool ano = hlasky::Otazka(protihrac + texty::CHCE_HRAT);
+            if (!SietovaHraTrva()) return;
+            if (ano) {
+                Pripojenie->OdosliHra(G.substr(0, 3));
+                ZacniSietovuHru(G);
+                if (NastaveniaHryForm) NastaveniaHryForm->close();
+                ZobrazTah();
+            } else {
+                Pripojenie->OdosliHra("#");
+            }
+        }
+        break;
+    case '#':
+        SkonciHru();
+        if (!ChcemHrat) {
+            Body[MojSymbol] += 1;
+            ZobrazBody();
+        }
+        PridajSpravu(protihrac + texty::ZRUSIL_HRU, "");
+        ChcemHrat = false;
+        SkryTah();
+        break;
+    case '+':
+        if (G.size() > 1 && G[1] == '-') {
+            ChcemNovuPlochu = false;
+            hlasky::Informacia(protihrac + texty::NECHCE_PLOCHU);
+        } else if (ChcemNovuPlochu) {
+            NovaPlochaSiet();
+            ChcemNovuPlochu = false;
+        } else {
+            const bool ano = hlasky::Otazka(protihrac + texty::CHCE_PLOCHU);
+            if (!SietovaHraTrva()) return;
+            if (ano) {
+                NovaPlochaSiet();
+                Pripojenie->OdosliHra("+");
+            } else {
+                Pripojenie->OdosliHra("+-");
+            }
+        }
+        break;
+    default: {
+        if (!Hra->HraSa) return;
+        // A move that is not "column:row" on this board changes nothing.
+        const std::optional<int32_t> Y = NajdiTahY(G);
+        const std::optional<int32_t> X = NajdiTahX(G);
+        if (!X || !Y || *X >= Hra->PocetStlpcov() || *Y >= Hra->PocetRiadkov()) return;
+        const uint8_t R = Hra->UrobTah(*X, *Y);
+        ZobrazTah();
+        if (R == 2) {
+            PriratajBod();
+            if (Hra->ModHry) SkryTah();
+        }
+        break;
+    }
+    }
+}
+
+// The connection ended: no more ticks, back to the main menu.
+void UkonciSietovuHru() {
+    MainForm->Timer1->stop();
+    if (Pripojenie) Pripojenie->Odpoj();
+    Pripojenie.reset();
+    SkonciHru();
+    ZobrazTlacidlaMenu();
+    TypHry = 0;
+}
+
+} // namespace
+
+void TMainForm::Timer1Timer() {
+    if (!Pripojenie) return;
+    if (Pripojenie->MozeCitat(50)) {
+        const std::string Buffer = Pripojenie->Prijat();
+        if (Pripojenie->Pise() && ChatForm) {
+            ChatForm->LabelPise->show();
+            ChatForm->Timer1->stop();
+            ChatForm->Timer1->start();
+        }
+        if (Buffer == "/odp/") {
+            Timer1->stop();
+            hlasky::Varovanie(Pripojenie->FNickProtihrac + texty::SA_ODPOJIL);
+            if (Pripojenie) UkonciSietovuHru();
+            return;
+        }
+        if (ZacinaNa(Buffer, "/nck/")) {
+            // A peer's nickname is shown and stored at most 20 bytes long, cut between characters.
+            Pripojenie->FNickProtihrac = OrezNaBajty(Pripojenie->FNickProtihrac, MAX_NICK_BAJTOV);
+            ChatForm->LabelPise->setText(
+                QString::fromStdString(OrezNaZnaky(Pripojenie->FNickProtihrac, PISE_ZNAKOV) + texty::PISE));
+            ChatForm->LabelPise->adjustSize();
+            PridajSpravu(texty::NICK_PROTIHRACA + OrezNaBajty(Buffer.substr(5), MAX_NICK_BAJTOV), "");
+            ZobrazBody();
+        } else if (ZacinaNa(Buffer, "/hra/")) {
+            HernaAkcia(Buffer.substr(5));
+        } else if (ZacinaNa(Buffer, "/spr/")) {
+            PridajSpravu(Buffer.substr(5), Pripojenie->FNickProtihrac);
+            ChatForm->LabelPise->hide();
+        }
+    }
+    if (Pripojenie && Pripojenie->ChybaSpojenia()) {
+        UkonciSietovuHru();
+        hlasky::Chyba(texty::CHYBA_SPOJENIA);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 

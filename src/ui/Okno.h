@@ -4,6 +4,11 @@
 
 #include <QDialog>
 
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 class TOkno : public QDialog {
     Q_OBJECT
   public:
@@ -15,7 +20,16 @@ class TOkno : public QDialog {
     void Centruj();
 
   protected:
+    // Controls as the dialogs lay them out: a group box with a bold caption, plain buttons (Enter in
+    // an edit is the dialogs' own business, not a default button's), labels and single-line edits.
+    QGroupBox* NovaSkupina(const char* nadpis, const QRect& miesto);
+    QPushButton* NoveTlacidlo(QWidget* rodic, const char* text, const QRect& miesto);
+    QLabel* NovyStitok(QWidget* rodic, const char* text, const QPoint& miesto);
+    QLineEdit* NovyRiadok(QWidget* rodic, const char* nazov, int maxDlzka, const QRect& miesto);
+
     void showEvent(QShowEvent* udalost) override;
 };
 
 QFont PismoTahoma(int pixely, bool tucne);
+// Focus on an edit with the caret at the end of its text.
+void ZameriaNaKoniec(QLineEdit* riadok);

@@ -20,4 +20,13 @@ inline constexpr const char* BOD_PROTIHRACOVI = "Vášmu protihráčovi bol prir
 inline constexpr const char* ZAVRIET_SPOJENIE = "Naozaj sa chcete odpojiť a zavrieť hru?";
 inline constexpr const char* ZAVRIET_HRU = "Naozaj sa chcete ukončiť rozohratú hru?";
 inline constexpr const char* NEULOZENE_NASTAVENIA = "Nastavenia sa nepodarilo uložiť.";
+inline constexpr const char* SA_ODPOJIL = " sa odpojil.";
+inline constexpr const char* NICK_PROTIHRACA = "Nick vášho protihráča je ";
+inline constexpr const char* PISE = " píše...";
+inline constexpr const char* HRA_SA_ZACALA = "Hra sa začala.";
+inline constexpr const char* CHCE_HRAT = " chce začať hrať. Chcete aj vy?";
+inline constexpr const char* ZRUSIL_HRU = " zrušil hru.";
+inline constexpr const char* NECHCE_PLOCHU = " nechce novú plochu.";
+inline constexpr const char* CHCE_PLOCHU = " chce začať kresliť na novú plochu. Chcete aj vy?";
+inline constexpr const char* CHYBA_SPOJENIA = "Nastala chyba v spojení s vašim protihráčom, boli ste odpojený.";
 } // namespace texty

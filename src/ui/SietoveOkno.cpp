@@ -1,0 +1,56 @@
+#include "ui/SietoveOkno.h"
+
+#include "net/ChatUnit.h"
+#include "net/SietUnit.h"
+#include "net/SietovaHraUnit.h"
+#include "ui/MainUnit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+TSietoveOkno::TSietoveOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska)
+    : TOkno(rodic, nadpis, sirka, vyska) {
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+void TSietoveOkno::Spojene(bool symbol) {
+    Timer1->stop();
+    MainForm->Timer1->start();
+    TypHry = 3;
+    MojSymbol = symbol;
+    VynulujBody();
+    ZobrazTlacidlaMenuSiet();
+    SpojenieOK = true;
+    VymazSpravy();
+    ChatForm->show();
+    SietovaHraForm->close();
+    close();
+}
+
+void TSietoveOkno::Opusti() {
+    if (!Pripojenie) return;
+    Pripojenie->Terminate();
+    Pripojenie->Odpoj();
+    Pripojenie.reset();
+}
+
+void TSietoveOkno::done(int vysledok) {
+    if (isVisible()) FormClose();
+    TOkno::done(vysledok);
+}
+
+void TSietoveOkno::SledujEnter(QLineEdit* riadok) { riadok->installEventFilter(this); }
+
+bool TSietoveOkno::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (udalost->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(objekt)) {
+        const int kluc = static_cast<QKeyEvent*>(udalost)->key();
+        if (kluc == Qt::Key_Return || kluc == Qt::Key_Enter) {
+            Enter();
+            return true;
+        }
+    }
+    return TOkno::eventFilter(objekt, udalost);
+}

@@ -1,0 +1,98 @@
+#include "SietFixture.h"
+
+#include "net/ChatUnit.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+std::string VolnyPort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adresa{};
+    adresa.sin_family = AF_INET;
+    adresa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    adresa.sin_port = 0;
+    socklen_t dlzka = sizeof adresa;
+    ::bind(s, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&adresa), &dlzka);
+    ::close(s);
+    return std::to_string(ntohs(adresa.sin_port));
+}
+
+bool Cakaj(const std::function<bool()>& podmienka, int milisekundy) {
+    QElapsedTimer cas;
+    cas.start();
+    while (!podmienka()) {
+        if (cas.elapsed() > milisekundy) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void SietTest::SetUp() {
+    OknaTest::SetUp();
+    const std::string port = VolnyPort();
+    peer = std::make_unique<TPripojenie>(false, "Server", "Peter", port, "0.0.0.0");
+    Pripojenie = std::make_unique<TPripojenie>(false, "Klient", "Jana", port, "127.0.0.1");
+    ASSERT_TRUE(Cakaj([&] { return peer->FSpojenie && Pripojenie->FSpojenie; }));
+    // What the connect dialog does once the link is up.
+    MainForm->Timer1->start();
+    TypHry = 3;
+    MojSymbol = true;
+    VynulujBody();
+    ZobrazTlacidlaMenuSiet();
+    VymazSpravy();
+    ChatForm->show();
+    // The client takes the key and introduces itself; the server answers with its own nickname.
+    ASSERT_EQ(OdPeera(), "/nck/Jana");
+    ASSERT_TRUE(Cakaj([&] { return Pripojenie && Pripojenie->FNickProtihrac == "Peter"; }));
+    ASSERT_TRUE(Cakaj([&] { return !ChatRiadky().empty(); }));
+}
+
+void SietTest::TearDown() {
+    peer.reset();
+    OknaTest::TearDown();
+}
+
+void SietTest::ObsluzPeera() {
+    if (!peer) return;
+    for (int i = 0; i < 20 && peer->MozeCitat(0); ++i) {
+        std::string sprava = peer->Prijat();
+        if (sprava.empty() || peer->ChybaSpojenia()) break;
+        prijate.push_back(sprava);
+    }
+}
+
+std::string SietTest::OdPeera(int milisekundy) {
+    if (!Cakaj(
+            [&] {
+                ObsluzPeera();
+                return prijate.size() > precitane;
+            },
+            milisekundy))
+        return "";
+    return prijate[precitane++];
+}
+
+void SietTest::ZacniHruOdPeera(bool novaPlocha) {
+    PeerPosli(novaPlocha ? "*11" : "*10");
+    hlasky.Odpovedz(true);
+    ASSERT_EQ(OdPeera(), novaPlocha ? "/hra/*11" : "/hra/*10");
+    ASSERT_TRUE(Hra->HraSa);
+}
+
+std::vector<std::string> SietTest::ChatRiadky() const {
+    std::vector<std::string> riadky;
+    const QStringList vsetky = ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& r : vsetky) {
+        // Drop the time stamp: "[12:34:56]".
+        const int koniec = r.indexOf(QLatin1Char(']'));
+        riadky.push_back(r.mid(koniec + 1).toStdString());
+    }
+    return riadky;
+}

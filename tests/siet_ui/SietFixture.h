@@ -1,0 +1,36 @@
+#pragma once
+// The real main window connected over loopback to a scripted peer: the connection class used
+// directly as the other side of the game.
+
+#include "OknaFixture.h"
+#include "net/SietUnit.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A free TCP port on the loopback interface, chosen at run time.
+std::string VolnyPort();
+
+// Runs the event loop (timers included) until the condition holds or the time is up.
+bool Cakaj(const std::function<bool()>& podmienka, int milisekundy = 3000);
+
+class SietTest : public OknaTest {
+  protected:
+    // The main window plays the client (X, "Jana"); the peer is the server (O, "Peter").
+    void SetUp() override;
+    void TearDown() override;
+
+    // Receives the peer's messages while the main window runs; returns the next one that is not empty.
+    std::string OdPeera(int milisekundy = 3000);
+    // Polls the peer once without waiting; collects what arrived.
+    void ObsluzPeera();
+    void PeerPosli(const std::string& hra) { ASSERT_TRUE(peer->OdosliHra(hra)); }
+    // Both sides agree on a game started by the peer (size 1, mode as given).
+    void ZacniHruOdPeera(bool novaPlocha);
+    std::vector<std::string> ChatRiadky() const;
+
+    std::unique_ptr<TPripojenie> peer;
+    std::vector<std::string> prijate;
+    size_t precitane = 0;
+};
