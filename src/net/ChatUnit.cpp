@@ -40,7 +40,7 @@ void PridajSpravu(const std::string& Sprava, const std::string& Autor) {
 
 void VymazSpravy() {
     ChatForm->MemoHistoria->clear();
-    ChatForm->MemoSprava->clear();
+    ChatForm->VyprazdniSpravu();
 }
 
 TChatForm::TChatForm(QWidget* rodic) : QWidget(rodic, Qt::Window) {
@@ -123,14 +123,17 @@ void TChatForm::MemoHistoriaChange() {
 }
 
 void TChatForm::MemoSpravaChange() {
-    if (Orezavam) return;
-    if (MemoSprava->toPlainText().size() > MAX_DLZKA_SPRAVY) {
+    // The editor reports some edits more than once; only a different text is a change.
+    const QString text = MemoSprava->toPlainText();
+    if (Orezavam || text == PoslednyText) return;
+    PoslednyText = text;
+    if (text.size() > MAX_DLZKA_SPRAVY) {
         // The input takes no more characters; cutting it is not a change of the user's.
         Orezavam = true;
-        QString text = MemoSprava->toPlainText().left(MAX_DLZKA_SPRAVY);
-        MemoSprava->setPlainText(text);
+        MemoSprava->setPlainText(text.left(MAX_DLZKA_SPRAVY));
         MemoSprava->moveCursor(QTextCursor::End);
         Orezavam = false;
+        PoslednyText = MemoSprava->toPlainText();
         return;
     }
     if (VymazSpravu) {

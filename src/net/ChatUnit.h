@@ -32,6 +32,8 @@ class TChatForm : public QWidget {
     // Enter without Shift or Ctrl sends; the input still receives the line break, which is then cleared.
     void MemoSpravaKeyDown(int Key, Qt::KeyboardModifiers Shift);
     void Timer1Timer();
+    // Empties the input; an input that is already empty is left alone (no change).
+    void VyprazdniSpravu();
 
   protected:
     void showEvent(QShowEvent* udalost) override;
@@ -39,8 +41,8 @@ class TChatForm : public QWidget {
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
   private:
-    void VyprazdniSpravu();
     bool Orezavam = false;
+    QString PoslednyText;
 };
 
 extern TChatForm* ChatForm;

@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -24,6 +27,20 @@ std::string VolnyPort() {
     return std::to_string(ntohs(adresa.sin_port));
 }
 
+bool Pocuva(const std::string& port) {
+    std::ifstream tcp("/proc/net/tcp");
+    std::string riadok;
+    char hladane[8];
+    std::snprintf(hladane, sizeof hladane, ":%04X", std::stoi(port));
+    while (std::getline(tcp, riadok)) {
+        std::istringstream polia(riadok);
+        std::string poradie, miestna, vzdialena, stav;
+        polia >> poradie >> miestna >> vzdialena >> stav;
+        if (stav == "0A" && miestna.size() >= 5 && miestna.substr(miestna.size() - 5) == hladane) return true;
+    }
+    return false;
+}
+
 bool Cakaj(const std::function<bool()>& podmienka, int milisekundy) {
     QElapsedTimer cas;
     cas.start();
@@ -38,6 +55,7 @@ void SietTest::SetUp() {
     OknaTest::SetUp();
     const std::string port = VolnyPort();
     peer = std::make_unique<TPripojenie>(false, "Server", "Peter", port, "0.0.0.0");
+    ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
     Pripojenie = std::make_unique<TPripojenie>(false, "Klient", "Jana", port, "127.0.0.1");
     ASSERT_TRUE(Cakaj([&] { return peer->FSpojenie && Pripojenie->FSpojenie; }));
     // What the connect dialog does once the link is up.
@@ -61,10 +79,10 @@ void SietTest::TearDown() {
 
 void SietTest::ObsluzPeera() {
     if (!peer) return;
-    for (int i = 0; i < 20 && peer->MozeCitat(0); ++i) {
+    // Typing markers come out as empty text; a closed link keeps reporting itself readable.
+    for (int i = 0; i < 50 && peer->MozeCitat(0) && !peer->ChybaSpojenia(); ++i) {
         std::string sprava = peer->Prijat();
-        if (sprava.empty() || peer->ChybaSpojenia()) break;
-        prijate.push_back(sprava);
+        if (!sprava.empty()) prijate.push_back(sprava);
     }
 }
 

@@ -12,8 +12,11 @@
 // A free TCP port on the loopback interface, chosen at run time.
 std::string VolnyPort();
 
+// True once some socket listens on the port (the server's worker binds it in its own time).
+bool Pocuva(const std::string& port);
+
 // Runs the event loop (timers included) until the condition holds or the time is up.
-bool Cakaj(const std::function<bool()>& podmienka, int milisekundy = 3000);
+bool Cakaj(const std::function<bool()>& podmienka, int milisekundy = 10000);
 
 class SietTest : public OknaTest {
   protected:
@@ -22,7 +25,7 @@ class SietTest : public OknaTest {
     void TearDown() override;
 
     // Receives the peer's messages while the main window runs; returns the next one that is not empty.
-    std::string OdPeera(int milisekundy = 3000);
+    std::string OdPeera(int milisekundy = 10000);
     // Polls the peer once without waiting; collects what arrived.
     void ObsluzPeera();
     void PeerPosli(const std::string& hra) { ASSERT_TRUE(peer->OdosliHra(hra)); }

@@ -20,10 +20,13 @@ TEST_F(SietTest, EnterSendsOnceAndLeavesTheInputEmpty) {
         ObsluzPeera();
         return peer->Pise();
     }));
-    EXPECT_TRUE(prijate.empty()) << "typing markers never come out as messages";
+    EXPECT_EQ(prijate.size(), precitane) << "typing markers never come out as messages";
+    Cakaj([] { return false; }, 300);
+    ObsluzPeera();
+    peer->Pise();
     QTest::keyClick(ChatForm->MemoSprava, Qt::Key_Return);
     EXPECT_EQ(OdPeera(), "/spr/ahoj");
-    EXPECT_TRUE(Vstup().isEmpty());
+    EXPECT_TRUE(Vstup().isEmpty()) << Vstup().toStdString();
     EXPECT_EQ(ChatRiadky().back(), " <Jana>: ahoj");
     // Neither the clearing nor the line break of Enter counted as typing.
     Cakaj([] { return false; }, 300);
@@ -49,7 +52,7 @@ TEST_F(SietTest, EmptyInputSendsNothingAndTheNextChangeSendsNoMarker) {
     Cakaj([] { return false; }, 300);
     ObsluzPeera();
     EXPECT_FALSE(peer->Pise());
-    EXPECT_TRUE(prijate.empty());
+    EXPECT_EQ(prijate.size(), precitane);
     QTest::keyClicks(ChatForm->MemoSprava, QStringLiteral("y"));
     EXPECT_TRUE(Cakaj([&] {
         ObsluzPeera();

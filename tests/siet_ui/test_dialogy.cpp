@@ -47,7 +47,9 @@ TEST(Adresa, PortsMustBeWholeNumbersFrom1024To65535) {
                             Pripad{"", false, false}, Pripad{" 7072", false, false}, Pripad{"-5", true, false}}) {
         const std::optional<long long> port = PrevedPort(p.text);
         EXPECT_EQ(port.has_value(), p.cislo) << p.text;
-        if (port) EXPECT_EQ(PortVRozsahu(*port), p.vRozsahu) << p.text;
+        if (port) {
+            EXPECT_EQ(PortVRozsahu(*port), p.vRozsahu) << p.text;
+        }
     }
 }
 
@@ -99,6 +101,7 @@ TEST_F(OknaTest, ServerDialogWaitsUntilAnOpponentConnects) {
     EXPECT_TRUE(VytvoritServerForm->EditNick->isReadOnly());
     EXPECT_EQ(VytvoritServerForm->Timer1->interval(), 500);
 
+    ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
     TPripojenie klient(false, "Klient", "Jana", port, "127.0.0.1");
     ASSERT_TRUE(Cakaj([] { return TypHry == 3; }));
     EXPECT_FALSE(MojSymbol) << "the server plays O";
@@ -179,6 +182,7 @@ TEST_F(OknaTest, ConnectDialogReportsTheFirstBadFieldAndFailsWhenNobodyListens) 
 TEST_F(OknaTest, ConnectDialogJoinsAServerAsX) {
     const std::string port = VolnyPort();
     TPripojenie server(false, "Server", "Peter", port, "0.0.0.0");
+    ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
     PripojitForm->show();
     PripojitForm->EditNick->setText(QStringLiteral("Jana"));
     PripojitForm->EditIp->setText(QStringLiteral("127.0.0.1"));

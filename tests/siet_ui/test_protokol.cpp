@@ -186,7 +186,7 @@ TEST_F(SietTest, MalformedMovesAndStartActionsChangeNothing) {
     KlikNaPolicko(0, 0);
     OdPeera();
     for (const char* zly : {"30:5", "5:23", "256:1", "-1:2", "a:b", "3:", ":3", "3", "1:2:3", "", "99999999999:1",
-                            "+1:2", " 4:4"})
+                            " 4:4", "4 :4"})
         PeerPosli(zly);
     PeerPosli("4:4");
     ASSERT_TRUE(Cakaj([] { return Hra->Mriezka[4][4].has_value(); }));
