@@ -9,6 +9,7 @@
 #include "net/SietUnit.h"
 #include "net/SietovaHraUnit.h"
 #include "net/VytvoritServerUnit.h"
+#include "render/Obrazky.h"
 #include "render/TImage.h"
 #include "render/TTlacidlo.h"
 #include "settings/CFGUnit.h"
@@ -18,7 +19,10 @@
 #include "ui/Pristupnost.h"
 #include "ui/Texty.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -902,6 +906,7 @@ void TMainForm::Timer1Timer() {
 // ---------------------------------------------------------------------------------------------
 
 void VytvorOkna() {
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(obrazky::Ikona())));
     new TMainForm();
     NastaveniaForm = new TNastaveniaForm(MainForm);
     NastaveniaHryForm = new TNastaveniaHryForm(MainForm);
