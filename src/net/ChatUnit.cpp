@@ -26,7 +26,8 @@ constexpr int NAVRH_VYSKA = 399;
 std::string CasSpravy() {
     // The system's long time format without its time-zone name, which a chat line does not need.
     QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*"))).replace(QStringLiteral("  "), QStringLiteral(" "));
+    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")))
+        .replace(QStringLiteral("  "), QStringLiteral(" "));
     QString cas = QLocale::system().toString(QTime::currentTime(), format.trimmed());
     if (cas.indexOf(QLatin1Char(':')) == 1) cas.prepend(QLatin1Char('0'));
     return cas.toStdString();
@@ -34,7 +35,8 @@ std::string CasSpravy() {
 
 void PridajSpravu(const std::string& Sprava, const std::string& Autor) {
     const std::string autor = Autor.empty() ? std::string() : " <" + Autor + ">";
-    ChatForm->MemoHistoria->appendPlainText(QString::fromStdString("[" + CasSpravy() + "]" + autor + ": " + Sprava));
+    ChatForm->MemoHistoria->appendPlainText(
+        QString::fromStdString("[" + CasSpravy() + "]" + autor + ": " + Sprava));
     ChatForm->MemoHistoria->repaint();
 }
 
@@ -96,7 +98,8 @@ void TChatForm::FormShow() {
     if (obrazovka && MainForm->x() + MainForm->width() + 15 + width() > sirkaObrazovky) {
         const QRect plocha = obrazovka->availableGeometry();
         const QRect ram = MainForm->frameGeometry();
-        MainForm->move(plocha.center().x() - ram.width() / 2 - width() / 2, plocha.center().y() - ram.height() / 2);
+        MainForm->move(plocha.center().x() - ram.width() / 2 - width() / 2,
+                       plocha.center().y() - ram.height() / 2);
     }
     move(MainForm->x() + MainForm->width() + 15, MainForm->y() - 5);
     MemoSprava->setFocus();
@@ -115,7 +118,9 @@ void TChatForm::ButtonOdoslatClick() {
     VyprazdniSpravu();
 }
 
-void TChatForm::ButtonZatvoritClick() { close(); }
+void TChatForm::ButtonZatvoritClick() {
+    close();
+}
 
 void TChatForm::MemoHistoriaChange() {
     MemoHistoria->moveCursor(QTextCursor::End);

@@ -16,5 +16,9 @@ TSietovaHraForm::TSietovaHraForm(QWidget* rodic) : TOkno(rodic, "Sieťová hra",
     connect(ButtonPripojit, &QPushButton::clicked, this, &TSietovaHraForm::ButtonPripojitClick);
 }
 
-void TSietovaHraForm::ButtonVytvoritClick() { VytvoritServerForm->ShowModal(); }
-void TSietovaHraForm::ButtonPripojitClick() { PripojitForm->ShowModal(); }
+void TSietovaHraForm::ButtonVytvoritClick() {
+    VytvoritServerForm->ShowModal();
+}
+void TSietovaHraForm::ButtonPripojitClick() {
+    PripojitForm->ShowModal();
+}

@@ -11,4 +11,6 @@ std::optional<std::string> OverIpAdresu(const std::string& text);
 
 // The port text converted as a whole; nullopt when it is not a number at all.
 std::optional<long long> PrevedPort(const std::string& text);
-inline bool PortVRozsahu(long long port) { return port >= 1024 && port <= 65535; }
+inline bool PortVRozsahu(long long port) {
+    return port >= 1024 && port <= 65535;
+}

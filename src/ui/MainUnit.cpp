@@ -16,17 +16,18 @@
 #include "ui/NastaveniaHryUnit.h"
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
+#include "ui/Okno.h"
 #include "ui/Pristupnost.h"
 #include "ui/Texty.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QIcon>
-#include <QPixmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <optional>
@@ -429,11 +430,7 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     connect(ImagePlocha, &TImage::MouseDown, this,
             [this](Qt::MouseButton, int x, int y) { ImagePlochaMouseDown(x, y); });
 
-    QFont pismo;
-    pismo.setFamilies(
-        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    pismo.setPixelSize(15);
-    pismo.setBold(true);
+    const QFont pismo = PismoTahoma(15, true);
     for (const TPopisStitku& s : STITKY) {
         QLabel* l = new QLabel(QString::fromUtf8(s.Text), this);
         l->setFont(pismo);
@@ -739,7 +736,9 @@ namespace {
 constexpr size_t MAX_NICK_BAJTOV = 20;
 constexpr size_t PISE_ZNAKOV = 15;
 
-bool ZacinaNa(const std::string& text, std::string_view zaciatok) { return text.rfind(zaciatok, 0) == 0; }
+bool ZacinaNa(const std::string& text, std::string_view zaciatok) {
+    return text.rfind(zaciatok, 0) == 0;
+}
 
 // A whole decimal number of at most three digits; a move's coordinate is a byte.
 std::optional<int32_t> CeleCislo(std::string_view text) {
@@ -764,7 +763,9 @@ std::optional<int32_t> NajdiTahY(const std::string& S) {
     return CeleCislo(std::string_view(S).substr(dvojbodka + 1));
 }
 
-bool SietovaHraTrva() { return TypHry == 3 && Pripojenie != nullptr; }
+bool SietovaHraTrva() {
+    return TypHry == 3 && Pripojenie != nullptr;
+}
 
 // A start action is "*", a size index 0..2 and a mode "0" or "1".
 bool PlatnyStart(const std::string& G) {

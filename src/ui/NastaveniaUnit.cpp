@@ -1,5 +1,7 @@
 #include "ui/NastaveniaUnit.h"
 
+#include "ui/Okno.h"
+
 #include "core/Konstanty.h"
 #include "render/TImage.h"
 #include "settings/CFGUnit.h"
@@ -25,16 +27,8 @@ QString T(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Tahoma at 11 pixels; where it is missing, the nearest narrow sans-serif face, so that the texts
-// fit the controls sized for it.
 QFont Pismo(bool tucne) {
-    QFont pismo;
-    pismo.setFamilies({T("Tahoma"), T("DejaVu Sans Condensed"), T("Liberation Sans"), T("Arial"),
-                       T("Nimbus Sans"), T("DejaVu Sans")});
-    pismo.setStyleHint(QFont::SansSerif);
-    pismo.setPixelSize(11);
-    pismo.setWeight(tucne ? QFont::Bold : QFont::Normal);
-    return pismo;
+    return PismoTahoma(11, tucne);
 }
 
 struct TPopisCheckBoxu {

@@ -12,6 +12,7 @@ TOkno::TOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska)
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(nadpis));
     setFixedSize(sirka, vyska);
+    setFont(PismoTahoma(11, false));
 }
 
 int TOkno::ShowModal() {
@@ -30,11 +31,14 @@ void TOkno::showEvent(QShowEvent* udalost) {
 }
 
 QFont PismoTahoma(int pixely, bool tucne) {
+    // Where Tahoma is missing, the nearest narrow sans-serif face, so texts fit controls sized for it.
     QFont pismo;
-    pismo.setFamilies(
-        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    pismo.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                       QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    pismo.setStyleHint(QFont::SansSerif);
     pismo.setPixelSize(pixely);
-    pismo.setBold(tucne);
+    pismo.setWeight(tucne ? QFont::Bold : QFont::Normal);
     return pismo;
 }
 

@@ -42,7 +42,9 @@ void TSietoveOkno::done(int vysledok) {
     TOkno::done(vysledok);
 }
 
-void TSietoveOkno::SledujEnter(QLineEdit* riadok) { riadok->installEventFilter(this); }
+void TSietoveOkno::SledujEnter(QLineEdit* riadok) {
+    riadok->installEventFilter(this);
+}
 
 bool TSietoveOkno::eventFilter(QObject* objekt, QEvent* udalost) {
     if (udalost->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(objekt)) {

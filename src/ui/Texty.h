@@ -28,5 +28,6 @@ inline constexpr const char* CHCE_HRAT = " chce začať hrať. Chcete aj vy?";
 inline constexpr const char* ZRUSIL_HRU = " zrušil hru.";
 inline constexpr const char* NECHCE_PLOCHU = " nechce novú plochu.";
 inline constexpr const char* CHCE_PLOCHU = " chce začať kresliť na novú plochu. Chcete aj vy?";
-inline constexpr const char* CHYBA_SPOJENIA = "Nastala chyba v spojení s vašim protihráčom, boli ste odpojený.";
+inline constexpr const char* CHYBA_SPOJENIA =
+    "Nastala chyba v spojení s vašim protihráčom, boli ste odpojený.";
 } // namespace texty

@@ -6,11 +6,11 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <arpa/inet.h>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
-#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -106,7 +106,8 @@ void SietTest::ZacniHruOdPeera(bool novaPlocha) {
 
 std::vector<std::string> SietTest::ChatRiadky() const {
     std::vector<std::string> riadky;
-    const QStringList vsetky = ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList vsetky =
+        ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& r : vsetky) {
         // Drop the time stamp: "[12:34:56]".
         const int koniec = r.indexOf(QLatin1Char(']'));

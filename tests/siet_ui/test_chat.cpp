@@ -10,7 +10,9 @@
 #include <QTimer>
 
 namespace {
-QString Vstup() { return ChatForm->MemoSprava->toPlainText(); }
+QString Vstup() {
+    return ChatForm->MemoSprava->toPlainText();
+}
 } // namespace
 
 TEST_F(SietTest, EnterSendsOnceAndLeavesTheInputEmpty) {
@@ -79,7 +81,8 @@ TEST_F(SietTest, TypingLabelShowsForASecondAfterTheLastMarker) {
     peer->OdosliPisem();
     ASSERT_TRUE(Cakaj([] { return ChatForm->LabelPise->isVisible(); }));
     peer->OdosliChat("hotovo");
-    ASSERT_TRUE(Cakaj([] { return ChatForm->LabelPise->isHidden(); }, 800)) << "a chat message hides it at once";
+    ASSERT_TRUE(Cakaj([] { return ChatForm->LabelPise->isHidden(); }, 800))
+        << "a chat message hides it at once";
     EXPECT_EQ(ChatRiadky().back(), " <Peter>: hotovo");
 }
 

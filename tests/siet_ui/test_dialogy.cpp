@@ -22,11 +22,21 @@ TEST(Adresa, FourGroupsOfZeroToTwoHundredFiftyFive) {
         const char* vysledok; // nullptr: invalid
     };
     const Pripad pripady[] = {
-        {"127.0.0.1", "127.0.0.1"},     {"192.168.001.010", "192.168.1.10"}, {" 10 . 0 .0. 7 ", "10.0.0.7"},
-        {"255.255.255.255", "255.255.255.255"}, {"0.0.0.0", "0.0.0.0"},      {"256.1.1.1", nullptr},
-        {"1.2.3", nullptr},             {"1.2.3.4.5", nullptr},              {"1..3.4", nullptr},
-        {"a.b.c.d", nullptr},           {"1.2.3.-4", nullptr},               {"", nullptr},
-        {"localhost", nullptr},         {"1.2.3.4 5", nullptr},              {"1.2.3.0004", "1.2.3.4"},
+        {"127.0.0.1", "127.0.0.1"},
+        {"192.168.001.010", "192.168.1.10"},
+        {" 10 . 0 .0. 7 ", "10.0.0.7"},
+        {"255.255.255.255", "255.255.255.255"},
+        {"0.0.0.0", "0.0.0.0"},
+        {"256.1.1.1", nullptr},
+        {"1.2.3", nullptr},
+        {"1.2.3.4.5", nullptr},
+        {"1..3.4", nullptr},
+        {"a.b.c.d", nullptr},
+        {"1.2.3.-4", nullptr},
+        {"", nullptr},
+        {"localhost", nullptr},
+        {"1.2.3.4 5", nullptr},
+        {"1.2.3.0004", "1.2.3.4"},
     };
     for (const Pripad& p : pripady) {
         const std::optional<std::string> a = OverIpAdresu(p.text);
@@ -42,9 +52,10 @@ TEST(Adresa, PortsMustBeWholeNumbersFrom1024To65535) {
         const char* text;
         bool cislo, vRozsahu;
     };
-    for (const Pripad& p : {Pripad{"1023", true, false}, Pripad{"1024", true, true}, Pripad{"65535", true, true},
-                            Pripad{"65536", true, false}, Pripad{"7072", true, true}, Pripad{"70a2", false, false},
-                            Pripad{"", false, false}, Pripad{" 7072", false, false}, Pripad{"-5", true, false}}) {
+    for (const Pripad& p :
+         {Pripad{"1023", true, false}, Pripad{"1024", true, true}, Pripad{"65535", true, true},
+          Pripad{"65536", true, false}, Pripad{"7072", true, true}, Pripad{"70a2", false, false},
+          Pripad{"", false, false}, Pripad{" 7072", false, false}, Pripad{"-5", true, false}}) {
         const std::optional<long long> port = PrevedPort(p.text);
         EXPECT_EQ(port.has_value(), p.cislo) << p.text;
         if (port) {
@@ -139,7 +150,8 @@ TEST_F(OknaTest, ServerDialogEnterWhileWaitingCancelsAndAPortInUseFails) {
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_TRUE(VytvoritServerForm->ButtonVytvorit->isEnabled());
     EXPECT_FALSE(VytvoritServerForm->ButtonZrusit->isEnabled());
-    EXPECT_TRUE(VytvoritServerForm->EditPort->isReadOnly()) << "edits stay locked until the dialog is reopened";
+    EXPECT_TRUE(VytvoritServerForm->EditPort->isReadOnly())
+        << "edits stay locked until the dialog is reopened";
 }
 
 TEST_F(OknaTest, ConnectDialogReportsTheFirstBadFieldAndFailsWhenNobodyListens) {
@@ -147,7 +159,8 @@ TEST_F(OknaTest, ConnectDialogReportsTheFirstBadFieldAndFailsWhenNobodyListens) 
     IpAdresaPripojit = "127.0.0.1";
     PripojitForm->show();
     EXPECT_EQ(PripojitForm->height(), 192);
-    EXPECT_EQ(PripojitForm->focusWidget(), PripojitForm->EditIp) << "a known nick moves the focus to the address";
+    EXPECT_EQ(PripojitForm->focusWidget(), PripojitForm->EditIp)
+        << "a known nick moves the focus to the address";
 
     struct Pripad {
         const char *nick, *ip, *port, *hlaska;
@@ -169,7 +182,8 @@ TEST_F(OknaTest, ConnectDialogReportsTheFirstBadFieldAndFailsWhenNobodyListens) 
     PripojitForm->ButtonPripojit->click();
     EXPECT_EQ(PripojitForm->height(), 214);
     EXPECT_FALSE(PripojitForm->ButtonPripojit->isEnabled());
-    ASSERT_TRUE(Cakaj([&] { return hlasky.Zaznamy.back().Text == "Nepodarilo sa pripojiť na server!"; }, 2000));
+    ASSERT_TRUE(
+        Cakaj([&] { return hlasky.Zaznamy.back().Text == "Nepodarilo sa pripojiť na server!"; }, 2000));
     EXPECT_EQ(PripojitForm->height(), 192);
     EXPECT_TRUE(PripojitForm->ButtonPripojit->isEnabled());
     EXPECT_FALSE(PripojitForm->EditIp->isReadOnly());

@@ -8,7 +8,9 @@
 
 namespace {
 using Riadky = std::vector<std::string>;
-std::string Text(QLabel* l) { return l->text().toStdString(); }
+std::string Text(QLabel* l) {
+    return l->text().toStdString();
+}
 } // namespace
 
 TEST_F(SietTest, NicknamesAreExchangedAndShown) {
@@ -143,8 +145,8 @@ TEST_F(SietTest, DisconnectMessageEndsTheGameWithAWarningOnly) {
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_FALSE(MainForm->Timer1->isActive());
     EXPECT_FALSE(ChatForm->isVisible());
-    EXPECT_EQ(ViditelneTlacidla(), (std::set<std::string>{"Jeden hráč", "Dvaja hráči", "Sieťová hra", "Nastavenia",
-                                                          "O hre", "Koniec"}));
+    EXPECT_EQ(ViditelneTlacidla(), (std::set<std::string>{"Jeden hráč", "Dvaja hráči", "Sieťová hra",
+                                                          "Nastavenia", "O hre", "Koniec"}));
 }
 
 TEST_F(SietTest, PeerDyingIsABrokenLink) {
@@ -185,8 +187,8 @@ TEST_F(SietTest, MalformedMovesAndStartActionsChangeNothing) {
     ZacniHruOdPeera(true);
     KlikNaPolicko(0, 0);
     OdPeera();
-    for (const char* zly : {"30:5", "5:23", "256:1", "-1:2", "a:b", "3:", ":3", "3", "1:2:3", "", "99999999999:1",
-                            " 4:4", "4 :4"})
+    for (const char* zly : {"30:5", "5:23", "256:1", "-1:2", "a:b", "3:", ":3", "3", "1:2:3", "",
+                            "99999999999:1", " 4:4", "4 :4"})
         PeerPosli(zly);
     PeerPosli("4:4");
     ASSERT_TRUE(Cakaj([] { return Hra->Mriezka[4][4].has_value(); }));
@@ -203,7 +205,8 @@ TEST_F(SietTest, ClosingTheWindowWhileConnected) {
     hlasky.Odpovedz(true);
     EXPECT_TRUE(MainForm->close());
     EXPECT_EQ(OdPeera(), "/odp/");
-    EXPECT_EQ(hlasky.Texty(), (Riadky{"Naozaj sa chcete odpojiť a zavrieť hru?", "Naozaj sa chcete odpojiť a zavrieť hru?"}));
+    EXPECT_EQ(hlasky.Texty(),
+              (Riadky{"Naozaj sa chcete odpojiť a zavrieť hru?", "Naozaj sa chcete odpojiť a zavrieť hru?"}));
 }
 
 TEST_F(SietTest, DisconnectButton) {
