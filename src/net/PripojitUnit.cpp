@@ -14,9 +14,7 @@
 TPripojitForm* PripojitForm = nullptr;
 
 namespace {
-constexpr const char* ZIADNY_NICK = "Nezadali ste žiadny nick!";
 constexpr const char* ZLA_ADRESA = "Zadali ste nesprávny formát IP adresy!";
-constexpr const char* ZLY_PORT = "Port musí byť číslo medzi 1024 a 65535.";
 constexpr const char* PRIPAJANIE_ZLYHALO = "Nepodarilo sa pripojiť na server!";
 } // namespace
 
@@ -55,28 +53,16 @@ void TPripojitForm::FormShow() {
 }
 
 void TPripojitForm::ButtonPripojitClick() {
-    const std::string nick = EditNick->text().toStdString();
+    if (!OverNick(EditNick)) return;
     const std::optional<std::string> adresa = OverIpAdresu(EditIp->text().toStdString());
-    const std::optional<long long> port = PrevedPort(EditPort->text().toStdString());
-    if (nick.empty()) {
-        ZameriaNaKoniec(EditNick);
-        hlasky::Varovanie(ZIADNY_NICK);
-        return;
-    }
     if (!adresa) {
         ZameriaNaKoniec(EditIp);
         hlasky::Varovanie(ZLA_ADRESA);
         return;
     }
-    if (!port) {
-        hlasky::Varovanie(ZLY_PORT);
-        return;
-    }
-    if (!PortVRozsahu(*port)) {
-        ZameriaNaKoniec(EditPort);
-        hlasky::Varovanie(ZLY_PORT);
-        return;
-    }
+    const std::optional<long long> port = OverPort(EditPort);
+    if (!port) return;
+    const std::string nick = EditNick->text().toStdString();
     Pripojenie = std::make_unique<TPripojenie>(false, "Klient", nick, std::to_string(*port), *adresa);
     ButtonPripojit->setEnabled(false);
     Upravitelne(false);

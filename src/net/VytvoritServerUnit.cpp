@@ -14,8 +14,6 @@
 TVytvoritServerForm* VytvoritServerForm = nullptr;
 
 namespace {
-constexpr const char* ZIADNY_NICK = "Nezadali ste žiadny nick!";
-constexpr const char* ZLY_PORT = "Port musí byť číslo medzi 1024 a 65535.";
 constexpr const char* SERVER_ZLYHAL = "Nepodarilo sa vytvoriť server!";
 } // namespace
 
@@ -54,23 +52,10 @@ void TVytvoritServerForm::FormShow() {
 }
 
 void TVytvoritServerForm::ButtonVytvoritClick() {
+    if (!OverNick(EditNick)) return;
+    const std::optional<long long> cislo = OverPort(EditPort);
+    if (!cislo) return;
     const std::string nick = EditNick->text().toStdString();
-    const std::string port = EditPort->text().toStdString();
-    const std::optional<long long> cislo = PrevedPort(port);
-    if (nick.empty()) {
-        ZameriaNaKoniec(EditNick);
-        hlasky::Varovanie(ZIADNY_NICK);
-        return;
-    }
-    if (!cislo) {
-        hlasky::Varovanie(ZLY_PORT);
-        return;
-    }
-    if (!PortVRozsahu(*cislo)) {
-        ZameriaNaKoniec(EditPort);
-        hlasky::Varovanie(ZLY_PORT);
-        return;
-    }
     Pripojenie = std::make_unique<TPripojenie>(false, "Server", nick, std::to_string(*cislo), "0.0.0.0");
     ButtonVytvorit->setEnabled(false);
     ButtonZrusit->setEnabled(true);

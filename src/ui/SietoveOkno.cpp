@@ -1,8 +1,10 @@
 #include "ui/SietoveOkno.h"
 
+#include "core/Hlasky.h"
 #include "net/ChatUnit.h"
 #include "net/SietUnit.h"
 #include "net/SietovaHraUnit.h"
+#include "ui/Adresa.h"
 #include "ui/MainUnit.h"
 
 #include <QKeyEvent>
@@ -55,4 +57,19 @@ bool TSietoveOkno::eventFilter(QObject* objekt, QEvent* udalost) {
         }
     }
     return TOkno::eventFilter(objekt, udalost);
+}
+
+bool TSietoveOkno::OverNick(QLineEdit* EditNick) {
+    if (!EditNick->text().isEmpty()) return true;
+    ZameriaNaKoniec(EditNick);
+    hlasky::Varovanie("Nezadali ste žiadny nick!");
+    return false;
+}
+
+std::optional<long long> TSietoveOkno::OverPort(QLineEdit* EditPort) {
+    const std::optional<long long> port = PrevedPort(EditPort->text().toStdString());
+    if (port && PortVRozsahu(*port)) return port;
+    if (port) ZameriaNaKoniec(EditPort);
+    hlasky::Varovanie("Port musí byť číslo medzi 1024 a 65535.");
+    return std::nullopt;
 }

@@ -4,6 +4,8 @@
 
 #include "ui/Okno.h"
 
+#include <optional>
+
 class QLineEdit;
 class QTimer;
 
@@ -24,6 +26,10 @@ class TSietoveOkno : public TOkno {
     void Spojene(bool symbol);
     // Gives up the attempt: the worker is told to end and the connection is dropped.
     void Opusti();
+    // The checks of the typed values, each reporting its own failure (focus first, then the box).
+    static bool OverNick(QLineEdit* EditNick);
+    // The port when it is a number from 1024 to 65535; a text that is no number keeps the focus.
+    static std::optional<long long> OverPort(QLineEdit* EditPort);
     // Enter in one of the edits.
     virtual void Enter() = 0;
     void SledujEnter(QLineEdit* riadok);
