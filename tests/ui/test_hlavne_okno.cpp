@@ -5,13 +5,16 @@
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
 
+#include "render/TTlacidlo.h"
 #include "ui/QtHlasky.h"
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using Mena = std::set<std::string>;
@@ -173,4 +176,29 @@ TEST(QtHlasky, BoxesAreCaptionedWithTheTitleAndAnswerInSlovak) {
         ASSERT_EQ(oznam->buttons().size(), 1);
         EXPECT_EQ(oznam->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
     }
+}
+
+TEST_F(OknaTest, ButtonsShowTheirHoverPictureOnMoveOrEntryAndTheNormalOneOnLeaving) {
+    auto ukazuje = [](TImage* i, const QImage& obrazok) {
+        return i->Platno.Obraz == obrazok.convertToFormat(i->Platno.Obraz.format());
+    };
+    // Picture buttons take their normal picture's size, whatever their designed size was.
+    EXPECT_EQ(MainForm->ImageJedenHrac->size(), TlJedenHrac->Obrazok.size());
+    EXPECT_TRUE(ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
+
+    QTest::mouseMove(MainForm->ImageJedenHrac, QPoint(5, 5));
+    EXPECT_TRUE(ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->ObrazokHover))
+        << "hover follows mouse movement";
+    QEvent odchod(QEvent::Leave);
+    QCoreApplication::sendEvent(MainForm->ImageJedenHrac, &odchod);
+    EXPECT_TRUE(ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
+
+    // The quit button changes on entry; movement alone does not switch it.
+    QMouseEvent pohyb(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(MainForm->ImageKoniec, &pohyb);
+    EXPECT_TRUE(ukazuje(MainForm->ImageKoniec, TlKoniec->Obrazok));
+    QEnterEvent prichod(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+    QCoreApplication::sendEvent(MainForm->ImageKoniec, &prichod);
+    EXPECT_TRUE(ukazuje(MainForm->ImageKoniec, TlKoniec->ObrazokHover));
 }
