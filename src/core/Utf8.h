@@ -13,3 +13,15 @@ inline std::string OrezNaZnaky(const std::string& Text, size_t znakov) {
     }
     return Text.substr(0, i);
 }
+
+// The longest beginning of Text of at most Limit bytes that does not split a UTF-8 character.
+inline std::string OrezNaBajty(const std::string& Text, size_t Limit) {
+    if (Text.size() <= Limit) return Text;
+    auto pokracovanie = [&](size_t i) { return (static_cast<unsigned char>(Text[i]) & 0xC0) == 0x80; };
+    // A character is at most four bytes: step back over the continuation bytes of the one cut
+    // through, to its first byte, and drop it whole.
+    size_t k = Limit;
+    while (k > 0 && Limit - k < 3 && pokracovanie(k)) --k;
+    if (k < Limit && static_cast<unsigned char>(Text[k]) >= 0xC0) return Text.substr(0, k);
+    return Text.substr(0, Limit);
+}

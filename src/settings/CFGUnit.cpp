@@ -1,5 +1,7 @@
 #include "settings/CFGUnit.h"
 
+#include "core/Utf8.h"
+
 #include "core/HraUnit.h"
 
 #include <cerrno>
@@ -240,17 +242,6 @@ bool PrevedNaInt(const std::string& Text, int32_t& Hodnota) {
     if (v > INT32_MAX || v < INT32_MIN) return false;
     Hodnota = static_cast<int32_t>(v);
     return true;
-}
-
-std::string OrezNaBajty(const std::string& Text, size_t Limit) {
-    if (Text.size() <= Limit) return Text;
-    auto pokracovanie = [&](size_t i) { return (static_cast<unsigned char>(Text[i]) & 0xC0) == 0x80; };
-    // A character is at most four bytes: step back over the continuation bytes of the one cut
-    // through, to its first byte, and drop it whole.
-    size_t k = Limit;
-    while (k > 0 && Limit - k < 3 && pokracovanie(k)) --k;
-    if (k < Limit && static_cast<unsigned char>(Text[k]) >= 0xC0) return Text.substr(0, k);
-    return Text.substr(0, Limit);
 }
 
 std::string NajdiHodnotuStr(const std::string& Nastavenia, const std::string& Nazov) {

@@ -41,8 +41,6 @@ int32_t NajdiHodnotuInt(const std::string& Nastavenia, const std::string& Nazov)
 
 // A whole decimal integer with an optional sign that fits 32 bits; nothing else is accepted.
 bool PrevedNaInt(const std::string& Text, int32_t& Hodnota);
-// The longest beginning of Text of at most Limit bytes that does not split a UTF-8 character.
-std::string OrezNaBajty(const std::string& Text, size_t Limit);
 
 // A missing or unreadable file leaves every setting as it is.
 void NacitajNastavenia(const std::string& NazovSuboru);

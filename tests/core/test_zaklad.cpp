@@ -3,6 +3,7 @@
 #include "SkriptovaneHlasky.h"
 #include "core/Nahoda.h"
 #include "core/Typy.h"
+#include "core/Utf8.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -52,4 +53,22 @@ TEST(Zaklad, MessageBoxesReachTheInstalledResponder) {
     EXPECT_EQ(hlasky.Zaznamy[0], (SkriptovaneHlasky::Zaznam{hlasky::Druh::Otazka, "Prvá?"}));
     EXPECT_EQ(hlasky.Zaznamy[2].Druh, hlasky::Druh::Informacia);
     EXPECT_EQ(hlasky.Zaznamy[3].Druh, hlasky::Druh::Chyba);
+}
+
+TEST(Zaklad, CuttingByCharactersKeepsWholeUtf8Characters) {
+    struct Pripad {
+        std::string text;
+        size_t znakov;
+        std::string vysledok;
+    };
+    const Pripad pripady[] = {
+        {"Ľubomír", 3, "Ľub"},
+        {"ťahy", 1, "ť"},
+        {"abc", 10, "abc"},
+        {"", 2, ""},
+        {"žžž", 0, ""},
+        {"a\xF0\x9F\x98\x80z", 2, "a\xF0\x9F\x98\x80"},
+        {"\x80\x80x", 1, "\x80\x80"}, // stray continuation bytes stay with the character before them
+    };
+    for (const Pripad& p : pripady) EXPECT_EQ(OrezNaZnaky(p.text, p.znakov), p.vysledok) << p.text;
 }
