@@ -353,7 +353,7 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
         });
         connect(i, &TImage::Click, this, t.Klik);
     }
-    // Labels lie over the buttons' row on the board but below nothing that takes clicks.
+    // Everything lies on the board: it is the bottom of the stack.
     ImagePlocha->lower();
 
     Timer1 = new QTimer(this);
