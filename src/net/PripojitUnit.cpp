@@ -18,7 +18,7 @@ constexpr const char* ZLA_ADRESA = "Zadali ste nesprávny formát IP adresy!";
 constexpr const char* PRIPAJANIE_ZLYHALO = "Nepodarilo sa pripojiť na server!";
 } // namespace
 
-TPripojitForm::TPripojitForm(QWidget* rodic) : TSietoveOkno(rodic, "Pripojiť sa", 231, VYSKA_NECINNE) {
+TPripojitForm::TPripojitForm(QWidget* rodic) : TSietoveOkno(rodic, "Pripojiť sa", 231, VYSKA_NECINNE, true) {
     GroupBoxPripojit = NovaSkupina(" Pripojiť sa ", {8, 8, 216, 176});
     LabelNick = NovyStitok(GroupBoxPripojit, "Nick:", {14, 24});
     EditNick = NovyRiadok(GroupBoxPripojit, "Nick", 20, {78, 16, 120, 21});
@@ -70,27 +70,14 @@ void TPripojitForm::ButtonPripojitClick() {
     setFixedHeight(VYSKA_PRIPAJANIE);
 }
 
-void TPripojitForm::Timer1Timer() {
-    if (!Pripojenie) return;
-    if (Pripojenie->FSpojenie) {
-        Spojene(true);
-    } else if (Pripojenie->FStav.Prazdny()) {
-        Timer1->stop();
-        Upravitelne(true);
-        ButtonPripojit->setEnabled(true);
-        Pripojenie->Terminate();
-        Pripojenie.reset();
-        hlasky::Chyba(PRIPAJANIE_ZLYHALO);
-        setFixedHeight(VYSKA_NECINNE);
-    }
+void TPripojitForm::Zlyhalo() {
+    Upravitelne(true);
+    ButtonPripojit->setEnabled(true);
+    hlasky::Chyba(PRIPAJANIE_ZLYHALO);
+    setFixedHeight(VYSKA_NECINNE);
 }
 
-void TPripojitForm::FormClose() {
-    Timer1->stop();
-    if (Pripojenie) {
-        Pripojenie->Terminate();
-        if (!SpojenieOK) Opusti();
-    }
+void TPripojitForm::UlozHodnoty() {
     Nick = EditNick->text().toStdString();
     IpAdresaPripojit = EditIp->text().toStdString();
     PortPripojit = EditPort->text().toStdString();

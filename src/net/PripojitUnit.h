@@ -28,12 +28,12 @@ class TPripojitForm : public TSietoveOkno {
 
     void FormShow();
     void ButtonPripojitClick();
-    void Timer1Timer() override;
-    void FormClose() override;
 
   protected:
     void showEvent(QShowEvent* udalost) override;
     void Enter() override;
+    void Zlyhalo() override;
+    void UlozHodnoty() override;
 
   private:
     void Upravitelne(bool ano);

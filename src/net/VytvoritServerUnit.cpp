@@ -17,7 +17,8 @@ namespace {
 constexpr const char* SERVER_ZLYHAL = "Nepodarilo sa vytvoriť server!";
 } // namespace
 
-TVytvoritServerForm::TVytvoritServerForm(QWidget* rodic) : TSietoveOkno(rodic, "Vytvoriť server", 216, 170) {
+TVytvoritServerForm::TVytvoritServerForm(QWidget* rodic)
+    : TSietoveOkno(rodic, "Vytvoriť server", 216, 170, false) {
     GroupBoxVytvorit = NovaSkupina(" Vytvoriť server ", {8, 8, 200, 152});
     LabelNick = NovyStitok(GroupBoxVytvorit, "Nick:", {14, 23});
     EditNick = NovyRiadok(GroupBoxVytvorit, "Nick", 20, {54, 16, 128, 21});
@@ -63,18 +64,11 @@ void TVytvoritServerForm::ButtonVytvoritClick() {
     Upravitelne(false);
 }
 
-void TVytvoritServerForm::Timer1Timer() {
-    if (!Pripojenie) return;
-    if (Pripojenie->FSpojenie) {
-        Spojene(false);
-    } else if (Pripojenie->FStav.Prazdny()) {
-        Timer1->stop();
-        ButtonVytvorit->setEnabled(true);
-        ButtonZrusit->setEnabled(false);
-        Pripojenie->Terminate();
-        Pripojenie.reset();
-        hlasky::Chyba(SERVER_ZLYHAL);
-    }
+void TVytvoritServerForm::Zlyhalo() {
+    // The edits stay read-only until the dialog is shown again.
+    ButtonVytvorit->setEnabled(true);
+    ButtonZrusit->setEnabled(false);
+    hlasky::Chyba(SERVER_ZLYHAL);
 }
 
 void TVytvoritServerForm::ButtonZrusitClick() {
@@ -85,12 +79,7 @@ void TVytvoritServerForm::ButtonZrusitClick() {
     Upravitelne(true);
 }
 
-void TVytvoritServerForm::FormClose() {
-    Timer1->stop();
-    if (Pripojenie) {
-        Pripojenie->Terminate();
-        if (!SpojenieOK) Opusti();
-    }
+void TVytvoritServerForm::UlozHodnoty() {
     Nick = EditNick->text().toStdString();
     PortVytvorit = EditPort->text().toStdString();
 }

@@ -24,12 +24,12 @@ class TVytvoritServerForm : public TSietoveOkno {
     void FormShow();
     void ButtonVytvoritClick();
     void ButtonZrusitClick();
-    void Timer1Timer() override;
-    void FormClose() override;
 
   protected:
     void showEvent(QShowEvent* udalost) override;
     void Enter() override;
+    void Zlyhalo() override;
+    void UlozHodnoty() override;
 
   private:
     void Upravitelne(bool ano);

@@ -11,18 +11,39 @@
 #include <QLineEdit>
 #include <QTimer>
 
-TSietoveOkno::TSietoveOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska)
-    : TOkno(rodic, nadpis, sirka, vyska) {
+TSietoveOkno::TSietoveOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska, bool symbol)
+    : TOkno(rodic, nadpis, sirka, vyska), Symbol(symbol) {
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
-void TSietoveOkno::Spojene(bool symbol) {
+void TSietoveOkno::Timer1Timer() {
+    if (!Pripojenie) return;
+    if (Pripojenie->FSpojenie) {
+        Spojene();
+    } else if (Pripojenie->FStav.Prazdny()) {
+        Timer1->stop();
+        Pripojenie->Terminate();
+        Pripojenie.reset();
+        Zlyhalo();
+    }
+}
+
+void TSietoveOkno::FormClose() {
+    Timer1->stop();
+    if (Pripojenie) {
+        Pripojenie->Terminate();
+        if (!SpojenieOK) Opusti();
+    }
+    UlozHodnoty();
+}
+
+void TSietoveOkno::Spojene() {
     Timer1->stop();
     MainForm->Timer1->start();
     TypHry = 3;
-    MojSymbol = symbol;
+    MojSymbol = Symbol;
     VynulujBody();
     ZobrazTlacidlaMenuSiet();
     SpojenieOK = true;

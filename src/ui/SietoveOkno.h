@@ -16,14 +16,20 @@ class TSietoveOkno : public TOkno {
     bool SpojenieOK = false;
     QTimer* Timer1;
 
-    virtual void Timer1Timer() = 0;
-    virtual void FormClose() = 0;
+    // Every 500 ms while waiting: success switches the main window into a network game, a failed
+    // set-up is dropped and reported by Zlyhalo.
+    void Timer1Timer();
+    // Stops watching and, unless the link succeeded, abandons the attempt; then UlozHodnoty.
+    void FormClose();
 
   protected:
-    TSietoveOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska);
+    // symbol: the side this dialog's player gets, true for X.
+    TSietoveOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska, bool symbol);
 
-    // The link is up: the main window turns into a network game with the given own symbol.
-    void Spojene(bool symbol);
+    // The set-up failed and the connection is already dropped: the dialog resets and reports it.
+    virtual void Zlyhalo() = 0;
+    // Keeps what was typed in the globals that the settings file stores.
+    virtual void UlozHodnoty() = 0;
     // Gives up the attempt: the worker is told to end and the connection is dropped.
     void Opusti();
     // The checks of the typed values, each reporting its own failure (focus first, then the box).
@@ -36,4 +42,9 @@ class TSietoveOkno : public TOkno {
 
     void done(int vysledok) override;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+  private:
+    // The link is up: the main window turns into a network game.
+    void Spojene();
+    const bool Symbol;
 };
