@@ -1,6 +1,6 @@
 // The entry point: the application's title, its windows in their fixed order, the event loop.
 
-#include "core/Konstanty.h"
+#include "base/Konstanty.h"
 #include "render/Obrazky.h"
 #include "ui/MainUnit.h"
 #include "ui/QtHlasky.h"

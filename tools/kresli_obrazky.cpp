@@ -13,7 +13,7 @@
 // puts these lines on the cell borders. Every texture repeats with a period of 240 pixels, so the
 // tiles meet without a seam. They stay light and quiet, for blue X and red O drawn on top.
 
-#include "core/Nahoda.h"
+#include "base/Nahoda.h"
 
 #include <QCoreApplication>
 #include <QDir>

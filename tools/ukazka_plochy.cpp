@@ -4,7 +4,7 @@
 // one):
 //   QT_QPA_PLATFORM=offscreen build/tools/trelun_ukazka_plochy /tmp/ukazka
 
-#include "core/Nahoda.h"
+#include "base/Nahoda.h"
 #include "render/Obrazky.h"
 #include "render/TPlatno.h"
 #include "render/TPlocha.h"

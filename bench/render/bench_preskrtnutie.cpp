@@ -5,8 +5,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/render/bench_render
 // "krok" is the time per step.
 
-#include "render/TImage.h"
 #include "render/TPlocha.h"
+#include "widgets/TImage.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -5,7 +5,7 @@
 // always draw the same answers.
 
 #include "ai/AIMatice.h"
-#include "core/Typy.h"
+#include "base/Typy.h"
 
 #include <array>
 #include <cstddef>
@@ -50,7 +50,7 @@ class TTrelunAI {
     uint8_t VelX() const { return FVelX; }
     uint8_t VelY() const { return FVelY; }
 
-    TPlatno* Image;
+    TPlatno* Image = nullptr;
     // Score per cell, indexed [x][y]: -1 marks an occupied cell, anything else is the current score.
     std::vector<std::vector<int32_t>> Ohodnotenie;
     const bool MojSymbol;

@@ -1,7 +1,7 @@
 #pragma once
 // The referee of the board: the grid, whose turn it is, whether play goes on and what follows a five.
 
-#include "core/Typy.h"
+#include "base/Typy.h"
 #include "render/TPlocha.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "net/SietUnit.h"
 
+#include "net/Protokol.h"
 #include "net/Sifra.h"
 
 #include <algorithm>
@@ -45,10 +46,6 @@ bool SkusitZnova(int Chyba) {
     }
 }
 
-bool ZacinaNa(const std::string& Text, std::string_view Zaciatok) {
-    return std::string_view(Text).substr(0, Zaciatok.size()) == Zaciatok;
-}
-
 } // namespace
 
 std::string TStav::Text() const {
@@ -63,8 +60,8 @@ std::string TStav::Text() const {
     return {};
 }
 
-TPripojenie::TPripojenie(bool CreateSuspended, const std::string& PStav, const std::string& PNick,
-                         const std::string& PPort, const std::string& PIP)
+TPripojenie::TPripojenie(const std::string& PStav, const std::string& PNick, const std::string& PPort,
+                         const std::string& PIP)
     : FPort(PPort), FIP(PIP), FStav(RolaZTextu(PStav)), FNickMoj(PNick) {
     FPrebudenie = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     FSock = std::make_unique<TTcpSoket>(FPrebudenie);
@@ -72,7 +69,6 @@ TPripojenie::TPripojenie(bool CreateSuspended, const std::string& PStav, const s
     // Without a wake-up the worker could not be called back from a wait; the set-up fails instead.
     if (FPrebudenie < 0) FStav.Nastav(TRola::Ziadna);
     if (FStav.Rola() == TRola::Server) GenerujVerejnuSifru();
-    if (!CreateSuspended) Start();
 }
 
 TPripojenie::~TPripojenie() {

@@ -61,9 +61,18 @@ class TPripojenie {
     static constexpr std::string_view CPisem = "/###/";
 
     // PStav "Server" (PIP "0.0.0.0") or "Klient" (PIP the server's address); the server makes its
-    // connection key here. Unless CreateSuspended, the worker starts at once; otherwise Start does.
-    TPripojenie(bool CreateSuspended, const std::string& PStav, const std::string& PNick,
-                const std::string& PPort, const std::string& PIP);
+    // connection key here. Nothing runs yet: Start sets the link up.
+    TPripojenie(const std::string& PStav, const std::string& PNick, const std::string& PPort,
+                const std::string& PIP);
+    // A connection whose worker starts at once unless CreateSuspended. The worker calls the virtual
+    // Execute, so it starts only once the object, a subclass's included, is whole.
+    template <class T = TPripojenie>
+    static std::unique_ptr<T> Create(bool CreateSuspended, const std::string& PStav, const std::string& PNick,
+                                     const std::string& PPort, const std::string& PIP) {
+        auto pripojenie = std::make_unique<T>(PStav, PNick, PPort, PIP);
+        if (!CreateSuspended) pripojenie->Start();
+        return pripojenie;
+    }
     // Ends and joins the worker (at once, whatever it waits for) and closes every socket.
     virtual ~TPripojenie();
     TPripojenie(const TPripojenie&) = delete;

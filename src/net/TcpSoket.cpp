@@ -1,5 +1,7 @@
 #include "net/TcpSoket.h"
 
+#include "net/Adresa.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -16,12 +18,6 @@ namespace {
 // How long a write may wait for a peer that does not read before the link is given up.
 constexpr int CAKANIE_NA_ZAPIS_MS = 5000;
 constexpr std::size_t NAJVIAC_NARAZ = 65536;
-
-std::string_view Orez(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
 
 std::optional<unsigned> Cislo(std::string_view s, unsigned Najviac) {
     if (s.empty()) return std::nullopt;
@@ -60,23 +56,6 @@ void NastavDatovy(int Soket) {
 
 } // namespace
 
-std::optional<unsigned> TTcpSoket::ParsujIP(std::string_view IP) {
-    unsigned adresa = 0;
-    for (int skupina = 0; skupina < 4; ++skupina) {
-        std::string_view cast = IP;
-        if (skupina < 3) {
-            const auto bodka = IP.find('.');
-            if (bodka == std::string_view::npos) return std::nullopt;
-            cast = IP.substr(0, bodka);
-            IP.remove_prefix(bodka + 1);
-        }
-        const auto v = Cislo(Orez(cast), 255);
-        if (!v) return std::nullopt;
-        adresa = adresa << 8 | *v;
-    }
-    return adresa;
-}
-
 std::optional<unsigned> TTcpSoket::ParsujPort(std::string_view Port) {
     return Cislo(Port, 65535);
 }
@@ -93,7 +72,7 @@ bool TTcpSoket::Vytvor() {
 }
 
 bool TTcpSoket::NastavAdresu(const std::string& IP, const std::string& Port, void* Adresa) {
-    const auto ip = ParsujIP(IP);
+    const auto ip = ParsujIPv4(IP);
     const auto port = ParsujPort(Port);
     if (!ip || !port) {
         Zaznamenaj(EINVAL);

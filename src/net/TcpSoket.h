@@ -21,8 +21,7 @@ class TTcpSoket {
 
     // Linger on close for Milliseconds div 1000 seconds; kept until the socket exists if it does not yet.
     void SetLinger(bool Enable, int Milliseconds);
-    // IP in dotted decimal (four groups of digits 0 to 255, spaces around a group and leading zeros
-    // allowed), Port in decimal digits.
+    // IP as ParsujIPv4 (net/Adresa.h) takes it, Port as ParsujPort.
     void Bind(const std::string& IP, const std::string& Port);
     void Listen();
     // Waits for a connection and returns the new socket's handle, or -1.
@@ -43,8 +42,7 @@ class TTcpSoket {
     // Closes the socket at once, with no orderly shutdown. Closing no socket is a no-op.
     void AbortSocket();
 
-    // Parses the address and port rules above; nullopt when they do not hold.
-    static std::optional<unsigned> ParsujIP(std::string_view IP);
+    // A port as the socket takes it: decimal digits only, 0..65535; nullopt otherwise.
     static std::optional<unsigned> ParsujPort(std::string_view Port);
 
   private:

@@ -15,7 +15,7 @@
 // (x1, y1)-(x2, y2) is the pixels x1 .. x2-1 by y1 .. y2-1. An ellipse is the curve inscribed in
 // that box, stroked like a line with the pen centred on it; a rectangle's outline lies inside it.
 
-#include "core/Typy.h"
+#include "base/Typy.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,7 +1,7 @@
 #include "render/TPlocha.h"
 
-#include "core/Hlasky.h"
-#include "core/Nahoda.h"
+#include "base/Hlasky.h"
+#include "base/Nahoda.h"
 #include "render/Obrazky.h"
 #include "render/TPlatno.h"
 

@@ -2,7 +2,7 @@
 // The painter of the playing surface: cell geometry, the empty board (plain grid or a tiled
 // background picture), the hand-drawn symbols and the strike-through of a five.
 
-#include "core/Typy.h"
+#include "base/Typy.h"
 
 #include <cstdint>
 #include <cstdlib>

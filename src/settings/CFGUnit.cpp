@@ -1,6 +1,6 @@
 #include "settings/CFGUnit.h"
 
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 
 #include "core/HraUnit.h"
 

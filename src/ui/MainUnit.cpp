@@ -1,17 +1,12 @@
 #include "ui/MainUnit.h"
 
 #include "ai/AIUnit.h"
-#include "core/Hlasky.h"
-#include "core/Konstanty.h"
-#include "core/Utf8.h"
-#include "net/ChatUnit.h"
-#include "net/PripojitUnit.h"
+#include "base/Hlasky.h"
+#include "base/Konstanty.h"
+#include "base/Utf8.h"
+#include "net/Protokol.h"
 #include "net/SietUnit.h"
-#include "net/SietovaHraUnit.h"
-#include "net/VytvoritServerUnit.h"
 #include "render/Obrazky.h"
-#include "render/TImage.h"
-#include "render/TTlacidlo.h"
 #include "settings/CFGUnit.h"
 #include "ui/NastaveniaHryUnit.h"
 #include "ui/NastaveniaUnit.h"
@@ -19,6 +14,12 @@
 #include "ui/Okno.h"
 #include "ui/Pristupnost.h"
 #include "ui/Texty.h"
+#include "ui/siet/ChatUnit.h"
+#include "ui/siet/PripojitUnit.h"
+#include "ui/siet/SietovaHraUnit.h"
+#include "ui/siet/VytvoritServerUnit.h"
+#include "widgets/TImage.h"
+#include "widgets/TTlacidlo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -628,10 +629,6 @@ namespace {
 
 constexpr size_t MAX_NICK_BAJTOV = 20;
 constexpr size_t PISE_ZNAKOV = 15;
-
-bool ZacinaNa(const std::string& text, std::string_view zaciatok) {
-    return text.rfind(zaciatok, 0) == 0;
-}
 
 // A whole decimal number of at most three digits; a move's coordinate is a byte.
 std::optional<int32_t> CeleCislo(std::string_view text) {

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the board, the picture-button menu, and the global state of a running game.
 
+#include "base/Typy.h"
 #include "core/HraUnit.h"
-#include "core/Typy.h"
 
 #include <QWidget>
 #include <array>
@@ -30,22 +30,22 @@ class TMainForm : public QWidget {
     explicit TMainForm(QWidget* rodic = nullptr);
     ~TMainForm() override;
 
-    TImage* ImageSpustitHru;
-    TImage* ImageSkoncitHru;
-    TImage* ImageNovaPlocha;
-    TImage* ImageOdpojitSa;
-    TImage* ImageKoniec;
-    TImage* ImageOhre;
-    TImage* ImageNastavenia;
-    TImage* ImageChat;
-    TImage* ImageSietovaHra;
-    TImage* ImageJedenHrac;
-    TImage* ImageDvajaHraci;
-    TImage* ImagePlocha;
-    QLabel* LabelTah;
-    QLabel* LabelBodyO;
-    QLabel* LabelBodyX;
-    QTimer* Timer1;
+    TImage* ImageSpustitHru = nullptr;
+    TImage* ImageSkoncitHru = nullptr;
+    TImage* ImageNovaPlocha = nullptr;
+    TImage* ImageOdpojitSa = nullptr;
+    TImage* ImageKoniec = nullptr;
+    TImage* ImageOhre = nullptr;
+    TImage* ImageNastavenia = nullptr;
+    TImage* ImageChat = nullptr;
+    TImage* ImageSietovaHra = nullptr;
+    TImage* ImageJedenHrac = nullptr;
+    TImage* ImageDvajaHraci = nullptr;
+    TImage* ImagePlocha = nullptr;
+    QLabel* LabelTah = nullptr;
+    QLabel* LabelBodyO = nullptr;
+    QLabel* LabelBodyX = nullptr;
+    QTimer* Timer1 = nullptr;
 
     void FormCreate();
     void FormShow();

@@ -14,11 +14,11 @@ class TNastaveniaHryForm : public TOkno {
   public:
     explicit TNastaveniaHryForm(QWidget* rodic = nullptr);
 
-    QPushButton* ButtonSpustit;
-    QCheckBox* CheckBoxTypHry;
-    QComboBox* ComboBoxVelkost;
-    QGroupBox* GroupBoxNastavenia;
-    QLabel* LabelVelkost;
+    QPushButton* ButtonSpustit = nullptr;
+    QCheckBox* CheckBoxTypHry = nullptr;
+    QComboBox* ComboBoxVelkost = nullptr;
+    QGroupBox* GroupBoxNastavenia = nullptr;
+    QLabel* LabelVelkost = nullptr;
 
     void ButtonSpustitClick();
     void FormCreate();

@@ -2,10 +2,10 @@
 
 #include "ui/Okno.h"
 
-#include "core/Konstanty.h"
-#include "render/TImage.h"
+#include "base/Konstanty.h"
 #include "settings/CFGUnit.h"
 #include "ui/MainUnit.h"
+#include "widgets/TImage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,31 +244,8 @@ TNastaveniaForm::TNastaveniaForm(QWidget* rodic) : QWidget(rodic, Qt::Tool) {
 
 void TNastaveniaForm::setVisible(bool visible) {
     // Placed before it appears, so it never shows up elsewhere first.
-    if (visible && !isVisible()) VycentrujNadHlavnymOknom();
+    if (visible && !isVisible()) CentrujNadHlavnymOknom(this);
     QWidget::setVisible(visible);
-}
-
-void TNastaveniaForm::VycentrujNadHlavnymOknom() {
-    if (!MainForm) return;
-    const QRect hlavne = MainForm->frameGeometry();
-    // Until this window has been shown its frame is unknown; the main window's is the best guess.
-    auto okraje = [](const QWidget* w) {
-        const QRect ram = w->frameGeometry(), vnutro = w->geometry();
-        return QMargins(vnutro.left() - ram.left(), vnutro.top() - ram.top(), ram.right() - vnutro.right(),
-                        ram.bottom() - vnutro.bottom());
-    };
-    const QMargins moje = okraje(this).isNull() ? okraje(MainForm) : okraje(this);
-    QRect ciel = QRect({0, 0}, size()).marginsAdded(moje);
-    ciel.moveCenter(hlavne.center());
-    if (QScreen* obrazovka = MainForm->screen()) {
-        // Kept on the screen when the main window is near its edge.
-        const QRect plocha = obrazovka->availableGeometry();
-        ciel.moveLeft(
-            qBound(plocha.left(), ciel.left(), qMax(plocha.left(), plocha.right() - ciel.width() + 1)));
-        ciel.moveTop(
-            qBound(plocha.top(), ciel.top(), qMax(plocha.top(), plocha.bottom() - ciel.height() + 1)));
-    }
-    move(ciel.topLeft());
 }
 
 void TNastaveniaForm::showEvent(QShowEvent* udalost) {

@@ -2,7 +2,7 @@
 // The settings dialog: drawing options, the two behaviour switches the main window reads, the
 // background picture and a small mixer for the colours of X, O and the strike-through.
 
-#include "core/Typy.h"
+#include "base/Typy.h"
 
 #include <QWidget>
 #include <array>
@@ -23,44 +23,44 @@ class TNastaveniaForm : public QWidget {
   public:
     explicit TNastaveniaForm(QWidget* rodic = nullptr);
 
-    QGroupBox* GroupBoxGrafika;
-    QCheckBox* CheckBoxAnimacie;
-    QCheckBox* CheckBoxKrivost;
-    QCheckBox* CheckBoxZobrazTah;
-    QCheckBox* CheckBoxVyhra;
-    QCheckBox* CheckBoxPozadie;
-    QComboBox* ComboBoxPozadie;
-    QPushButton* ButtonOK;
-    QPushButton* ButtonPouzit;
-    QPushButton* ButtonZatvorit;
+    QGroupBox* GroupBoxGrafika = nullptr;
+    QCheckBox* CheckBoxAnimacie = nullptr;
+    QCheckBox* CheckBoxKrivost = nullptr;
+    QCheckBox* CheckBoxZobrazTah = nullptr;
+    QCheckBox* CheckBoxVyhra = nullptr;
+    QCheckBox* CheckBoxPozadie = nullptr;
+    QComboBox* ComboBoxPozadie = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    QPushButton* ButtonPouzit = nullptr;
+    QPushButton* ButtonZatvorit = nullptr;
 
-    QGroupBox* GroupBoxFarby;
-    QCheckBox* CheckBoxFarebnost;
-    QLabel* LabelFarba;
-    TImage* ImageFarba;
-    QLabel* LabelCervena;
-    QLineEdit* EditCervena;
-    QLabel* LabelZelena;
-    QLineEdit* EditZelena;
-    QLabel* LabelModra;
-    QLineEdit* EditModra;
-    QLabel* LabelX;
-    TImage* ImageX;
-    QPushButton* ButtonX;
-    QLabel* LabelO;
-    TImage* ImageO;
-    QPushButton* ButtonO;
-    QLabel* LabelPresk;
-    TImage* ImagePresk;
-    QPushButton* ButtonPresk;
+    QGroupBox* GroupBoxFarby = nullptr;
+    QCheckBox* CheckBoxFarebnost = nullptr;
+    QLabel* LabelFarba = nullptr;
+    TImage* ImageFarba = nullptr;
+    QLabel* LabelCervena = nullptr;
+    QLineEdit* EditCervena = nullptr;
+    QLabel* LabelZelena = nullptr;
+    QLineEdit* EditZelena = nullptr;
+    QLabel* LabelModra = nullptr;
+    QLineEdit* EditModra = nullptr;
+    QLabel* LabelX = nullptr;
+    TImage* ImageX = nullptr;
+    QPushButton* ButtonX = nullptr;
+    QLabel* LabelO = nullptr;
+    TImage* ImageO = nullptr;
+    QPushButton* ButtonO = nullptr;
+    QLabel* LabelPresk = nullptr;
+    TImage* ImagePresk = nullptr;
+    QPushButton* ButtonPresk = nullptr;
     std::array<QFrame*, 6> Shapes{};
 
     // The component edits red, green, blue, and the swatches of X, O and the strike-through, each with
     // the button that hands the mixed colour to it.
     std::array<QLineEdit*, 3> Zlozky{};
     struct TVzorka {
-        TImage* Image;
-        QPushButton* Button;
+        TImage* Image = nullptr;
+        QPushButton* Button = nullptr;
     };
     std::array<TVzorka, 3> Vzorky{};
 
@@ -93,7 +93,6 @@ class TNastaveniaForm : public QWidget {
     void showEvent(QShowEvent* udalost) override;
 
   private:
-    void VycentrujNadHlavnymOknom();
     TFarba FarbaZEditov() const;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/OhreUnit.h"
 
-#include "core/Konstanty.h"
+#include "base/Konstanty.h"
 #include "ui/MainUnit.h"
 #include "ui/Okno.h"
 
@@ -35,10 +35,7 @@ TOhreForm::TOhreForm(QWidget* rodic)
 }
 
 void TOhreForm::showEvent(QShowEvent* udalost) {
-    if (MainForm) {
-        const QRect hlavne = MainForm->frameGeometry();
-        move(hlavne.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    CentrujNadHlavnymOknom(this);
     ImageIkona->setPixmap(windowIcon().pixmap(48, 48));
     QWidget::showEvent(udalost);
 }

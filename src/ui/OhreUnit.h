@@ -10,9 +10,9 @@ class TOhreForm : public QWidget {
   public:
     explicit TOhreForm(QWidget* rodic = nullptr);
 
-    QLabel* ImageIkona;
-    QLabel* LabelNazov;
-    QLabel* LabelText;
+    QLabel* ImageIkona = nullptr;
+    QLabel* LabelNazov = nullptr;
+    QLabel* LabelText = nullptr;
 
   protected:
     void showEvent(QShowEvent* udalost) override;

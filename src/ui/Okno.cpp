@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 TOkno::TOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska)
     : QDialog(rodic, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -19,14 +20,31 @@ int TOkno::ShowModal() {
     return exec();
 }
 
-void TOkno::Centruj() {
+void CentrujNadHlavnymOknom(QWidget* okno) {
     if (!MainForm) return;
     const QRect hlavne = MainForm->frameGeometry();
-    move(hlavne.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    // Until a window has been shown its frame is unknown; the main window's is the best guess.
+    auto okraje = [](const QWidget* w) {
+        const QRect ram = w->frameGeometry(), vnutro = w->geometry();
+        return QMargins(vnutro.left() - ram.left(), vnutro.top() - ram.top(), ram.right() - vnutro.right(),
+                        ram.bottom() - vnutro.bottom());
+    };
+    const QMargins moje = okraje(okno).isNull() ? okraje(MainForm) : okraje(okno);
+    QRect ciel = QRect({0, 0}, okno->size()).marginsAdded(moje);
+    ciel.moveCenter(hlavne.center());
+    if (QScreen* obrazovka = MainForm->screen()) {
+        // Kept on the screen when the main window is near its edge.
+        const QRect plocha = obrazovka->availableGeometry();
+        ciel.moveLeft(
+            qBound(plocha.left(), ciel.left(), qMax(plocha.left(), plocha.right() - ciel.width() + 1)));
+        ciel.moveTop(
+            qBound(plocha.top(), ciel.top(), qMax(plocha.top(), plocha.bottom() - ciel.height() + 1)));
+    }
+    okno->move(ciel.topLeft());
 }
 
 void TOkno::showEvent(QShowEvent* udalost) {
-    Centruj();
+    CentrujNadHlavnymOknom(this);
     QDialog::showEvent(udalost);
 }
 

@@ -16,8 +16,6 @@ class TOkno : public QDialog {
 
     // Shows the dialog modally; the nested event loop keeps every timer of the program running.
     int ShowModal();
-    // Places the dialog at the centre of the main window.
-    void Centruj();
 
   protected:
     // Controls as the dialogs lay them out: a group box with a bold caption, plain buttons (Enter in
@@ -31,5 +29,7 @@ class TOkno : public QDialog {
 };
 
 QFont PismoTahoma(int pixely, bool tucne);
+// Places a window at the centre of the main window, kept on the screen.
+void CentrujNadHlavnymOknom(QWidget* okno);
 // Focus on an edit with the caret at the end of its text.
 void ZameriaNaKoniec(QLineEdit* riadok);

@@ -1,6 +1,6 @@
 #include "ui/Pristupnost.h"
 
-#include "render/TImage.h"
+#include "widgets/TImage.h"
 
 #include <QAccessibleWidget>
 

@@ -1,7 +1,7 @@
 #include "ui/QtHlasky.h"
 
-#include "core/Hlasky.h"
-#include "core/Konstanty.h"
+#include "base/Hlasky.h"
+#include "base/Konstanty.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

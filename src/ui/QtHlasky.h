@@ -1,7 +1,7 @@
 #pragma once
 // The production responder of the message-box module: real modal Qt message boxes.
 
-#include "core/Hlasky.h"
+#include "base/Hlasky.h"
 
 #include <QMessageBox>
 #include <memory>

@@ -5,7 +5,7 @@
 // the production code but the constant tables, so the two can be compared cell by cell.
 
 #include "ai/AIMatice.h"
-#include "core/Typy.h"
+#include "base/Typy.h"
 
 #include <cstdint>
 #include <memory>

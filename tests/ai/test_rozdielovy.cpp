@@ -4,7 +4,7 @@
 
 #include "DoslovnyAI.h"
 #include "ai/AIUnit.h"
-#include "core/Nahoda.h"
+#include "base/Nahoda.h"
 
 #include <gtest/gtest.h>
 #include <tuple>

@@ -1,7 +1,7 @@
 #pragma once
 // A scripted stand-in for the message boxes: records every box and gives the answers a test chose.
 
-#include "core/Hlasky.h"
+#include "base/Hlasky.h"
 
 #include <deque>
 #include <functional>

@@ -1,9 +1,9 @@
 // The shared helpers: byte range checks, colours, the generator and the message-box module.
 
 #include "SkriptovaneHlasky.h"
-#include "core/Nahoda.h"
-#include "core/Typy.h"
-#include "core/Utf8.h"
+#include "base/Nahoda.h"
+#include "base/Typy.h"
+#include "base/Utf8.h"
 
 #include <gtest/gtest.h>
 #include <set>

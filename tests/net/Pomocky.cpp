@@ -1,6 +1,6 @@
 #include "Pomocky.h"
 
-#include "core/Nahoda.h"
+#include "base/Nahoda.h"
 #include "net/SietUnit.h"
 #include "net/Sifra.h"
 

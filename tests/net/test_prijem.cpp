@@ -2,7 +2,7 @@
 // padding, and whatever a hostile peer may send instead of messages.
 
 #include "Pomocky.h"
-#include "core/Nahoda.h"
+#include "base/Nahoda.h"
 #include "net/PrijemSprav.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // received messages, and peers that send more, less or other than one message per write.
 
 #include "Pomocky.h"
-#include "core/Nahoda.h"
+#include "base/Nahoda.h"
+#include "net/Adresa.h"
 #include "net/SietUnit.h"
 #include "net/Sifra.h"
 
@@ -38,7 +39,7 @@ bool PortPocuva(const std::string& Port) {
 std::unique_ptr<TPripojenie> SpustiServer(std::string& Port, const std::string& Nick = "Serverko") {
     for (int pokus = 0; pokus < 5; ++pokus) {
         Port = VolnyPort();
-        auto server = std::make_unique<TPripojenie>(false, "Server", Nick, Port, "127.0.0.1");
+        auto server = TPripojenie::Create(false, "Server", Nick, Port, "127.0.0.1");
         if (CakajNa([&] { return PortPocuva(Port) || server->FStav.Prazdny(); }, 2s) &&
             !server->FStav.Prazdny())
             return server;
@@ -65,7 +66,7 @@ class Spojenie : public ::testing::Test {
     void Spoj() {
         server = SpustiServer(port);
         ASSERT_TRUE(server);
-        klient = std::make_unique<TPripojenie>(false, "Klient", "Klientko", port, "127.0.0.1");
+        klient = TPripojenie::Create(false, "Klient", "Klientko", port, "127.0.0.1");
         ASSERT_TRUE(CakajNa([&] { return server->FSpojenie && klient->FSpojenie; }, 2s));
         ASSERT_TRUE(CakajNa(
             [&] {
@@ -190,7 +191,7 @@ TEST_F(Spojenie, DifferentPassphrasesNeverUnderstandEachOther) {
     Sukromna_Sifra = heslo_a;
     server = SpustiServer(port);
     ASSERT_TRUE(server);
-    klient = std::make_unique<TPripojenie>(false, "Klient", "Klientko", port, "127.0.0.1");
+    klient = TPripojenie::Create(false, "Klient", "Klientko", port, "127.0.0.1");
     ASSERT_TRUE(CakajNa([&] { return server->FSpojenie && klient->FSpojenie; }, 2s));
     std::vector<std::string> prijate;
     const auto koniec = Hodiny::now() + 500ms;
@@ -283,7 +284,8 @@ TEST_F(SurovyKlient, GarbageFromThePeerIsDropped) {
 
 TEST(Klient, KeyBlobTogetherWithTheFirstMessage) {
     TSurovyServer surovy;
-    TPripojenie klient(false, "Klient", "Klientko", surovy.Port(), "127.0.0.1");
+    TPripojenie klient("Klient", "Klientko", surovy.Port(), "127.0.0.1");
+    klient.Start();
     TSurovySoket peer = surovy.Prijmi(2s);
     ASSERT_GE(peer.Fd(), 0);
     ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 2s));
@@ -303,7 +305,8 @@ TEST(Klient, KeyBlobTogetherWithTheFirstMessage) {
 
 TEST(Klient, KeyBlobInPieces) {
     TSurovyServer surovy;
-    TPripojenie klient(false, "Klient", "Klientko", surovy.Port(), "127.0.0.1");
+    TPripojenie klient("Klient", "Klientko", surovy.Port(), "127.0.0.1");
+    klient.Start();
     TSurovySoket peer = surovy.Prijmi(2s);
     ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 2s));
     const std::string blob = ZabalKluc(Sukromna_Sifra, NahodnyKluc());
@@ -319,7 +322,7 @@ TEST(Klient, KeyBlobInPieces) {
 
 TEST(Nastavenie, CreatedSuspendedWaitsForStart) {
     const std::string port = VolnyPort();
-    TPripojenie server(true, "Server", "Serverko", port, "127.0.0.1");
+    TPripojenie server("Server", "Serverko", port, "127.0.0.1");
     EXPECT_EQ(server.FVerejna_Sifra.size(), 88u);
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(PortPocuva(port));
@@ -329,7 +332,8 @@ TEST(Nastavenie, CreatedSuspendedWaitsForStart) {
 
 TEST(Nastavenie, PortInUseFailsAtOnce) {
     TSurovyServer obsadeny;
-    TPripojenie server(false, "Server", "Serverko", obsadeny.Port(), "127.0.0.1");
+    TPripojenie server("Server", "Serverko", obsadeny.Port(), "127.0.0.1");
+    server.Start();
     EXPECT_TRUE(CakajNa([&] { return server.FStav.Prazdny(); }, 500ms));
     EXPECT_FALSE(server.FSpojenie);
 }
@@ -345,7 +349,8 @@ TEST(Nastavenie, ConnectFailures) {
         {"not a port", "127.0.0.1", "70000"},
     };
     for (const Pripad& p : pripady) {
-        TPripojenie klient(false, "Klient", "Klientko", p.port, p.ip);
+        TPripojenie klient("Klient", "Klientko", p.port, p.ip);
+        klient.Start();
         EXPECT_TRUE(CakajNa([&] { return klient.FStav.Prazdny(); }, 2s)) << p.nazov;
         EXPECT_FALSE(klient.FSpojenie) << p.nazov;
         EXPECT_EQ(klient.FSock->Handle(), -1) << p.nazov;
@@ -390,7 +395,7 @@ TEST(Opustenie, WhileAConnectIsNeverAnswered) {
     ASSERT_TRUE(prvy.Pripoj(plny.Port()));
     const int deskriptory = PocetDeskriptorov();
     for (bool lenUvolnit : {false, true}) {
-        auto klient = std::make_unique<TPripojenie>(false, "Klient", "Klientko", plny.Port(), "127.0.0.1");
+        auto klient = TPripojenie::Create(false, "Klient", "Klientko", plny.Port(), "127.0.0.1");
         std::this_thread::sleep_for(300ms);
         ASSERT_EQ(klient->FStav.Text(), "Klient") << "the connect was expected to hang";
         ASSERT_FALSE(klient->FSpojenie);
@@ -400,7 +405,7 @@ TEST(Opustenie, WhileAConnectIsNeverAnswered) {
 }
 
 TEST(Soket, AddressAndPortRules) {
-    const std::vector<std::pair<std::string, std::optional<unsigned>>> adresy = {
+    const std::vector<std::pair<std::string, std::optional<uint32_t>>> adresy = {
         {"127.0.0.1", 0x7F000001u},
         {" 127 . 0 .0. 1 ", 0x7F000001u},
         {"010.001.000.255", 0x0A0100FFu},
@@ -414,7 +419,7 @@ TEST(Soket, AddressAndPortRules) {
         {"1.2.3.-4", std::nullopt},
         {"localhost", std::nullopt},
     };
-    for (const auto& [text, hodnota] : adresy) EXPECT_EQ(TTcpSoket::ParsujIP(text), hodnota) << text;
+    for (const auto& [text, hodnota] : adresy) EXPECT_EQ(ParsujIPv4(text), hodnota) << text;
     EXPECT_EQ(TTcpSoket::ParsujPort("7072"), 7072u);
     EXPECT_EQ(TTcpSoket::ParsujPort("65535"), 65535u);
     EXPECT_EQ(TTcpSoket::ParsujPort("65536"), std::nullopt);

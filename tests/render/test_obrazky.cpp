@@ -2,8 +2,8 @@
 // buttons that show them.
 
 #include "render/Obrazky.h"
-#include "render/TImage.h"
-#include "render/TTlacidlo.h"
+#include "widgets/TImage.h"
+#include "widgets/TTlacidlo.h"
 
 #include <QtEndian>
 #include <array>

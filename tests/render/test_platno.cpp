@@ -2,8 +2,8 @@
 // repaint limited to what changed, delivered synchronously to the image control.
 
 #include "Pomocky.h"
-#include "render/TImage.h"
 #include "render/TPlatno.h"
+#include "widgets/TImage.h"
 
 #include <QApplication>
 #include <QPaintEvent>

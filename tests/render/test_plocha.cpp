@@ -3,8 +3,8 @@
 
 #include "Pomocky.h"
 #include "SkriptovaneHlasky.h"
+#include "base/Nahoda.h"
 #include "core/HraUnit.h"
-#include "core/Nahoda.h"
 #include "render/Obrazky.h"
 #include "render/TPlatno.h"
 #include "render/TPlocha.h"

@@ -1,7 +1,7 @@
 // The settings file: lookup of entries, loading into the program's places, saving that never loses
 // the previous file, and the passphrase entry.
 
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 #include "settings/CFGUnit.h"
 
 #include "core/HraUnit.h"

@@ -3,8 +3,8 @@
 
 #include "ui/NastaveniaUnit.h"
 
-#include "render/TImage.h"
 #include "ui/MainUnit.h"
+#include "widgets/TImage.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "SietFixture.h"
 
-#include "net/ChatUnit.h"
+#include "ui/siet/ChatUnit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,9 +54,9 @@ bool Cakaj(const std::function<bool()>& podmienka, int milisekundy) {
 void SietTest::SetUp() {
     OknaTest::SetUp();
     const std::string port = VolnyPort();
-    peer = std::make_unique<TPripojenie>(false, "Server", "Peter", port, "0.0.0.0");
+    peer = TPripojenie::Create(false, "Server", "Peter", port, "0.0.0.0");
     ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
-    Pripojenie = std::make_unique<TPripojenie>(false, "Klient", "Jana", port, "127.0.0.1");
+    Pripojenie = TPripojenie::Create(false, "Klient", "Jana", port, "127.0.0.1");
     ASSERT_TRUE(Cakaj([&] { return peer->FSpojenie && Pripojenie->FSpojenie; }));
     // What the connect dialog does once the link is up.
     MainForm->Timer1->start();

@@ -1,7 +1,7 @@
 // The chat window: sending with Enter or the button, line breaks, typing markers and the label.
 
 #include "SietFixture.h"
-#include "net/ChatUnit.h"
+#include "ui/siet/ChatUnit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // The server and connect dialogs: what they accept, how they wait, fail, give up and succeed.
 
 #include "SietFixture.h"
-#include "net/ChatUnit.h"
-#include "net/PripojitUnit.h"
-#include "net/VytvoritServerUnit.h"
-#include "ui/Adresa.h"
+#include "net/Adresa.h"
+#include "ui/siet/ChatUnit.h"
+#include "ui/siet/PripojitUnit.h"
+#include "ui/siet/VytvoritServerUnit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +113,8 @@ TEST_F(OknaTest, ServerDialogWaitsUntilAnOpponentConnects) {
     EXPECT_EQ(VytvoritServerForm->Timer1->interval(), 500);
 
     ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
-    TPripojenie klient(false, "Klient", "Jana", port, "127.0.0.1");
+    TPripojenie klient("Klient", "Jana", port, "127.0.0.1");
+    klient.Start();
     ASSERT_TRUE(Cakaj([] { return TypHry == 3; }));
     EXPECT_FALSE(MojSymbol) << "the server plays O";
     EXPECT_TRUE(VytvoritServerForm->SpojenieOK);
@@ -195,7 +196,8 @@ TEST_F(OknaTest, ConnectDialogReportsTheFirstBadFieldAndFailsWhenNobodyListens) 
 
 TEST_F(OknaTest, ConnectDialogJoinsAServerAsX) {
     const std::string port = VolnyPort();
-    TPripojenie server(false, "Server", "Peter", port, "0.0.0.0");
+    TPripojenie server("Server", "Peter", port, "0.0.0.0");
+    server.Start();
     ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
     PripojitForm->show();
     PripojitForm->EditNick->setText(QStringLiteral("Jana"));

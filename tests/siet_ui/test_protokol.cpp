@@ -1,7 +1,7 @@
 // The network game seen from the real main window, against a scripted peer on loopback.
 
 #include "SietFixture.h"
-#include "net/ChatUnit.h"
+#include "ui/siet/ChatUnit.h"
 
 #include <QLabel>
 #include <QTimer>

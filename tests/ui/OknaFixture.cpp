@@ -1,6 +1,6 @@
 #include "OknaFixture.h"
 
-#include "core/Konstanty.h"
+#include "base/Konstanty.h"
 #include "ui/NastaveniaHryUnit.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // message boxes scripted and animation off so drawing costs nothing.
 
 #include "SkriptovaneHlasky.h"
-#include "render/TImage.h"
 #include "ui/MainUnit.h"
+#include "widgets/TImage.h"
 
 #include <QTemporaryDir>
 #include <functional>

@@ -5,8 +5,8 @@
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
 
-#include "render/TTlacidlo.h"
 #include "ui/QtHlasky.h"
+#include "widgets/TTlacidlo.h"
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>

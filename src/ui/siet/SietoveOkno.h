@@ -14,7 +14,7 @@ class TSietoveOkno : public TOkno {
   public:
     // True once this dialog's connection succeeded: closing then keeps it.
     bool SpojenieOK = false;
-    QTimer* Timer1;
+    QTimer* Timer1 = nullptr;
 
     // Every 500 ms while waiting: success switches the main window into a network game, a failed
     // set-up is dropped and reported by Zlyhalo.

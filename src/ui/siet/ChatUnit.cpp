@@ -1,4 +1,4 @@
-#include "net/ChatUnit.h"
+#include "ui/siet/ChatUnit.h"
 
 #include "net/SietUnit.h"
 #include "ui/MainUnit.h"

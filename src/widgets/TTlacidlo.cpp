@@ -1,7 +1,7 @@
-#include "render/TTlacidlo.h"
+#include "widgets/TTlacidlo.h"
 
 #include "render/Obrazky.h"
-#include "render/TImage.h"
+#include "widgets/TImage.h"
 
 TTlacidlo::TTlacidlo(TImage* I, const std::string& Obr, const std::string& ObrH)
     : Image(I), Obrazok(obrazky::Nacitaj(Obr)), ObrazokHover(obrazky::Nacitaj(ObrH)) {

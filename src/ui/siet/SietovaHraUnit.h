@@ -11,9 +11,9 @@ class TSietovaHraForm : public TOkno {
   public:
     explicit TSietovaHraForm(QWidget* rodic = nullptr);
 
-    QGroupBox* GroupBoxSietovaHra;
-    QPushButton* ButtonVytvorit;
-    QPushButton* ButtonPripojit;
+    QGroupBox* GroupBoxSietovaHra = nullptr;
+    QPushButton* ButtonVytvorit = nullptr;
+    QPushButton* ButtonPripojit = nullptr;
 
     void ButtonVytvoritClick();
     void ButtonPripojitClick();

@@ -1,4 +1,4 @@
-#include "Nahoda.h"
+#include "base/Nahoda.h"
 
 #include <chrono>
 #include <random>
@@ -21,5 +21,7 @@ int32_t Random(int32_t rozsah) {
     return rozdelenie(Generator());
 }
 
-void Nasej(uint32_t semienko) { Generator().seed(semienko); }
+void Nasej(uint32_t semienko) {
+    Generator().seed(semienko);
+}
 } // namespace nahoda

@@ -1,11 +1,11 @@
-#include "ui/SietoveOkno.h"
+#include "ui/siet/SietoveOkno.h"
 
-#include "core/Hlasky.h"
-#include "net/ChatUnit.h"
+#include "base/Hlasky.h"
+#include "net/Adresa.h"
 #include "net/SietUnit.h"
-#include "net/SietovaHraUnit.h"
-#include "ui/Adresa.h"
 #include "ui/MainUnit.h"
+#include "ui/siet/ChatUnit.h"
+#include "ui/siet/SietovaHraUnit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

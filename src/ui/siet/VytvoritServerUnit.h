@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that creates a server and waits for one opponent.
 
-#include "ui/SietoveOkno.h"
+#include "ui/siet/SietoveOkno.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,13 +13,13 @@ class TVytvoritServerForm : public TSietoveOkno {
   public:
     explicit TVytvoritServerForm(QWidget* rodic = nullptr);
 
-    QGroupBox* GroupBoxVytvorit;
-    QLabel* LabelNick;
-    QLineEdit* EditNick;
-    QLabel* LabelPort;
-    QLineEdit* EditPort;
-    QPushButton* ButtonVytvorit;
-    QPushButton* ButtonZrusit;
+    QGroupBox* GroupBoxVytvorit = nullptr;
+    QLabel* LabelNick = nullptr;
+    QLineEdit* EditNick = nullptr;
+    QLabel* LabelPort = nullptr;
+    QLineEdit* EditPort = nullptr;
+    QPushButton* ButtonVytvorit = nullptr;
+    QPushButton* ButtonZrusit = nullptr;
 
     void FormShow();
     void ButtonVytvoritClick();

@@ -1,8 +1,8 @@
-#include "net/PripojitUnit.h"
+#include "ui/siet/PripojitUnit.h"
 
-#include "core/Hlasky.h"
+#include "base/Hlasky.h"
+#include "net/Adresa.h"
 #include "net/SietUnit.h"
-#include "ui/Adresa.h"
 #include "ui/MainUnit.h"
 
 #include <QGroupBox>
@@ -63,7 +63,7 @@ void TPripojitForm::ButtonPripojitClick() {
     const std::optional<long long> port = OverPort(EditPort);
     if (!port) return;
     const std::string nick = EditNick->text().toStdString();
-    Pripojenie = std::make_unique<TPripojenie>(false, "Klient", nick, std::to_string(*port), *adresa);
+    Pripojenie = TPripojenie::Create(false, "Klient", nick, std::to_string(*port), *adresa);
     ButtonPripojit->setEnabled(false);
     Upravitelne(false);
     Timer1->start();

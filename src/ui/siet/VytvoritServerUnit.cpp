@@ -1,8 +1,8 @@
-#include "net/VytvoritServerUnit.h"
+#include "ui/siet/VytvoritServerUnit.h"
 
-#include "core/Hlasky.h"
+#include "base/Hlasky.h"
+#include "net/Adresa.h"
 #include "net/SietUnit.h"
-#include "ui/Adresa.h"
 #include "ui/MainUnit.h"
 
 #include <QGroupBox>
@@ -57,7 +57,7 @@ void TVytvoritServerForm::ButtonVytvoritClick() {
     const std::optional<long long> cislo = OverPort(EditPort);
     if (!cislo) return;
     const std::string nick = EditNick->text().toStdString();
-    Pripojenie = std::make_unique<TPripojenie>(false, "Server", nick, std::to_string(*cislo), "0.0.0.0");
+    Pripojenie = TPripojenie::Create(false, "Server", nick, std::to_string(*cislo), "0.0.0.0");
     ButtonVytvorit->setEnabled(false);
     ButtonZrusit->setEnabled(true);
     Timer1->start();

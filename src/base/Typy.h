@@ -9,10 +9,18 @@
 // A colour laid out as 0x00BBGGRR: red in bits 0-7, green 8-15, blue 16-23.
 using TFarba = uint32_t;
 
-inline constexpr TFarba RGB(uint32_t r, uint32_t g, uint32_t b) { return r + 256 * g + 65536 * b; }
-inline constexpr uint32_t Cervena(TFarba f) { return f & 0xFF; }
-inline constexpr uint32_t Zelena(TFarba f) { return (f >> 8) & 0xFF; }
-inline constexpr uint32_t Modra(TFarba f) { return (f >> 16) & 0xFF; }
+inline constexpr TFarba RGB(uint32_t r, uint32_t g, uint32_t b) {
+    return r + 256 * g + 65536 * b;
+}
+inline constexpr uint32_t Cervena(TFarba f) {
+    return f & 0xFF;
+}
+inline constexpr uint32_t Zelena(TFarba f) {
+    return (f >> 8) & 0xFF;
+}
+inline constexpr uint32_t Modra(TFarba f) {
+    return (f >> 16) & 0xFF;
+}
 
 // A cell or pixel position: X is the column, Y the row.
 struct POINT {

@@ -15,12 +15,12 @@ class TChatForm : public QWidget {
   public:
     explicit TChatForm(QWidget* rodic = nullptr);
 
-    QPlainTextEdit* MemoHistoria;
-    QPlainTextEdit* MemoSprava;
-    QLabel* LabelPise;
-    QPushButton* ButtonOdoslat;
-    QPushButton* ButtonZatvorit;
-    QTimer* Timer1;
+    QPlainTextEdit* MemoHistoria = nullptr;
+    QPlainTextEdit* MemoSprava = nullptr;
+    QLabel* LabelPise = nullptr;
+    QPushButton* ButtonOdoslat = nullptr;
+    QPushButton* ButtonZatvorit = nullptr;
+    QTimer* Timer1 = nullptr;
 
     static constexpr int MAX_DLZKA_SPRAVY = 1000;
 

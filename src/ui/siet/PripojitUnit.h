@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that connects to a server by its IPv4 address and port.
 
-#include "ui/SietoveOkno.h"
+#include "ui/siet/SietoveOkno.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,15 +16,15 @@ class TPripojitForm : public TSietoveOkno {
     static constexpr int VYSKA_NECINNE = 192;
     static constexpr int VYSKA_PRIPAJANIE = 214;
 
-    QGroupBox* GroupBoxPripojit;
-    QLabel* LabelNick;
-    QLineEdit* EditNick;
-    QLabel* LabelIp;
-    QLineEdit* EditIp;
-    QLabel* LabelPort;
-    QLineEdit* EditPort;
-    QPushButton* ButtonPripojit;
-    QLabel* LabelHlaska;
+    QGroupBox* GroupBoxPripojit = nullptr;
+    QLabel* LabelNick = nullptr;
+    QLineEdit* EditNick = nullptr;
+    QLabel* LabelIp = nullptr;
+    QLineEdit* EditIp = nullptr;
+    QLabel* LabelPort = nullptr;
+    QLineEdit* EditPort = nullptr;
+    QPushButton* ButtonPripojit = nullptr;
+    QLabel* LabelHlaska = nullptr;
 
     void FormShow();
     void ButtonPripojitClick();

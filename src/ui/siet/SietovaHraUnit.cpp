@@ -1,7 +1,7 @@
-#include "net/SietovaHraUnit.h"
+#include "ui/siet/SietovaHraUnit.h"
 
-#include "net/PripojitUnit.h"
-#include "net/VytvoritServerUnit.h"
+#include "ui/siet/PripojitUnit.h"
+#include "ui/siet/VytvoritServerUnit.h"
 
 #include <QGroupBox>
 #include <QPushButton>

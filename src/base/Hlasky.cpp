@@ -1,0 +1,36 @@
+#include "base/Hlasky.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace hlasky {
+namespace {
+Odpovedac& Aktualny() {
+    static Odpovedac odpovedac;
+    return odpovedac;
+}
+
+bool Ukaz(Druh druh, const std::string& text) {
+    if (!Aktualny()) throw std::logic_error("no message box responder installed for: " + text);
+    return Aktualny()(druh, text);
+}
+} // namespace
+
+Odpovedac NastavOdpovedac(Odpovedac odpovedac) {
+    return std::exchange(Aktualny(), std::move(odpovedac));
+}
+
+bool Otazka(const std::string& text) {
+    return Ukaz(Druh::Otazka, text);
+}
+void Informacia(const std::string& text) {
+    Ukaz(Druh::Informacia, text);
+}
+void Varovanie(const std::string& text) {
+    Ukaz(Druh::Varovanie, text);
+}
+void Chyba(const std::string& text) {
+    Ukaz(Druh::Chyba, text);
+}
+
+} // namespace hlasky
