@@ -4,6 +4,7 @@
 
 #include "core/HraUnit.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
@@ -81,9 +82,10 @@ struct TZaznam {
 
 // A text value is written up to its first ";" or line end: the rest would be read back as entries of
 // their own (a nickname "a;krivost=0" would switch a setting), and a ";" ends the value on loading
-// anyway.
+// anyway. Spaces in front are left out, as loading skips them: the file then says what it gives.
 std::string BezpecnyText(const std::string& text) {
-    return text.substr(0, text.find_first_of(";\r\n"));
+    const std::string cast = text.substr(0, text.find_first_of(";\r\n"));
+    return cast.substr(std::min(cast.find_first_not_of(' '), cast.size()));
 }
 
 bool JeSifra(const std::string& text) {

@@ -1,6 +1,7 @@
 // The settings file: lookup of entries, loading into the program's places, saving that never loses
 // the previous file, and the passphrase entry.
 
+#include "StavNastaveni.h"
 #include "base/Utf8.h"
 #include "settings/CFGUnit.h"
 
@@ -20,31 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string SIFRA_A(64, 'a');
-const std::string SIFRA_B = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01";
-
-// Everything the settings file touches, as one comparable value.
-struct Stav {
-    std::string Nick, PortVytvorit, IpAdresaPripojit, PortPripojit;
-    bool Krivost, Animacie, Farebnost, ZobrazTah, Vyhra;
-    int Pozadie;
-    TFarba FarbaX, FarbaO, FarbaPresk;
-    std::string Sifra;
-    bool operator==(const Stav&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Stav& s) {
-    return o << "{" << s.Nick << "|" << s.PortVytvorit << "|" << s.IpAdresaPripojit << "|" << s.PortPripojit
-             << "|" << s.Krivost << s.Animacie << s.Farebnost << s.ZobrazTah << s.Vyhra << "|" << s.Pozadie
-             << "|" << s.FarbaX << "|" << s.FarbaO << "|" << s.FarbaPresk << "|" << s.Sifra << "}";
-}
-
-// The program's state before any file was read.
-const Stav POCIATOCNY{"", "7072", "", "7072", true, true, true, true, true, 3, 16711680, 255, 65535, SIFRA_A};
-// A state in which every value differs from the initial one.
-const Stav INY{"Ľubomír", "5000", "192.168.100.200", "65535", false,   false,  false, false,
-               false,     9,      1234567,           0,       8421504, SIFRA_B};
 
 class Nastavenia : public ::testing::Test {
   protected:
@@ -279,6 +255,18 @@ TEST_F(Nastavenia, ASemicolonEndsAHandWrittenNickname) {
     Nacitaj("nick = ab;cd;\nport_vytvorit = 7000;");
     EXPECT_EQ(nick, "ab");
     EXPECT_EQ(portVytvorit, "7000");
+}
+
+TEST_F(Nastavenia, TextsAreSavedAsTheyLoadBackWithoutTheSpacesInFront) {
+    nick = "  Jana ";
+    portVytvorit = " = 5";
+    ASSERT_TRUE(UlozNastavenia(Subor));
+    const std::string ulozene = CitajSubor();
+    EXPECT_NE(ulozene.find("nick = Jana ;\n"), std::string::npos) << ulozene;
+    EXPECT_NE(ulozene.find("port_vytvorit = = 5;\n"), std::string::npos) << ulozene;
+    NacitajNastavenia(Subor);
+    EXPECT_EQ(nick, "Jana ");
+    EXPECT_EQ(portVytvorit, "= 5");
 }
 
 // Whatever the nickname holds, saving and loading it touches no other setting.
