@@ -6,7 +6,6 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -66,15 +65,6 @@ bool CakajNa(const std::function<bool()>& Podmienka, Milisekundy Limit) {
         std::this_thread::sleep_for(1ms);
     }
     return true;
-}
-
-int PocetDeskriptorov() {
-    int n = 0;
-    if (DIR* d = opendir("/proc/self/fd")) {
-        while (readdir(d)) ++n;
-        closedir(d);
-    }
-    return n;
 }
 
 std::string VolnyPort() {

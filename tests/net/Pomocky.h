@@ -2,6 +2,8 @@
 // Helpers of the network tests: a connection key with the wire starts of its tags, raw loopback
 // sockets that play a peer byte by byte, and bounded waiting.
 
+#include "Zdroje.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -29,9 +31,6 @@ std::string NahodneBajty(std::size_t Pocet);
 
 // Polls Podmienka every millisecond until it holds or Limit passes.
 bool CakajNa(const std::function<bool()>& Podmienka, Milisekundy Limit);
-
-// Open descriptors of this process.
-int PocetDeskriptorov();
 
 // A loopback port nobody listens on right now.
 std::string VolnyPort();

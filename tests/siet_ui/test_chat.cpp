@@ -1,12 +1,15 @@
 // The chat window: sending with Enter or the button, line breaks, typing markers and the label.
 
 #include "SietFixture.h"
+#include "Zdroje.h"
 #include "ui/siet/ChatUnit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -93,6 +96,29 @@ TEST_F(SietTest, AfterTheLinkIsGoneSendingAddsNothing) {
     ChatForm->MemoSprava->setPlainText(QStringLiteral("halo"));
     ChatForm->ButtonOdoslat->click();
     EXPECT_EQ(ChatRiadky().size(), riadkov);
+}
+
+TEST_F(OknaTest, AFloodOfLongChatLinesKeepsTheNewestLinesAndMemoryFlat) {
+    // What a flooding peer's 12 KB chat lines do to the history, line by line as they arrive.
+    std::string slova;
+    while (slova.size() < 12 * 1024) slova += "záplava ";
+    int cislo = 0;
+    auto pridaj = [&](int pocet) {
+        for (int i = 0; i < pocet; ++i) PridajSpravu(std::to_string(cislo++) + " " + slova, "Peter");
+        QCoreApplication::processEvents();
+    };
+    pridaj(TChatForm::MAX_RIADKOV_HISTORIE + 100);
+    const std::size_t plna = PamatVPouziti();
+    // Without a bound these would hold another 25 MB or more.
+    pridaj(TChatForm::MAX_RIADKOV_HISTORIE);
+    const std::size_t potom = PamatVPouziti();
+    EXPECT_LT(potom, plna + 4 * 1024 * 1024) << plna << " bytes in use before, " << potom << " after";
+
+    const QTextDocument* historia = ChatForm->MemoHistoria->document();
+    ASSERT_EQ(historia->blockCount(), TChatForm::MAX_RIADKOV_HISTORIE);
+    const auto zaciatok = [](const QTextBlock& b) { return b.text().section(QLatin1Char(' '), 2, 2); };
+    EXPECT_EQ(zaciatok(historia->firstBlock()), QString::number(cislo - TChatForm::MAX_RIADKOV_HISTORIE));
+    EXPECT_EQ(zaciatok(historia->lastBlock()), QString::number(cislo - 1));
 }
 
 TEST(Chat, TimeStampHasTwoDigitHours) {

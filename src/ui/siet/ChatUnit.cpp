@@ -51,6 +51,9 @@ TChatForm::TChatForm(QWidget* rodic) : QWidget(rodic, Qt::Window) {
 
     MemoHistoria = new QPlainTextEdit(this);
     MemoHistoria->setReadOnly(true);
+    // Lines beyond the limit are dropped from the top; this also turns off the undo history, which
+    // would otherwise keep every line ever appended.
+    MemoHistoria->setMaximumBlockCount(MAX_RIADKOV_HISTORIE);
     MemoHistoria->setAccessibleName(QString::fromUtf8("História správ"));
     connect(MemoHistoria, &QPlainTextEdit::textChanged, this, &TChatForm::MemoHistoriaChange);
 

@@ -23,6 +23,9 @@ class TChatForm : public QWidget {
     QTimer* Timer1 = nullptr;
 
     static constexpr int MAX_DLZKA_SPRAVY = 1000;
+    // The history keeps its newest lines only: a peer that floods the chat cannot make it grow for
+    // ever, and a reader never scrolls back that far.
+    static constexpr int MAX_RIADKOV_HISTORIE = 1000;
 
     void FormShow();
     void ButtonOdoslatClick();
