@@ -1,5 +1,7 @@
 #include "Pomocky.h"
 
+#include "Slucka.h"
+
 #include "base/Nahoda.h"
 #include "net/SietUnit.h"
 #include "net/Sifra.h"
@@ -16,14 +18,6 @@
 namespace pomocky {
 
 namespace {
-
-sockaddr_in Lokalna(unsigned short Port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(Port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
 
 std::string PortSoketu(int Fd) {
     sockaddr_in a{};
@@ -69,7 +63,7 @@ bool CakajNa(const std::function<bool()>& Podmienka, Milisekundy Limit) {
 
 std::string VolnyPort() {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a = Lokalna(0);
+    sockaddr_in a = AdresaSlucky(0);
     bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
     std::string port = PortSoketu(fd);
     close(fd);
@@ -87,7 +81,7 @@ TSurovySoket::TSurovySoket(TSurovySoket&& Iny) noexcept : FFd(Iny.FFd) {
 bool TSurovySoket::Pripoj(const std::string& Port) {
     Zavri();
     FFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_in a = Lokalna(static_cast<unsigned short>(std::stoi(Port)));
+    sockaddr_in a = AdresaSlucky(static_cast<unsigned short>(std::stoi(Port)));
     if (connect(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0) {
         if (errno != EINPROGRESS) return false;
         pollfd p{FFd, POLLOUT, 0};
@@ -135,7 +129,7 @@ void TSurovySoket::Zavri() {
 
 TSurovyServer::TSurovyServer(int Backlog) {
     FFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a = Lokalna(0);
+    sockaddr_in a = AdresaSlucky(0);
     bind(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
     listen(FFd, Backlog);
     FPort = PortSoketu(FFd);
