@@ -5,11 +5,11 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/render/bench_render
 // "krok" is the time per step.
 
+#include "Zobrazenie.h"
 #include "render/TPlocha.h"
 #include "widgets/TImage.h"
 
 #include <QApplication>
-#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -22,10 +22,7 @@ void Preskrtnutie(benchmark::State& stav, bool celyObraz) {
     obraz.resize(960, 672);
     obraz.Platno.NastavVelkost(960, 672);
     if (celyObraz) obraz.Platno.PriPrekresleni = [&](const QRect&) { obraz.repaint(); };
-    obraz.show();
-    for (int i = 0; i < 200 && !(obraz.windowHandle() && obraz.windowHandle()->isExposed()); ++i)
-        QApplication::processEvents();
-    QApplication::processEvents();
+    ZobrazAPockaj(obraz);
 
     TPlocha plocha(0xFF0000, 0x0000FF, 0x00FFFF, &obraz.Platno);
     plocha.VelkostX = 40;
@@ -61,11 +58,5 @@ BENCHMARK(CelyObraz)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacia(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BehBenchmarkov(argc, argv);
 }
