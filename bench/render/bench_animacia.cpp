@@ -9,7 +9,7 @@
 // Counters: cpu_na_tah is the process's CPU time per move, stena_na_krok the wall time per pixel
 // step; the last lines give sleeping's ratio to spinning for both.
 
-#include "Zobrazenie.h"
+#include "Meranie.h"
 #include "base/Nahoda.h"
 #include "core/HraUnit.h"
 #include "render/TPlocha.h"
@@ -17,9 +17,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <map>
 
 namespace {
@@ -31,16 +29,6 @@ struct TVysledok {
     double StenaNaKrok = 0; // seconds
 };
 std::map<bool, TVysledok> Vysledky; // by spinning
-
-double CpuProcesu() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double Stena() {
-    return std::chrono::duration<double>(animacia::Hodiny::now().time_since_epoch()).count();
-}
 
 void Tahy(benchmark::State& stav, bool tocit) {
     TImage obraz;
@@ -66,14 +54,13 @@ void Tahy(benchmark::State& stav, bool tocit) {
     };
 
     nahoda::Nasej(1);
-    double cpu = 0, stena = 0;
+    TStopky stopky;
     int tah = 0;
     for (auto _ : stav) {
-        const double c0 = CpuProcesu(), s0 = Stena();
+        stopky.Start();
         // Cells two apart never make a five, so every move is one symbol and nothing else.
         hra.UrobTah(2 * (tah % 15), 2 * (tah / 15 % 12));
-        cpu += CpuProcesu() - c0;
-        stena += Stena() - s0;
+        stopky.Stop();
         ++tah;
         // Between moves the game returns to its event loop; that is not part of a move.
         stav.PauseTiming();
@@ -82,10 +69,11 @@ void Tahy(benchmark::State& stav, bool tocit) {
     }
     animacia::SpiDo = spanok;
 
-    Vysledky[tocit] = {cpu / tah, stena / static_cast<double>(kroky)};
-    stav.counters["cpu_na_tah"] = benchmark::Counter(cpu / tah);
-    stav.counters["stena_na_krok"] = benchmark::Counter(stena / static_cast<double>(kroky));
-    stav.counters["kroky_na_tah"] = benchmark::Counter(static_cast<double>(kroky) / tah);
+    const TVysledok v{stopky.Cpu / tah, stopky.Stena / static_cast<double>(kroky)};
+    Vysledky[tocit] = v;
+    stav.counters["cpu_na_tah"] = v.CpuNaTah;
+    stav.counters["stena_na_krok"] = v.StenaNaKrok;
+    stav.counters["kroky_na_tah"] = static_cast<double>(kroky) / tah;
 }
 
 void Spanok(benchmark::State& stav) {

@@ -4,7 +4,9 @@
 # once it is painted (VmRSS in /proc/PID/status), on Qt's offscreen platform and on an X server
 # (Xvfb). Prints each figure and its ratio to the bare window measured in the same run. Run by hand:
 #   bench/start/meraj_start.sh [build directory, default build-rel]    OPAKOVANI=5 for more runs
-# The callgrind files of the last runs stay in <build>/meranie_startu/ for callgrind_annotate.
+# ROZPIS=1 adds where the instructions and the memory go (a few functions' inclusive counts, the
+# resident memory by kind). The callgrind files of the last runs stay in <build>/meranie_startu/
+# for callgrind_annotate.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build-rel}
@@ -53,6 +55,12 @@ pamat() {
   if timeout 30 grep -q -m1 namalovane <"$fifo"; then
     sleep 0.5
     rss=$(sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$pid/status")
+    # Where it lies: anonymous memory and heap, the libraries' pages, font files, the rest.
+    awk '/^[0-9a-f]+-[0-9a-f]+ / {n = $6} /^Rss:/ {
+           k = n == "" || n ~ /^\[(heap|anon|stack)/ ? "anon" : n ~ /\.so/ ? "libs" : n ~ /fonts/ ? "fonts" : "other"
+           r[k] += $2 }
+         END {printf "%s %s %s %s\n", r["anon"] + 0, r["libs"] + 0, r["fonts"] + 0, r["other"] + 0}' \
+      "/proc/$pid/smaps" >"$vystup/rozdelenie.$2.$1"
   fi
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
   [ -n "$rss" ] || { echo "$2 on $1 did not paint" >&2; return 1; }
@@ -66,6 +74,39 @@ riadok() {
   okno=$(tr ' ' '\n' <<<"$3" | grep . | median)
   hra=$(tr ' ' '\n' <<<"$4" | grep . | median)
   printf '%-12s %-11s %12s %12s %7s\n' "$1" "$2" "$okno" "$hra" "$(awk -v a="$hra" -v b="$okno" 'BEGIN {printf "%.2f", a / b}')"
+}
+
+# rozpis PLATFORM: where the instructions and the memory of the last runs went, for both programs.
+# Inclusive counts overlap (the fonts are loaded inside the windows' creation, for example).
+rozpis() {
+  local cast vzor okno hra
+  echo "  where it goes on $1 (instructions inclusive, overlapping; memory in kB):"
+  # label|function as callgrind_annotate names it
+  while IFS='|' read -r cast vzor; do
+    okno=$(pocet "$vystup/callgrind.start_okna.$1" "$vzor")
+    hra=$(pocet "$vystup/callgrind.start_hry.$1" "$vzor")
+    printf '    %-34s %12s %12s\n' "$cast" "$okno" "$hra"
+  done <<'TABULKA'
+everything|PROGRAM TOTALS
+main()|???:main
+QApplication|QApplication::QApplication(int&
+the game's windows created|VytvorOkna()
+font database and faces|QFontDatabasePrivate::findFont(
+fallback families of fonts|QFontconfigDatabase::fallbacksForFamily(
+application fonts added|QFontDatabase::addApplicationFont(
+pictures decoded|QImageReader::read(QImage*)
+first show of the main window|QWidget::show()
+TABULKA
+  for program in start_okna start_hry; do
+    read -r anon libs fonts other <"$vystup/rozdelenie.$program.$1"
+    printf '    %-34s anon+heap %6s  libraries %6s  fonts %5s  other %5s\n' "$program" "$anon" "$libs" "$fonts" "$other"
+  done
+}
+
+# pocet FILE PATTERN: the inclusive instructions of the first function whose name holds PATTERN.
+pocet() {
+  callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
+    awk -v v="$2" '!found && index($0, v) {gsub(",", "", $1); print $1; found = 1} END {if (!found) print "-"}'
 }
 
 printf '%-12s %-11s %12s %12s %7s\n' platform meranie "holé okno" hra pomer
@@ -86,5 +127,6 @@ for platforma in offscreen xcb; do
   riadok "$nazov" instrukcie "${v[i_start_okna]}" "${v[i_start_hry]}"
   riadok "$nazov" "VmRSS kB" "${v[r_start_okna]}" "${v[r_start_hry]}"
   unset v
+  [ -n "${ROZPIS:-}" ] && rozpis "$platforma"
 done
 echo "medians of $opakovania interleaved runs; callgrind files in $vystup"

@@ -1,8 +1,8 @@
 #include "render/Obrazky.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
+#include <QResource>
 #include <array>
 #include <stdexcept>
 
@@ -28,9 +28,13 @@ std::vector<QImage>& Obrazy() {
 }
 
 QByteArray Subor(const QString& cesta) {
-    QFile subor(cesta);
-    if (!subor.open(QIODevice::ReadOnly)) throw std::runtime_error("chýba zdroj " + cesta.toStdString());
-    return subor.readAll();
+    const QResource zdroj(cesta);
+    if (!zdroj.isValid()) throw std::runtime_error("chýba zdroj " + cesta.toStdString());
+    // The bytes stay where the program holds them, unless they were compressed: no copy on the heap,
+    // and no page of a picture is touched before it is decoded.
+    if (zdroj.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(zdroj.data()), zdroj.size());
+    return zdroj.uncompressedData();
 }
 
 } // namespace
