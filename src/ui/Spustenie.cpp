@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-int SpustiProgram(int argc, char** argv, const std::function<void()>& PredSluckou) {
+int SpustiProgram(int argc, char** argv, const std::function<void()>& PredZobrazenim) {
     QApplication::setApplicationName(QString::fromUtf8(NAZOV_HRY));
     QApplication::setApplicationDisplayName(QString::fromUtf8(NAZOV_HRY));
     QApplication aplikacia(argc, argv);
@@ -15,8 +15,8 @@ int SpustiProgram(int argc, char** argv, const std::function<void()>& PredSlucko
     hlasky::InstalujQtOkna();
     InicializujObrazky(); // the picture store is filled before any window exists
     VytvorOkna();
+    if (PredZobrazenim) PredZobrazenim();
     MainForm->show();
-    if (PredSluckou) PredSluckou();
     const int vysledok = QApplication::exec();
     ZrusOkna();
     return vysledok;

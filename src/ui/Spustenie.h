@@ -4,7 +4,7 @@
 
 #include <functional>
 
-// Runs the program and returns its exit status. PredSluckou, when given, is called once the main
-// window has been shown and before the event loop starts; the start-up measurements use it to watch
+// Runs the program and returns its exit status. PredZobrazenim, when given, is called once the
+// windows exist and before the main window is shown; the start-up measurements use it to watch for
 // the first paint. The program itself passes nothing.
-int SpustiProgram(int argc, char** argv, const std::function<void()>& PredSluckou = {});
+int SpustiProgram(int argc, char** argv, const std::function<void()>& PredZobrazenim = {});
