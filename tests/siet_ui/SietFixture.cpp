@@ -1,5 +1,6 @@
 #include "SietFixture.h"
 
+#include "net/Sifra.h"
 #include "ui/siet/ChatUnit.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,12 @@ void SietTest::ObsluzPeera() {
         std::string sprava = peer->Prijat();
         if (!sprava.empty()) prijate.push_back(sprava);
     }
+}
+
+void SietTest::PeerPosliText(const std::string& text) {
+    ASSERT_TRUE(peer && peer->FSpojenie);
+    peer->FKlient->SendString(ZabalSpravu(Sukromna_Sifra, peer->FVerejna_Sifra, text));
+    ASSERT_EQ(peer->FKlient->LastError(), 0);
 }
 
 std::string SietTest::OdPeera(int milisekundy) {

@@ -158,15 +158,17 @@ TEST_F(SietTest, PeerDyingIsABrokenLink) {
 }
 
 TEST_F(SietTest, DisconnectArrivingWhileAQuestionIsOpen) {
-    // The question stays open while the peer's "/odp/" is handled by a tick nested inside it.
+    // The question stays open while the peer's "/odp/" is handled by a step nested inside it.
+    bool odpojeny = false;
     hlasky.KymJeOtvorena = [&](const SkriptovaneHlasky::Zaznam& z) {
         if (z.Druh != hlasky::Druh::Otazka) return;
         peer->OdosliOdpojit();
-        Cakaj([] { return TypHry == 0; }, 2000);
+        odpojeny = Cakaj([] { return TypHry == 0; }, 2000);
     };
     hlasky.Odpovedz(true);
     PeerPosli("*11");
     ASSERT_TRUE(Cakaj([&] { return hlasky.Zaznamy.size() >= 2 && hlasky.NezodpovedaneOtazky() == 0; }));
+    EXPECT_TRUE(odpojeny) << "the disconnection was not handled while the question was open";
     Cakaj([] { return false; }, 300);
     EXPECT_EQ(hlasky.Texty(), (Riadky{"Peter chce začať hrať. Chcete aj vy?", "Peter sa odpojil."}));
     EXPECT_EQ(Pripojenie, nullptr);
