@@ -116,11 +116,13 @@ TEST_P(VnoreneTiky, PeerMessagesAreHandledWhileABoxOfTheReceiveLoopIsOpen) {
     ASSERT_TRUE(Cakaj([&] { return otvorena && hlasky.NezodpovedaneOtazky() == 0; }));
     EXPECT_TRUE(pocasOtvorenej) << "nothing from the peer was handled while \"" << box << "\" was open";
 
-    const Riadky boxy(hlasky.Texty().begin() + static_cast<long>(pred), hlasky.Texty().end());
+    const Riadky vsetky = hlasky.Texty();
+    const Riadky boxy(vsetky.begin() + static_cast<long>(pred), vsetky.end());
     const bool koniec = p.prichod == Prichod::Odpojenie || p.prichod == Prichod::PadPeera;
     if (koniec) {
         // The end shows once, nested in the box; the answer given afterwards acts on nothing.
-        const std::string oznam = p.prichod == Prichod::Odpojenie ? "Peter sa odpojil." : texty::CHYBA_SPOJENIA;
+        const std::string oznam =
+            p.prichod == Prichod::Odpojenie ? "Peter sa odpojil." : texty::CHYBA_SPOJENIA;
         EXPECT_EQ(boxy, (Riadky{box, oznam}));
         EXPECT_EQ(TypHry, 0);
         EXPECT_EQ(Pripojenie, nullptr);
@@ -161,18 +163,16 @@ TEST_P(VnoreneTiky, PeerMessagesAreHandledWhileABoxOfTheReceiveLoopIsOpen) {
     EXPECT_EQ(TypHry, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(, VnoreneTiky,
-                         ::testing::Values(Pripad{Spustac::Start, Prichod::Chat},
-                                           Pripad{Spustac::Start, Prichod::Pisem},
-                                           Pripad{Spustac::Start, Prichod::Odpojenie},
-                                           Pripad{Spustac::Start, Prichod::PadPeera},
-                                           Pripad{Spustac::NovaPlocha, Prichod::Chat},
-                                           Pripad{Spustac::NovaPlocha, Prichod::Odpojenie},
-                                           Pripad{Spustac::BodPeera, Prichod::Chat},
-                                           Pripad{Spustac::BodPeera, Prichod::PadPeera},
-                                           Pripad{Spustac::Odmietnutie, Prichod::Pisem},
-                                           Pripad{Spustac::Odmietnutie, Prichod::Odpojenie}),
-                         Nazov);
+INSTANTIATE_TEST_SUITE_P(
+    , VnoreneTiky,
+    ::testing::Values(Pripad{Spustac::Start, Prichod::Chat}, Pripad{Spustac::Start, Prichod::Pisem},
+                      Pripad{Spustac::Start, Prichod::Odpojenie}, Pripad{Spustac::Start, Prichod::PadPeera},
+                      Pripad{Spustac::NovaPlocha, Prichod::Chat},
+                      Pripad{Spustac::NovaPlocha, Prichod::Odpojenie},
+                      Pripad{Spustac::BodPeera, Prichod::Chat}, Pripad{Spustac::BodPeera, Prichod::PadPeera},
+                      Pripad{Spustac::Odmietnutie, Prichod::Pisem},
+                      Pripad{Spustac::Odmietnutie, Prichod::Odpojenie}),
+    Nazov);
 
 TEST_F(SietTest, NewGameDialogLeftOpenAcrossADisconnectionStartsNothing) {
     bool ukoncene = false;
