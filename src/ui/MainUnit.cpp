@@ -530,7 +530,7 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
 void TMainForm::ImageNovaPlochaClick() {
     if (TypHry == 3) {
         if (!hlasky::Otazka(texty::NOVA_PLOCHA_SIET)) return;
-        // Ticks run behind the question: the link may have ended meanwhile.
+        // Receive steps run behind the question: the link may have ended meanwhile.
         if (TypHry != 3 || !Pripojenie) return;
         if (!ChcemNovuPlochu) {
             ChcemNovuPlochu = true;

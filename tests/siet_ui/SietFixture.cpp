@@ -55,7 +55,7 @@ bool Cakaj(const std::function<bool()>& podmienka, int milisekundy) {
 void SietTest::SetUp() {
     OknaTest::SetUp();
     const std::string port = VolnyPort();
-    peer = TPripojenie::Create(false, "Server", "Peter", port, "0.0.0.0");
+    peer = TPripojenie::Create(false, "Server", nickPeera, port, "0.0.0.0");
     ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
     Pripojenie = TPripojenie::Create(false, "Klient", "Jana", port, "127.0.0.1");
     ASSERT_TRUE(Cakaj([&] { return peer->FSpojenie && Pripojenie->FSpojenie; }));
@@ -69,7 +69,7 @@ void SietTest::SetUp() {
     ChatForm->show();
     // The client takes the key and introduces itself; the server answers with its own nickname.
     ASSERT_EQ(OdPeera(), "/nck/Jana");
-    ASSERT_TRUE(Cakaj([&] { return Pripojenie && Pripojenie->FNickProtihrac == "Peter"; }));
+    ASSERT_TRUE(Cakaj([&] { return Pripojenie && Pripojenie->FNickProtihrac == nickPeera; }));
     ASSERT_TRUE(Cakaj([&] { return !ChatRiadky().empty(); }));
 }
 

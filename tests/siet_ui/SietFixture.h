@@ -36,6 +36,8 @@ class SietTest : public OknaTest {
     void ZacniHruOdPeera(bool novaPlocha);
     std::vector<std::string> ChatRiadky() const;
 
+    // The peer's nickname; a fixture may choose another before SetUp.
+    std::string nickPeera = "Peter";
     std::unique_ptr<TPripojenie> peer;
     std::vector<std::string> prijate;
     size_t precitane = 0;
