@@ -67,8 +67,8 @@ void BM_Buffer(benchmark::State& state) {
     const auto& spravy = Pripady()[static_cast<size_t>(state.range(0))];
     const std::string drot = Spojenie().Drot(spravy);
     std::vector<std::string> znacky;
-    for (std::string_view z : {TPripojenie::CNick, TPripojenie::COdpoj, TPripojenie::CHra, TPripojenie::CSprava,
-                               TPripojenie::CPisem})
+    for (std::string_view z : {TPripojenie::CNick, TPripojenie::COdpoj, TPripojenie::CHra,
+                               TPripojenie::CSprava, TPripojenie::CPisem})
         znacky.push_back(ZabalSpravu(Sukromna_Sifra, Spojenie().blob, z));
     TPrijemSprav prijem;
     prijem.NastavZaciatky(znacky);

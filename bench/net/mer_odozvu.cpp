@@ -1,8 +1,8 @@
 // Hover → repaint of a picture button of the main window: how long the interface thread takes to
-// paint a button after the mouse enters it, with no connection, over an idle link and while the peer
-// types (a typing marker every 100 ms). The time runs from the posted enter event to the button's
-// paint. Run by hand; the platform is Qt's offscreen one unless QT_QPA_PLATFORM says otherwise (xcb
-// under Xvfb for a real X server).
+// paint a button after the mouse enters or leaves it, with no connection, over an idle link and while
+// the peer types (a typing marker every 100 ms). A thread posts the events at random moments, as the
+// window system delivers them; the time runs from the posting to the button's paint. Run by hand; the
+// platform is Qt's offscreen one unless QT_QPA_PLATFORM says otherwise (xcb under Xvfb for a real X server).
 //     mer_odozvu [samples per state = 300]
 
 #include "../../tests/net/Pomocky.h"
@@ -15,12 +15,15 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QEventLoop>
+#include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,68 +38,77 @@ void Bez(int milisekundy) {
     slucka.exec();
 }
 
-// Records the first paint of one widget after it is armed.
-class TStopky : public QObject {
+// The mouse: a thread of its own that, like the X server, delivers enter and leave events at moments
+// the interface thread does not choose, each once the previous one has been painted.
+class TMys : public QObject {
   public:
-    explicit TStopky(QWidget* w) : Ciel(w) { w->installEventFilter(this); }
-    void Natiahni() {
-        Namalovane = false;
-        Zaciatok = Hodiny::now();
+    explicit TMys(QWidget* Ciel) : Ciel(Ciel) { Ciel->installEventFilter(this); }
+
+    // Moves the pointer onto the button and off again Vzoriek times; the delays to the paints.
+    std::vector<double> Meraj(int Vzoriek, unsigned Semienko) {
+        std::vector<double> casy;
+        QEventLoop slucka;
+        std::thread vlakno([&] {
+            std::mt19937 nahoda(Semienko);
+            const QPointF stred(Ciel->width() / 2.0, Ciel->height() / 2.0);
+            for (int i = 0; i < 2 * Vzoriek; ++i) {
+                std::this_thread::sleep_for(
+                    std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 80)(nahoda)));
+                for (int j = 0; j < 1000 && Caka.load(); ++j)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                Zaciatok.store(Hodiny::now().time_since_epoch().count());
+                Caka.store(true);
+                if (i % 2 == 0)
+                    QCoreApplication::postEvent(Ciel, new QEnterEvent(stred, stred, stred));
+                else
+                    QCoreApplication::postEvent(Ciel, new QEvent(QEvent::Leave));
+            }
+            for (int j = 0; j < 1000 && Caka.load(); ++j)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            QMetaObject::invokeMethod(&slucka, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        Casy = &casy;
+        slucka.exec();
+        vlakno.join();
+        Casy = nullptr;
+        return casy;
     }
-    // Waits (running the event loop) for the paint; its delay in milliseconds, or -1 after a second.
-    double Cakaj() {
-        if (!Namalovane) {
-            QTimer zaloha;
-            zaloha.setSingleShot(true);
-            zaloha.start(1000);
-            QObject::connect(&zaloha, &QTimer::timeout, &Slucka, &QEventLoop::quit);
-            Slucka.exec();
-        }
-        return Namalovane ? Ms(Koniec - Zaciatok).count() : -1;
-    }
+
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == Ciel && e->type() == QEvent::Paint && !Namalovane) {
-            Namalovane = true;
-            Koniec = Hodiny::now();
-            Slucka.quit();
+        if (o == Ciel && e->type() == QEvent::Paint && Caka.load()) {
+            const Hodiny::duration t(Hodiny::now().time_since_epoch().count() - Zaciatok.load());
+            if (Casy) Casy->push_back(Ms(t).count());
+            Caka.store(false);
         }
         return false;
     }
 
   private:
     QWidget* Ciel;
-    QEventLoop Slucka;
-    bool Namalovane = true;
-    Hodiny::time_point Zaciatok, Koniec;
+    std::atomic<bool> Caka{false};
+    std::atomic<Hodiny::rep> Zaciatok{0};
+    std::vector<double>* Casy = nullptr;
 };
 
 struct TVysledok {
-    double median, p90, max;
+    double priemer, median, p90, max;
 };
 
-TVysledok Meraj(TImage* tlacidlo, int vzoriek, std::mt19937& nahoda) {
-    TStopky stopky(tlacidlo);
-    std::vector<double> casy;
-    const QPointF stred(tlacidlo->width() / 2.0, tlacidlo->height() / 2.0);
-    for (int i = 0; i < vzoriek; ++i) {
-        // At a random moment, so the samples fall anywhere within the 100 ms of a tick.
-        Bez(std::uniform_int_distribution<int>(20, 80)(nahoda));
-        stopky.Natiahni();
-        QCoreApplication::postEvent(tlacidlo, new QEnterEvent(stred, stred, tlacidlo->mapToGlobal(stred)));
-        const double t = stopky.Cakaj();
-        if (t >= 0) casy.push_back(t);
-        stopky.Natiahni();
-        QCoreApplication::postEvent(tlacidlo, new QEvent(QEvent::Leave));
-        stopky.Cakaj();
-    }
+TVysledok Meraj(TImage* tlacidlo, int vzoriek, unsigned semienko) {
+    TMys mys(tlacidlo);
+    std::vector<double> casy = mys.Meraj(vzoriek, semienko);
     std::sort(casy.begin(), casy.end());
-    if (casy.empty()) return {-1, -1, -1};
-    return {casy[casy.size() / 2], casy[casy.size() * 9 / 10], casy.back()};
+    if (casy.empty()) return {-1, -1, -1, -1};
+    double sucet = 0;
+    for (double c : casy) sucet += c;
+    return {sucet / static_cast<double>(casy.size()), casy[casy.size() / 2], casy[casy.size() * 9 / 10],
+            casy.back()};
 }
 
 void Vypis(const char* stav, const TVysledok& v, const TVysledok& zaklad) {
-    std::printf("%-28s median %6.2f ms  p90 %6.2f ms  max %6.2f ms  median / unconnected %5.2f\n", stav,
-                v.median, v.p90, v.max, v.median / zaklad.median);
+    std::printf(
+        "%-24s mean %6.2f ms  median %6.2f ms  p90 %6.2f ms  max %6.2f ms  mean / unconnected %5.2f\n", stav,
+        v.priemer, v.median, v.p90, v.max, v.priemer / zaklad.priemer);
 }
 
 } // namespace
@@ -108,13 +120,15 @@ int main(int argc, char** argv) {
     QTemporaryDir priecinok;
     QDir::setCurrent(priecinok.path());
     hlasky::NastavOdpovedac([](hlasky::Druh, const std::string&) { return true; });
+    // The events' pointing device is made here, on the interface thread, not in the mouse's thread.
+    QPointingDevice::primaryPointingDevice();
     VytvorOkna();
     MainForm->show();
     Bez(200);
-    std::mt19937 nahoda(5);
+    unsigned semienko = 5;
     std::printf("platform %s, %d samples per state\n", qPrintable(QGuiApplication::platformName()), vzoriek);
 
-    const TVysledok nepripojene = Meraj(MainForm->ImageKoniec, vzoriek, nahoda);
+    const TVysledok nepripojene = Meraj(MainForm->ImageKoniec, vzoriek, ++semienko);
     Vypis("unconnected", nepripojene, nepripojene);
 
     // Linked as the connect dialog links it; the peer lives in this process and is polled by a timer.
@@ -137,12 +151,12 @@ int main(int argc, char** argv) {
     });
     obsluhaPeera.start(20);
     Bez(500);
-    Vypis("connected, idle", Meraj(MainForm->ImageKoniec, vzoriek, nahoda), nepripojene);
+    Vypis("connected, idle", Meraj(MainForm->ImageKoniec, vzoriek, ++semienko), nepripojene);
 
     QTimer pisanie;
     QObject::connect(&pisanie, &QTimer::timeout, [&] { peer->OdosliPisem(); });
     pisanie.start(100);
-    Vypis("connected, peer typing", Meraj(MainForm->ImageKoniec, vzoriek, nahoda), nepripojene);
+    Vypis("connected, peer typing", Meraj(MainForm->ImageKoniec, vzoriek, ++semienko), nepripojene);
     pisanie.stop();
     obsluhaPeera.stop();
     ZrusOkna();

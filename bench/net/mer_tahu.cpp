@@ -77,8 +77,10 @@ void Klikni(int x, int y) {
     const QPointF bod(x * VELKOST_STVORCA + 12, y * VELKOST_STVORCA + 12);
     TImage* plocha = MainForm->ImagePlocha;
     const QPointF globalny = plocha->mapToGlobal(bod);
-    QMouseEvent stlac(QEvent::MouseButtonPress, bod, globalny, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent pusti(QEvent::MouseButtonRelease, bod, globalny, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent stlac(QEvent::MouseButtonPress, bod, globalny, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent pusti(QEvent::MouseButtonRelease, bod, globalny, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(plocha, &stlac);
     QCoreApplication::sendEvent(plocha, &pusti);
 }
@@ -162,8 +164,8 @@ std::vector<TRiadok> Citaj(int fd) {
 void Vypis(const char* nazov, std::vector<double> ms) {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
-    std::printf("%-10s %4zu moves  median %6.1f ms  p90 %6.1f ms  max %6.1f ms\n", nazov, ms.size(), ms[ms.size() / 2],
-                ms[ms.size() * 9 / 10], ms.back());
+    std::printf("%-10s %4zu moves  median %6.1f ms  p90 %6.1f ms  max %6.1f ms\n", nazov, ms.size(),
+                ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back());
 }
 
 } // namespace

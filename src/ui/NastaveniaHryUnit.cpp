@@ -48,11 +48,6 @@ void TNastaveniaHryForm::FormCreate() {
 void TNastaveniaHryForm::ButtonSpustitClick() {
     const int velkost = ComboBoxVelkost->currentIndex();
     const bool modHry = CheckBoxTypHry->isChecked();
-    // No game type: the network game the dialog was opened for has ended meanwhile.
-    if (TypHry == 0) {
-        close();
-        return;
-    }
     if (TypHry == 3) {
         if (Pripojenie) {
             ChcemHrat = true;
