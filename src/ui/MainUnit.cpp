@@ -3,7 +3,6 @@
 #include "ai/AIUnit.h"
 #include "base/Hlasky.h"
 #include "base/Konstanty.h"
-#include "base/Utf8.h"
 #include "net/Protokol.h"
 #include "net/SietUnit.h"
 #include "render/Obrazky.h"
@@ -33,7 +32,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <optional>
-#include <string_view>
 
 TMainForm* MainForm = nullptr;
 
