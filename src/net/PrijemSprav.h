@@ -38,8 +38,8 @@ class TPrijemSprav {
     static constexpr std::size_t NAJDLHSIA_SPRAVA = 16384;
     // The smallest segment every TCP/IPv4 host must accept (RFC 1122); real paths carry larger ones.
     static constexpr std::size_t JEDEN_SEGMENT = 536;
-    // The parts of one long message come at most 300 ms apart; a margin above that.
-    static constexpr std::chrono::milliseconds USTALENIE{400};
+    // The parts of one long message come at most 300 ms apart; a margin above that for a busy peer.
+    static constexpr std::chrono::milliseconds USTALENIE{500};
 
     // The wire text of each bare tag under the connection key. Until they are known nothing is a
     // message.
