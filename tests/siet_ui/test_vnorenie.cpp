@@ -192,3 +192,26 @@ TEST_F(SietTest, NewGameDialogLeftOpenAcrossADisconnectionStartsNothing) {
     EXPECT_EQ(ViditelneTlacidla(), (std::set<std::string>{"Jeden hráč", "Dvaja hráči", "Sieťová hra",
                                                           "Nastavenia", "O hre", "Koniec"}));
 }
+
+TEST_F(SietTest, AnAnswerAboutAGameThatEndedMeanwhileActsOnNothing) {
+    // The peer asks for a new board, then ends the game while the question is open: the Yes given
+    // afterwards neither restarts play on the emptied board nor sends an answer nobody waits for.
+    ZacniHruOdPeera(true);
+    KlikNaPolicko(2, 2);
+    ASSERT_EQ(OdPeera(), "/hra/2:2");
+    bool skoncila = false;
+    hlasky.KymJeOtvorena = [&](const SkriptovaneHlasky::Zaznam& z) {
+        if (z.Text != "Peter chce začať kresliť na novú plochu. Chcete aj vy?") return;
+        PeerPosli("#");
+        skoncila = Cakaj([] { return !Hra->HraSa; }, 3000);
+    };
+    hlasky.Odpovedz(true);
+    PeerPosli("+");
+    ASSERT_TRUE(Cakaj([&] { return hlasky.NezodpovedaneOtazky() == 0; }));
+    EXPECT_TRUE(skoncila);
+    EXPECT_EQ(OdPeera(500), "");
+    EXPECT_FALSE(Hra->HraSa);
+    EXPECT_EQ(Body[true], 1) << "the peer ended the game: our side gains the point";
+    EXPECT_EQ(TypHry, 3);
+    EXPECT_EQ(ViditelneTlacidla(), (std::set<std::string>{"Spustiť hru", "Chat", "Odpojiť sa", "Koniec"}));
+}
