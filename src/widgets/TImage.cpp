@@ -1,5 +1,7 @@
 #include "widgets/TImage.h"
 
+#include "render/Obrazky.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +14,7 @@ TImage::TImage(QWidget* rodic) : QWidget(rodic) {
 }
 
 void TImage::Zobraz(const QImage& obrazok) {
+    CakajuciObrazok.clear();
     // Kept in a format that paints without conversion and takes drawing on the surface; the data
     // is shared until either side changes it.
     const bool priehladny = obrazok.hasAlphaChannel();
@@ -20,6 +23,19 @@ void TImage::Zobraz(const QImage& obrazok) {
     // A transparent picture lets the controls beneath show through.
     setAttribute(Qt::WA_OpaquePaintEvent, !priehladny);
     update();
+}
+
+void TImage::ZobrazObrazok(const std::string& meno) {
+    if (isVisible())
+        Zobraz(obrazky::Nacitaj(meno));
+    else
+        CakajuciObrazok = meno;
+}
+
+void TImage::showEvent(QShowEvent* udalost) {
+    QWidget::showEvent(udalost);
+    // Before the first paint, so the picture's transparency decides what is painted beneath.
+    if (!CakajuciObrazok.empty()) Zobraz(obrazky::Nacitaj(CakajuciObrazok));
 }
 
 void TImage::paintEvent(QPaintEvent* udalost) {

@@ -5,11 +5,13 @@
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
 
+#include "render/Obrazky.h"
 #include "ui/QtHlasky.h"
 #include "widgets/TTlacidlo.h"
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
@@ -179,11 +181,11 @@ TEST(QtHlasky, BoxesAreCaptionedWithTheTitleAndAnswerInSlovak) {
 }
 
 TEST_F(OknaTest, ButtonsShowTheirHoverPictureOnMoveOrEntryAndTheNormalOneOnLeaving) {
-    auto ukazuje = [](TImage* i, const QImage& obrazok) {
-        return i->Platno.Obraz == obrazok.convertToFormat(i->Platno.Obraz.format());
+    auto ukazuje = [](TImage* i, const std::string& obrazok) {
+        return i->Platno.Obraz == obrazky::Nacitaj(obrazok).convertToFormat(i->Platno.Obraz.format());
     };
     // Picture buttons take their normal picture's size, whatever their designed size was.
-    EXPECT_EQ(MainForm->ImageJedenHrac->size(), TlJedenHrac->Obrazok.size());
+    EXPECT_EQ(MainForm->ImageJedenHrac->size(), obrazky::Nacitaj(TlJedenHrac->Obrazok).size());
     EXPECT_TRUE(ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
 
     QTest::mouseMove(MainForm->ImageJedenHrac, QPoint(5, 5));
@@ -201,4 +203,45 @@ TEST_F(OknaTest, ButtonsShowTheirHoverPictureOnMoveOrEntryAndTheNormalOneOnLeavi
     QEnterEvent prichod(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
     QCoreApplication::sendEvent(MainForm->ImageKoniec, &prichod);
     EXPECT_TRUE(ukazuje(MainForm->ImageKoniec, TlKoniec->ObrazokHover));
+}
+
+// Start-up decodes only what the first window shows, the background and the six menu pictures; any
+// other picture is decoded when it is first shown. The store belongs to the process, so this runs
+// in a fresh one where no other test has decoded anything.
+TEST(Start, DecodesOnlyThePicturesTheWindowShows) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto beh = [] {
+        SkriptovaneHlasky hlasky;
+        QTemporaryDir priecinok;
+        QDir::setCurrent(priecinok.path());
+        std::vector<std::string> ocakavane{"pozadie3",   "dvaja_hraci", "jeden_hrac", "koniec",
+                                           "nastavenia", "o_hre",       "sietova_hra"};
+        std::string chyby;
+        auto over = [&](const char* kedy) {
+            std::string dekodovane;
+            for (const std::string& m : obrazky::Dekodovane()) dekodovane += m + " ";
+            std::string cakane;
+            for (const std::string& m : ocakavane) cakane += m + " ";
+            if (dekodovane != cakane)
+                chyby += std::string(kedy) + ": " + dekodovane + "instead of " + cakane + "\n";
+        };
+        VytvorOkna();
+        MainForm->show();
+        QApplication::processEvents();
+        over("after start-up");
+
+        QTest::mouseMove(MainForm->ImageJedenHrac, QPoint(5, 5));
+        ocakavane.insert(ocakavane.begin() + 3, "jeden_hrac_nad");
+        over("after a hover");
+
+        TypHry = 2;
+        SpustiHru(TVelkost::Velka, false);
+        QApplication::processEvents();
+        ocakavane.insert(std::find(ocakavane.begin(), ocakavane.end(), "o_hre"), "nova_plocha");
+        ocakavane.push_back("skoncit_hru");
+        over("after a game was started");
+        std::fputs(chyby.c_str(), stderr);
+        std::_Exit(chyby.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(beh(), ::testing::ExitedWithCode(0), "");
 }
