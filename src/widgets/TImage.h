@@ -29,7 +29,13 @@ class TImage : public QWidget {
     void mouseMoveEvent(QMouseEvent* udalost) override;
     void enterEvent(QEnterEvent* udalost) override;
     void leaveEvent(QEvent* udalost) override;
+    void hideEvent(QHideEvent* udalost) override;
+    void moveEvent(QMoveEvent* udalost) override;
 
   private:
+    // Reports MouseLeave once when the pointer was over the control.
+    void Opusti();
+
     bool Stlacene = false;
+    bool PodMysou = false;
 };

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +24,10 @@ namespace {
 const Mena HLAVNE_MENU{"Jeden hráč", "Dvaja hráči", "Sieťová hra", "Nastavenia", "O hre", "Koniec"};
 const Mena MENU_HRY{"Nová plocha", "Skončiť hru", "Koniec"};
 const Mena MENU_SIETE{"Spustiť hru", "Chat", "Odpojiť sa", "Koniec"};
+
+bool Ukazuje(TImage* i, const QImage& obrazok) {
+    return i->Platno.Obraz == obrazok.convertToFormat(i->Platno.Obraz.format());
+}
 } // namespace
 
 TEST_F(OknaTest, StartsOnTheDefaultBoardWithTheMainMenu) {
@@ -179,26 +184,63 @@ TEST(QtHlasky, BoxesAreCaptionedWithTheTitleAndAnswerInSlovak) {
 }
 
 TEST_F(OknaTest, ButtonsShowTheirHoverPictureOnMoveOrEntryAndTheNormalOneOnLeaving) {
-    auto ukazuje = [](TImage* i, const QImage& obrazok) {
-        return i->Platno.Obraz == obrazok.convertToFormat(i->Platno.Obraz.format());
-    };
     // Picture buttons take their normal picture's size, whatever their designed size was.
     EXPECT_EQ(MainForm->ImageJedenHrac->size(), TlJedenHrac->Obrazok.size());
-    EXPECT_TRUE(ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
+    EXPECT_TRUE(Ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
 
     QTest::mouseMove(MainForm->ImageJedenHrac, QPoint(5, 5));
-    EXPECT_TRUE(ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->ObrazokHover))
+    EXPECT_TRUE(Ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->ObrazokHover))
         << "hover follows mouse movement";
     QEvent odchod(QEvent::Leave);
     QCoreApplication::sendEvent(MainForm->ImageJedenHrac, &odchod);
-    EXPECT_TRUE(ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
+    EXPECT_TRUE(Ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
 
     // The quit button changes on entry; movement alone does not switch it.
     QMouseEvent pohyb(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(MainForm->ImageKoniec, &pohyb);
-    EXPECT_TRUE(ukazuje(MainForm->ImageKoniec, TlKoniec->Obrazok));
+    EXPECT_TRUE(Ukazuje(MainForm->ImageKoniec, TlKoniec->Obrazok));
     QEnterEvent prichod(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
     QCoreApplication::sendEvent(MainForm->ImageKoniec, &prichod);
-    EXPECT_TRUE(ukazuje(MainForm->ImageKoniec, TlKoniec->ObrazokHover));
+    EXPECT_TRUE(Ukazuje(MainForm->ImageKoniec, TlKoniec->ObrazokHover));
+}
+
+TEST_F(OknaTest, HoverPicturesNeverStickWhenTheButtonIsHiddenOrCarriedAwayFromThePointer) {
+    // A finished large board in the new-board mode ends without a question.
+    ZacniHru(2, TVelkost::Velka, true);
+    for (int i = 0; i < 4; ++i) {
+        KlikNaPolicko(i, 5);
+        KlikNaPolicko(i, 6);
+    }
+    KlikNaPolicko(4, 5);
+    ASSERT_FALSE(Hra->HraSa);
+
+    TImage* skoncit = MainForm->ImageSkoncitHru;
+    QWindow* okno = MainForm->windowHandle();
+    const QPoint nad = skoncit->mapTo(MainForm, skoncit->rect().center());
+    QCursor::setPos(MainForm->mapToGlobal(nad));
+    QTest::mouseMove(okno, nad);
+    ASSERT_TRUE(Ukazuje(skoncit, TlSkoncitHru->ObrazokHover));
+    QTest::mouseClick(okno, Qt::LeftButton, {}, nad);
+    ASSERT_EQ(TypHry, 0) << "the game ended";
+    ASSERT_EQ(MainForm->size(), QSize(720, 552));
+    // The pointer goes on to the menu, away from where the button will appear again.
+    QCursor::setPos(MainForm->mapToGlobal(QPoint(300, 300)));
+
+    ZacniHru(2, TVelkost::Velka, true);
+    ASSERT_TRUE(skoncit->isVisible());
+    EXPECT_TRUE(Ukazuje(skoncit, TlSkoncitHru->Obrazok)) << "the pointer is no longer over it";
+
+    // The quit button, anchored to the bottom right, moves away when the window grows beneath a
+    // still pointer.
+    hlasky.Odpovedz(true);
+    Stlac(skoncit);
+    TImage* koniec = MainForm->ImageKoniec;
+    const QPoint naKonci = koniec->mapTo(MainForm, koniec->rect().center());
+    QCursor::setPos(MainForm->mapToGlobal(naKonci));
+    QTest::mouseMove(okno, naKonci);
+    ASSERT_TRUE(Ukazuje(koniec, TlKoniec->ObrazokHover));
+    NastavOkno(40, 28);
+    ASSERT_FALSE(koniec->geometry().contains(MainForm->mapFromGlobal(QCursor::pos())));
+    EXPECT_TRUE(Ukazuje(koniec, TlKoniec->Obrazok));
 }
