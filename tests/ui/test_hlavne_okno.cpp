@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 using Mena = std::set<std::string>;
 
@@ -133,7 +136,36 @@ TEST_F(OknaTest, ClosingAsksOnlyWhenAGameWasChosenAndSavesOnEveryCloseThatGoesTh
 TEST_F(OknaTest, ClosingFromTheMenuAsksNothing) {
     EXPECT_TRUE(MainForm->close());
     EXPECT_TRUE(hlasky.Zaznamy.empty());
+    EXPECT_TRUE(QFile::exists("nastavenia.cfg")) << "a missing file is written";
 }
+
+// A settings file that was there but not read at start-up is left as it is on closing, and the
+// user is told that the settings were not saved.
+class NeprecitanySubor : public OknaTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void PripravPriecinok() override {
+        if (GetParam())
+            ASSERT_EQ(mkfifo("nastavenia.cfg", 0600), 0);
+        else
+            std::ofstream("nastavenia.cfg", std::ios::binary) << VELKY;
+    }
+    const std::string VELKY = "nick = moj;\n" + std::string(2 << 20, '#');
+};
+
+TEST_P(NeprecitanySubor, StaysAsItIsAndClosingSaysSo) {
+    EXPECT_TRUE(MainForm->close());
+    EXPECT_EQ(hlasky.Zaznamy, (std::vector<SkriptovaneHlasky::Zaznam>{
+                                  {hlasky::Druh::Varovanie, "Nastavenia sa nepodarilo uložiť."}}));
+    if (GetParam()) {
+        EXPECT_TRUE(std::filesystem::is_fifo("nastavenia.cfg"));
+    } else {
+        std::ifstream subor("nastavenia.cfg", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(subor), {}), VELKY);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Subory, NeprecitanySubor, ::testing::Values(true, false),
+                         [](const auto& i) { return std::string(i.param ? "Fifo" : "Over1MiB"); });
 
 TEST_F(OknaTest, AboutBoxAndSettingsOpenWithoutBlocking) {
     Stlac(MainForm->ImageOhre);
