@@ -1,16 +1,15 @@
-// The entry point: the application's title, its windows in their fixed order, the event loop.
+// The entry point: the application's title and look, its windows in their fixed order, the event loop.
 
-#include "base/Konstanty.h"
 #include "render/Obrazky.h"
 #include "ui/MainUnit.h"
 #include "ui/QtHlasky.h"
+#include "widgets/Aplikacia.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication::setApplicationName(QString::fromUtf8(NAZOV_HRY));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(NAZOV_HRY));
     QApplication aplikacia(argc, argv);
+    PripravAplikaciu();
     hlasky::InstalujSlovencinu();
     hlasky::InstalujQtOkna();
     InicializujObrazky(); // the picture store is filled before any window exists
