@@ -1,16 +1,15 @@
 #include "ui/Spustenie.h"
 
-#include "base/Konstanty.h"
 #include "render/Obrazky.h"
 #include "ui/MainUnit.h"
 #include "ui/QtHlasky.h"
+#include "widgets/Aplikacia.h"
 
 #include <QApplication>
 
 int SpustiProgram(int argc, char** argv, const std::function<void()>& PredZobrazenim) {
-    QApplication::setApplicationName(QString::fromUtf8(NAZOV_HRY));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(NAZOV_HRY));
     QApplication aplikacia(argc, argv);
+    PripravAplikaciu();
     hlasky::InstalujSlovencinu();
     hlasky::InstalujQtOkna();
     InicializujObrazky(); // the picture store is filled before any window exists

@@ -2,6 +2,7 @@
 
 #include "render/Obrazky.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -65,12 +66,31 @@ void TImage::mouseReleaseEvent(QMouseEvent* udalost) {
 
 void TImage::mouseMoveEvent(QMouseEvent* udalost) {
     const QPoint bod = udalost->position().toPoint();
+    PodMysou = rect().contains(bod);
     emit MouseMove(bod.x(), bod.y());
 }
 
 void TImage::enterEvent(QEnterEvent*) {
+    PodMysou = true;
     emit MouseEnter();
 }
 void TImage::leaveEvent(QEvent*) {
+    PodMysou = false;
     emit MouseLeave();
+}
+
+void TImage::Opusti() {
+    if (!PodMysou) return;
+    PodMysou = false;
+    emit MouseLeave();
+}
+
+// The toolkit reports no leave to a control hidden under the pointer, nor to one that its window
+// carries away from the pointer, when the pointer is then outside the window: without these a
+// picture button would show its hover picture the next time it appears.
+void TImage::hideEvent(QHideEvent*) {
+    Opusti();
+}
+void TImage::moveEvent(QMoveEvent*) {
+    if (PodMysou && !rect().contains(mapFromGlobal(QCursor::pos()))) Opusti();
 }

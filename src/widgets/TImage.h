@@ -34,8 +34,14 @@ class TImage : public QWidget {
     void mouseMoveEvent(QMouseEvent* udalost) override;
     void enterEvent(QEnterEvent* udalost) override;
     void leaveEvent(QEvent* udalost) override;
+    void hideEvent(QHideEvent* udalost) override;
+    void moveEvent(QMoveEvent* udalost) override;
 
   private:
+    // Reports MouseLeave once when the pointer was over the control.
+    void Opusti();
+
     bool Stlacene = false;
     std::string CakajuciObrazok; // the store's picture to show when the control is shown
+    bool PodMysou = false;
 };

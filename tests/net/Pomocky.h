@@ -2,8 +2,6 @@
 // Helpers of the network tests: a connection key with the wire starts of its tags, raw loopback
 // sockets that play a peer byte by byte, and bounded waiting.
 
-#include "Zdroje.h"
-
 #include <chrono>
 #include <functional>
 #include <string>

@@ -2,6 +2,7 @@
 // afterwards the process holds exactly the descriptors and threads it held before.
 
 #include "Pomocky.h"
+#include "Zdroje.h"
 #include "net/SietUnit.h"
 #include "net/Sifra.h"
 
