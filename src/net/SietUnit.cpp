@@ -293,8 +293,10 @@ std::string TPripojenie::Prijat() {
     if (predKlucom) return {};
     const auto teraz = Hodiny::now();
     if (!FPrijem.Pripravena(teraz)) return {};
-    std::string R = RozbalSpravu(Sukromna_Sifra, FVerejna_Sifra, FPrijem.Vyber(teraz));
+    return Filtruj(RozbalSpravu(Sukromna_Sifra, FVerejna_Sifra, FPrijem.Vyber(teraz)));
+}
 
+std::string TPripojenie::Filtruj(std::string R) {
     // Typing markers, except inside a chat or nickname text where they are what the user typed.
     if (R.find(CSprava) == std::string::npos && R.find(CNick) == std::string::npos) {
         bool nasiel = false;

@@ -111,6 +111,9 @@ class TPripojenie {
     // On the client the first 88 characters are the key blob: taking them sends the own nickname and
     // gives empty text. Never waits: it reads only what is queued.
     std::string Prijat();
+    // What Prijat makes of one unwrapped text R: typing markers are taken out (and noted for Pise)
+    // unless R is a chat or a nickname; the first nickname is taken and, on the server, answered.
+    std::string Filtruj(std::string R);
     // The link is broken and nothing that arrived before the break waits to be handed out.
     bool ChybaSpojenia() const;
     // The data socket's descriptor while linked, else -1.
