@@ -80,11 +80,11 @@ void Spracuj(TPripojenie& Pripojenie, const std::string& Drot) {
     // The tag fixes the first 40 bits of the wire text, which is how the buffer found the message.
     KONTROLA(std::any_of(ZNACKY.begin(), ZNACKY.end(), [&](std::string_view z) { return ZacinaNa(R, z); }));
     const std::string S = Pripojenie.Filtruj(R);
-    // Only the game's messages pass; outside a chat or a nickname no typing marker is left, not even
-    // one that taking out another made.
+    // Only the game's messages pass. A text with no chat or nickname tag anywhere in it keeps no
+    // typing marker, not even one that taking out another made.
     KONTROLA(S.empty() || ZacinaNa(S, TPripojenie::CSprava) || ZacinaNa(S, TPripojenie::CHra) ||
              ZacinaNa(S, TPripojenie::CNick) || S == TPripojenie::COdpoj);
-    if (!ZacinaNa(S, TPripojenie::CSprava) && !ZacinaNa(S, TPripojenie::CNick))
+    if (R.find(TPripojenie::CSprava) == std::string::npos && R.find(TPripojenie::CNick) == std::string::npos)
         KONTROLA(S.find(TPripojenie::CPisem) == std::string::npos);
     if (ZacinaNa(S, TPripojenie::CNick)) {
         const std::string nick = S.substr(TPripojenie::CNick.size());
@@ -149,26 +149,27 @@ void Spravy(TVstup& Vstup) {
         konce.push_back(prud.size());
         texty.push_back(std::move(text));
     }
-    // Cut points. A peer writes each message at once on a socket without Nagle's delay, so a message
-    // shorter than the smallest segment reaches the reader in one piece: a cut inside one joins its
-    // parts in one read. Any other part arrives up to NAJDLHSIA_MEDZERA after the one before.
+    // Cut points. What the framing relies on, and so what a cut may be: a peer writes each message
+    // at once on a socket without Nagle's delay, so the first segment that carries a message's start
+    // carries at least its first JEDEN_SEGMENT bytes, or all of a shorter one. A cut closer to a
+    // message's start joins the two parts in one read. Any other part arrives up to
+    // NAJDLHSIA_MEDZERA after the one before.
     std::vector<size_t> rezy;
     for (unsigned i = 0, pocet = Vstup.Bajt() % 12; i < pocet; ++i)
         rezy.push_back(Vstup.Cislo(65536) % prud.size());
     rezy.push_back(prud.size());
     std::sort(rezy.begin(), rezy.end());
     rezy.erase(std::unique(rezy.begin(), rezy.end()), rezy.end());
-    const auto vnutriKratkej = [&](size_t rez) {
+    const auto blizkoZaciatku = [&](size_t rez) {
         const size_t i = std::upper_bound(konce.begin(), konce.end(), rez) - konce.begin();
-        if (i == konce.size() || (i > 0 && konce[i - 1] == rez)) return false;
         const size_t zaciatok = i == 0 ? 0 : konce[i - 1];
-        return rez > zaciatok && konce[i] - zaciatok < TPrijemSprav::JEDEN_SEGMENT;
+        return i < konce.size() && rez > zaciatok && rez - zaciatok < TPrijemSprav::JEDEN_SEGMENT;
     };
 
     TMajitel majitel;
     size_t od = 0;
     for (size_t rez : rezy) {
-        if (rez == 0 || (rez < prud.size() && vnutriKratkej(rez))) continue;
+        if (rez == 0 || blizkoZaciatku(rez)) continue;
         const auto medzera = milliseconds(Vstup.Cislo(NAJDLHSIA_MEDZERA.count() + 1));
         majitel.Cakaj(majitel.Teraz + medzera);
         majitel.Pridaj(std::string_view(prud).substr(od, rez - od));

@@ -195,6 +195,25 @@ TEST_F(Poruchy, PeerKilledDuringAGame) {
     }
 }
 
+TEST_F(Poruchy, PeerSendsABurstOfLinesAndGoes) {
+    // Every line sent before the end is shown, in order, none twice; the history keeps the newest of
+    // them; then the link is reported broken.
+    ASSERT_NO_FATAL_FAILURE(Spoj(false));
+    const int pocet = TChatForm::MAX_RIADKOV_HISTORIE + 500;
+    std::string davka;
+    for (int i = 0; i < pocet; ++i) davka += Zabal("/spr/riadok " + std::to_string(i));
+    peer->Posli(davka);
+    peer->Zatvor();
+    ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
+    const QStringList riadky = ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(riadky.size(), TChatForm::MAX_RIADKOV_HISTORIE);
+    for (int i = 0; i < riadky.size(); ++i) {
+        const int cislo = pocet - TChatForm::MAX_RIADKOV_HISTORIE + i;
+        ASSERT_TRUE(riadky[i].endsWith(QStringLiteral(" <Peter>: riadok %1").arg(cislo)))
+            << riadky[i].toStdString();
+    }
+}
+
 TEST_F(Poruchy, PeerKilledDuringTheKeyExchange) {
     struct Pripad {
         const char* nazov;
