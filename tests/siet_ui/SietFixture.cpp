@@ -52,6 +52,12 @@ bool Cakaj(const std::function<bool()>& podmienka, int milisekundy) {
     return true;
 }
 
+void Pobez(int milisekundy) {
+    QElapsedTimer cas;
+    cas.start();
+    while (cas.elapsed() < milisekundy) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 void SietTest::SetUp() {
     OknaTest::SetUp();
     const std::string port = VolnyPort();

@@ -17,6 +17,9 @@ bool Pocuva(const std::string& port);
 
 // Runs the event loop (timers included) until the condition holds or the time is up.
 bool Cakaj(const std::function<bool()>& podmienka, int milisekundy = 10000);
+// Runs the event loop (timers and sockets included) for the whole time: room for whatever must not
+// happen to show itself.
+void Pobez(int milisekundy);
 
 class SietTest : public OknaTest {
   protected:

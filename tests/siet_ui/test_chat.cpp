@@ -27,7 +27,7 @@ TEST_F(SietTest, EnterSendsOnceAndLeavesTheInputEmpty) {
         return peer->Pise();
     }));
     EXPECT_EQ(prijate.size(), precitane) << "typing markers never come out as messages";
-    Cakaj([] { return false; }, 300);
+    Pobez(300);
     ObsluzPeera();
     peer->Pise();
     QTest::keyClick(ChatForm->MemoSprava, Qt::Key_Return);
@@ -35,7 +35,7 @@ TEST_F(SietTest, EnterSendsOnceAndLeavesTheInputEmpty) {
     EXPECT_TRUE(Vstup().isEmpty()) << Vstup().toStdString();
     EXPECT_EQ(ChatRiadky().back(), " <Jana>: ahoj");
     // Neither the clearing nor the line break of Enter counted as typing.
-    Cakaj([] { return false; }, 300);
+    Pobez(300);
     ObsluzPeera();
     EXPECT_FALSE(peer->Pise());
 }
@@ -55,7 +55,7 @@ TEST_F(SietTest, EmptyInputSendsNothingAndTheNextChangeSendsNoMarker) {
     QTest::keyClick(ChatForm->MemoSprava, Qt::Key_Return);
     EXPECT_TRUE(Vstup().isEmpty());
     QTest::keyClicks(ChatForm->MemoSprava, QStringLiteral("x"));
-    Cakaj([] { return false; }, 300);
+    Pobez(300);
     ObsluzPeera();
     EXPECT_FALSE(peer->Pise());
     EXPECT_EQ(prijate.size(), precitane);
@@ -110,7 +110,7 @@ TEST_F(SietTest, TheLimitCountsCharactersAndCutsOnlyWhatOverflowed) {
     EXPECT_TRUE(pise());
     QTest::keyClicks(ChatForm->MemoSprava, QStringLiteral("z"));
     EXPECT_EQ(Vstup().size(), 1000);
-    Cakaj([] { return false; }, 300);
+    Pobez(300);
     ObsluzPeera();
     EXPECT_FALSE(peer->Pise());
 }

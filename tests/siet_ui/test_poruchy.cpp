@@ -50,15 +50,14 @@ int PocetNasichVlakien() {
 // Runs the event loop for Milisekundy and gives the longest time it was held up, measured by a timer
 // of 10 ms: how long the window would have been frozen.
 qint64 NajdlhsieZdrzanie(int Milisekundy) {
-    QElapsedTimer hodiny, odPoslednej;
-    hodiny.start();
+    QElapsedTimer odPoslednej;
     odPoslednej.start();
     qint64 najdlhsie = 0;
     QTimer casovac;
     QObject::connect(&casovac, &QTimer::timeout,
                      [&] { najdlhsie = std::max(najdlhsie, odPoslednej.restart()); });
     casovac.start(10);
-    Cakaj([&] { return hodiny.elapsed() >= Milisekundy; }, Milisekundy + 1000);
+    Pobez(Milisekundy);
     return std::max(najdlhsie, odPoslednej.elapsed());
 }
 
@@ -175,7 +174,7 @@ TEST_F(Poruchy, PeerClosesInTheMiddleOfAMessage) {
     for (const size_t rez : {size_t{701}}) {
         ASSERT_NO_FATAL_FAILURE(Spoj(false));
         peer->Posli(Zabal(text).substr(0, rez));
-        Cakaj([] { return false; }, 300);
+        Pobez(300);
         peer->Zatvor();
         ASSERT_NO_FATAL_FAILURE(OverPrerusenie()) << rez;
         EXPECT_FALSE(ChatForm->MemoHistoria->toPlainText().contains(QStringLiteral("xxxxxxxx")))
@@ -313,7 +312,7 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         p.opusti();
         EXPECT_EQ(Pripojenie, nullptr) << p.nazov;
         EXPECT_TRUE(peer->Skoncil()) << p.nazov << ": the peer sees the link closed";
-        Cakaj([] { return false; }, 600);
+        Pobez(600);
         EXPECT_TRUE(hlasky.Zaznamy.empty()) << p.nazov;
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
@@ -334,7 +333,7 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     PripojitForm->EditIp->setText(QStringLiteral("127.0.0.1"));
     PripojitForm->EditPort->setText(QString::fromStdString(plny.Port()));
     PripojitForm->ButtonPripojit->click();
-    Cakaj([] { return false; }, 700);
+    Pobez(700);
     ASSERT_NE(Pripojenie, nullptr);
     ASSERT_FALSE(Pripojenie->FSpojenie) << "the connect was expected to hang";
     const auto zaciatok = Hodiny::now();
@@ -417,10 +416,10 @@ TEST_F(Poruchy, PeerThatSendsWithoutEnd) {
         // Until the chat history is full, if lines come that fast, or a second has passed.
         QElapsedTimer rozbeh;
         rozbeh.start();
-        Cakaj([&] {
+        EXPECT_TRUE(Cakaj([&] {
             return rozbeh.elapsed() > 1000 ||
                    ChatForm->MemoHistoria->document()->blockCount() >= TChatForm::MAX_RIADKOV_HISTORIE;
-        });
+        }));
         const std::size_t pamat = PamatVPouziti();
         const qint64 zdrzanie = NajdlhsieZdrzanie(3000);
         const std::size_t potom = PamatVPouziti();

@@ -177,7 +177,7 @@ TEST_F(SietTest, DisconnectArrivingWhileAQuestionIsOpen) {
     PeerPosli("*11");
     ASSERT_TRUE(Cakaj([&] { return hlasky.Zaznamy.size() >= 2 && hlasky.NezodpovedaneOtazky() == 0; }));
     EXPECT_TRUE(odpojeny) << "the disconnection was not handled while the question was open";
-    Cakaj([] { return false; }, 300);
+    Pobez(300);
     EXPECT_EQ(hlasky.Texty(), (Riadky{"Peter chce začať hrať. Chcete aj vy?", "Peter sa odpojil."}));
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_FALSE(Hra->HraSa) << "the Yes that came after the disconnection starts nothing";
@@ -269,7 +269,7 @@ TEST_F(SietTest, ALongChatSplitBehindAnAnimatedMoveArrivesWhole) {
     EXPECT_EQ(riadky.back().size(), std::string(" <Peter>: ").size() + text.size())
         << "the chat line was cut";
     EXPECT_TRUE(riadky.back() == " <Peter>: " + text);
-    Cakaj([] { return false; }, 600);
+    Pobez(600);
     EXPECT_EQ(ChatRiadky().size(), riadky.size()) << "nothing of it came twice";
 }
 
