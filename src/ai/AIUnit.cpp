@@ -131,6 +131,7 @@ std::ptrdiff_t TTrelunAI::Index(int32_t X, int32_t Y) const {
 }
 
 void TTrelunAI::VygumujPlochu() {
+    Historia.clear();
     std::fill(Mriezka.begin(), Mriezka.end(), 0);
     for (auto& stlpec : Ohodnotenie) std::fill(stlpec.begin(), stlpec.end(), 0);
 }
@@ -209,6 +210,9 @@ POINT TTrelunAI::UrobTah(int32_t HX, int32_t HY) {
         OverPolicko(HX == -1 ? 0 : HX, HY == -1 ? 0 : HY, "UrobTah");
         tah = {FVelX / 2, FVelY / 2};
     } else {
+        OverPolicko(HX, HY, "UrobTah");
+        // Kept whole: restoring it is exact however the rescoring of the two stones overlapped.
+        Historia.push_back({Mriezka, Ohodnotenie});
         ZaznacTah(HX, HY, !MojSymbol);
         OhodnotPolicka(HX, HY);
         tah = MaxOhodnotenie();
@@ -216,4 +220,12 @@ POINT TTrelunAI::UrobTah(int32_t HX, int32_t HY) {
     ZaznacTah(tah.X, tah.Y, MojSymbol);
     OhodnotPolicka(tah.X, tah.Y);
     return tah;
+}
+
+bool TTrelunAI::VratTah() {
+    if (Historia.empty()) return false;
+    Mriezka = std::move(Historia.back().Mriezka);
+    Ohodnotenie = std::move(Historia.back().Ohodnotenie);
+    Historia.pop_back();
+    return true;
 }

@@ -213,6 +213,22 @@ TFarba TPlatno::Pixel(int x, int y) const {
     return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
+TPlatno::TVyrez TPlatno::Vyrez(const QRect& oblast) const {
+    const QRect orezana = oblast.intersected(Obraz.rect());
+    return {orezana.topLeft(), Obraz.copy(orezana)};
+}
+
+void TPlatno::Vloz(const TVyrez& vyrez) {
+    if (Obraz.isNull() || vyrez.Pixely.isNull()) return;
+    {
+        QPainter p(&Obraz);
+        // Copied, not blended: the pixels must come back exactly as they were.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(vyrez.Kde, vyrez.Pixely);
+    }
+    Zmenene(QRect(vyrez.Kde, vyrez.Pixely.size()));
+}
+
 void TPlatno::Zmenene(const QRect& oblast) {
     QRect orezana = oblast.intersected(Obraz.rect());
     if (orezana.isEmpty()) return;

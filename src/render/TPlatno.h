@@ -52,6 +52,15 @@ class TPlatno {
     // The colour of a pixel; 0 (black) outside the picture.
     TFarba Pixel(int x, int y) const;
 
+    // A piece of the picture kept aside, to be put back pixel for pixel over whatever was drawn
+    // there since (a move taken back).
+    struct TVyrez {
+        QPoint Kde;
+        QImage Pixely;
+    };
+    TVyrez Vyrez(const QRect& oblast) const;
+    void Vloz(const TVyrez& vyrez);
+
     // Repaints the showing control at once, limited to what changed since the last repaint.
     void Prekresli();
     std::function<void(const QRect&)> PriPrekresleni;

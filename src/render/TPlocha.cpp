@@ -81,6 +81,12 @@ uint8_t TPlocha::Krivost() {
     return NastavenieKrivosti ? static_cast<uint8_t>(nahoda::Random(MieraKrivosti)) : 0;
 }
 
+QRect TPlocha::OblastSymbolu(uint8_t X, uint8_t Y) const {
+    const int S = VelkostStvorca;
+    // The cell and a pen's width around it, should a stroke ever stray past the border.
+    return QRect(X * S, Y * S, S, S).adjusted(-SirkaSymbolu, -SirkaSymbolu, SirkaSymbolu, SirkaSymbolu);
+}
+
 void TPlocha::Kresli(uint8_t X, uint8_t Y, bool Kto) {
     const int S = VelkostStvorca;
     Image->StetecStyl = TPlatno::StylStetca::Ziadny;

@@ -7,7 +7,10 @@ TImage::TImage(QWidget* rodic) : QWidget(rodic) {
     setMouseTracking(true);
     // The surface starts as an opaque picture: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
-    Platno.PriZmene = [this](const QRect& oblast) { update(oblast); };
+    Platno.PriZmene = [this](const QRect& oblast) {
+        ZmazZnackyDoZmeny();
+        update(oblast);
+    };
     Platno.PriPrekresleni = [this](const QRect& oblast) { repaint(oblast); };
 }
 
@@ -22,6 +25,35 @@ void TImage::Zobraz(const QImage& obrazok) {
     update();
 }
 
+void TImage::NastavZnacku(int Kluc, const std::optional<TZnacka>& Znacka) {
+    const auto stara = Znacky.find(Kluc);
+    if (stara != Znacky.end()) {
+        if (Znacka && *Znacka == stara->second) return;
+        update(stara->second.Oblast);
+        Znacky.erase(stara);
+    }
+    if (!Znacka) return;
+    Znacky.emplace(Kluc, *Znacka);
+    update(Znacka->Oblast);
+}
+
+std::optional<TImage::TZnacka> TImage::Znacka(int Kluc) const {
+    const auto z = Znacky.find(Kluc);
+    if (z == Znacky.end()) return std::nullopt;
+    return z->second;
+}
+
+void TImage::ZmazZnackyDoZmeny() {
+    for (auto z = Znacky.begin(); z != Znacky.end();) {
+        if (z->second.LenDoZmeny) {
+            update(z->second.Oblast);
+            z = Znacky.erase(z);
+        } else {
+            ++z;
+        }
+    }
+}
+
 void TImage::paintEvent(QPaintEvent* udalost) {
     QPainter p(this);
     const QRect oblast = udalost->rect();
@@ -30,6 +62,16 @@ void TImage::paintEvent(QPaintEvent* udalost) {
         // What the picture does not cover still has to be painted.
         const QRegion zvysok = QRegion(oblast) - QRegion(Platno.Obraz.rect());
         for (const QRect& r : zvysok) p.fillRect(r, palette().window());
+    }
+    for (const auto& par : Znacky) {
+        const TZnacka& z = par.second;
+        if (!z.Oblast.intersects(oblast)) continue;
+        // The pen is centred on its path: inset by half its width, the frame stays inside Oblast.
+        const qreal polovica = z.Hrubka / 2.0;
+        const QRectF ram = QRectF(z.Oblast).adjusted(polovica, polovica, -polovica, -polovica);
+        p.setPen(QPen(z.Farba, z.Hrubka, z.Ciara));
+        p.setBrush(z.Vypln);
+        p.drawRect(ram);
     }
 }
 

@@ -3,7 +3,10 @@
 
 #include "render/TPlatno.h"
 
+#include <QColor>
 #include <QWidget>
+#include <map>
+#include <optional>
 
 class TImage : public QWidget {
     Q_OBJECT
@@ -13,6 +16,22 @@ class TImage : public QWidget {
     TPlatno Platno;
     // Shows a copy of a picture (the surface takes its size; the control keeps its own).
     void Zobraz(const QImage& obrazok);
+
+    // A mark shown over the picture and never drawn into it (a keyboard cursor, a hint, focus): a
+    // frame Hrubka pixels wide just inside Oblast, filled with Vypln unless that is transparent.
+    struct TZnacka {
+        QRect Oblast;
+        QColor Farba;
+        int Hrubka = 2;
+        Qt::PenStyle Ciara = Qt::SolidLine;
+        QColor Vypln = Qt::transparent;
+        // Gone as soon as anything is drawn on the picture (a hint outlives no move).
+        bool LenDoZmeny = false;
+        friend bool operator==(const TZnacka&, const TZnacka&) = default;
+    };
+    // Shows the mark under a key of the caller's choosing, in place of the one it had; none removes it.
+    void NastavZnacku(int Kluc, const std::optional<TZnacka>& Znacka);
+    std::optional<TZnacka> Znacka(int Kluc) const;
 
   signals:
     void MouseDown(Qt::MouseButton tlacidlo, int x, int y);
@@ -31,5 +50,7 @@ class TImage : public QWidget {
     void leaveEvent(QEvent* udalost) override;
 
   private:
+    void ZmazZnackyDoZmeny();
     bool Stlacene = false;
+    std::map<int, TZnacka> Znacky;
 };
