@@ -375,6 +375,8 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
 }
 
 TMainForm::~TMainForm() {
+    // Before the controls go: the focus they give up on the way must reach no handler of theirs.
+    ovladanie::Odinstaluj();
     Timer1->stop();
     AI.reset();
     Pripojenie.reset();

@@ -97,7 +97,9 @@ QPoint TOvladanie::StredKurzora() const {
 void TOvladanie::ObnovKurzor() {
     const int32_t stlpcov = Hra ? Hra->PocetStlpcov() : 0;
     const int32_t riadkov = Hra ? Hra->PocetRiadkov() : 0;
-    const bool vidno = Plocha->hasFocus() && !MysPouzita && HraBezi() && stlpcov > 0 && riadkov > 0;
+    // The window's own focus, whether or not the desktop has activated the window again since a
+    // dialog closed: keys reach the board either way.
+    const bool vidno = Okno->focusWidget() == Plocha && !MysPouzita && HraBezi() && stlpcov > 0 && riadkov > 0;
     if (!vidno) {
         Plocha->NastavZnacku(ZNACKA_KURZOR, std::nullopt);
         return;
@@ -237,6 +239,10 @@ bool TOvladanie::eventFilter(QObject* objekt, QEvent* udalost) {
 
 void Instaluj(TMainForm* okno) {
     ovladanie = new TOvladanie(okno);
+}
+
+void Odinstaluj() {
+    delete ovladanie.data();
 }
 
 void ZacniHru() {

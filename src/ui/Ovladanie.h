@@ -17,8 +17,9 @@ inline constexpr const char* PORADIT_TAH = "Poradiť ťah";
 inline constexpr const char* KLAVES_VRATIT = "Ctrl+Z";
 inline constexpr const char* KLAVES_PORADIT = "H";
 
-// Once, when the main window's controls exist.
+// Once, when the main window's controls exist; undone before they are destroyed.
 void Instaluj(TMainForm* okno);
+void Odinstaluj();
 // A game began: the board joins the Tab order and takes the focus, its cursor in the middle.
 void ZacniHru();
 // Back in a menu: the board leaves the Tab order and its cursor goes.

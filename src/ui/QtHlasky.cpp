@@ -2,6 +2,7 @@
 
 #include "base/Hlasky.h"
 #include "base/Konstanty.h"
+#include "ui/Okno.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -45,7 +46,9 @@ void InstalujQtOkna() {
     NastavOdpovedac([](Druh druh, const std::string& text) {
         // exec() runs a nested event loop, so the main window's timer keeps ticking behind the box.
         auto box = VytvorOkno(druh, text);
-        return box->exec() != QMessageBox::No;
+        const bool ano = box->exec() != QMessageBox::No;
+        VratAktivitu(box->parentWidget());
+        return ano;
     });
 }
 

@@ -389,7 +389,8 @@ TEST_P(HracTest, WholeGameFromTheKeyboardAlone) {
     });
     Klaves(Qt::Key_Space);
     ASSERT_TRUE(Hra->HraSa);
-    ASSERT_TRUE(AktivujOkno());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == MainForm; }))
+        << "the closed dialog hands the keys back to the main window";
     ASSERT_EQ(Hra->PocetStlpcov(), Rozmery[static_cast<size_t>(GetParam().Velkost)].StvorcekyX);
     EXPECT_EQ(QApplication::focusWidget(), MainForm->ImagePlocha);
     EXPECT_EQ(ovladanie::Kurzor(), Stred()) << "started from the keyboard, the cursor shows at once";
