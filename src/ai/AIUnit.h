@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -98,10 +99,20 @@ class TTrelunAI {
     std::vector<TVzor> BezSuseda;
     std::vector<TPoziadavka> Poziadavky;
 
-    // The copy and the scores as they were before each exchange since the copy was last erased.
-    struct TStav {
-        std::vector<uint8_t> Mriezka;
-        std::vector<std::vector<int32_t>> Ohodnotenie;
+    // What recording and rescoring one stone overwrote: its cell of the copy and the square of scores
+    // around it, as they were before. Nothing else changes, so putting these back undoes the stone.
+    struct TStopa {
+        std::ptrdiff_t Index = 0;
+        uint8_t Kamen = 0;
+        int32_t X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
+        std::array<int32_t, (2 * VzdialenostOhodnotenia + 1) * (2 * VzdialenostOhodnotenia + 1)> Skore{};
     };
-    std::vector<TStav> Historia;
+    TStopa Zapamataj(int32_t X, int32_t Y) const;
+    void Obnov(const TStopa& stopa);
+    // One entry per exchange since the copy was last erased: the human's stone, then the answer. A
+    // deque, so that a growing history never moves what it holds while an answer is being chosen.
+    struct TVymena {
+        TStopa Ludsky, Odpoved;
+    };
+    std::deque<TVymena> Historia;
 };
