@@ -400,6 +400,9 @@ void TMainForm::showEvent(QShowEvent* udalost) {
     if (!Ukazane) {
         Ukazane = true;
         FormShow();
+        // A desktop without a window manager activates no window by itself, and the keyboard's
+        // shortcuts and focus need the window active.
+        activateWindow();
     }
 }
 

@@ -99,7 +99,8 @@ void TOvladanie::ObnovKurzor() {
     const int32_t riadkov = Hra ? Hra->PocetRiadkov() : 0;
     // The window's own focus, whether or not the desktop has activated the window again since a
     // dialog closed: keys reach the board either way.
-    const bool vidno = Okno->focusWidget() == Plocha && !MysPouzita && HraBezi() && stlpcov > 0 && riadkov > 0;
+    const bool vidno =
+        Okno->focusWidget() == Plocha && !MysPouzita && HraBezi() && stlpcov > 0 && riadkov > 0;
     if (!vidno) {
         Plocha->NastavZnacku(ZNACKA_KURZOR, std::nullopt);
         return;
