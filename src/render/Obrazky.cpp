@@ -1,6 +1,8 @@
 #include "render/Obrazky.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QImageReader>
+#include <QResource>
 #include <array>
 #include <stdexcept>
 
@@ -19,10 +21,20 @@ std::vector<obrazky::TZaznam>& Sklad() {
     return sklad;
 }
 
+// The decoded pictures, by the index of their entries; null until first asked for.
+std::vector<QImage>& Obrazy() {
+    static std::vector<QImage> obrazy;
+    return obrazy;
+}
+
 QByteArray Subor(const QString& cesta) {
-    QFile subor(cesta);
-    if (!subor.open(QIODevice::ReadOnly)) throw std::runtime_error("chýba zdroj " + cesta.toStdString());
-    return subor.readAll();
+    const QResource zdroj(cesta);
+    if (!zdroj.isValid()) throw std::runtime_error("chýba zdroj " + cesta.toStdString());
+    // The bytes stay where the program holds them, unless they were compressed: no copy on the heap,
+    // and no page of a picture is touched before it is decoded.
+    if (zdroj.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(zdroj.data()), zdroj.size());
+    return zdroj.uncompressedData();
 }
 
 } // namespace
@@ -33,6 +45,7 @@ void InicializujObrazky() {
     Q_INIT_RESOURCE(obrazky);
     for (const char* meno : MENA)
         Sklad().push_back({meno, "PNG", Subor(QStringLiteral(":/obrazky/%1.png").arg(QLatin1String(meno)))});
+    Obrazy().resize(Sklad().size());
 }
 
 namespace obrazky {
@@ -52,14 +65,35 @@ const TZaznam& Najdi(const std::string& meno) {
 
 QImage Nacitaj(const std::string& meno) {
     const TZaznam& z = Najdi(meno);
-    QImage obrazok = QImage::fromData(z.Data, z.Typ.c_str());
-    if (obrazok.isNull()) throw std::runtime_error("obrázok \"" + meno + "\" sa nedá dekódovať");
+    QImage& obrazok = Obrazy()[static_cast<size_t>(&z - Sklad().data())];
+    if (obrazok.isNull()) {
+        obrazok = QImage::fromData(z.Data, z.Typ.c_str());
+        if (obrazok.isNull()) throw std::runtime_error("obrázok \"" + meno + "\" sa nedá dekódovať");
+    }
     return obrazok;
+}
+
+std::vector<std::string> Dekodovane() {
+    std::vector<std::string> mena;
+    for (size_t i = 0; i < Obrazy().size(); ++i)
+        if (!Obrazy()[i].isNull()) mena.push_back(Sklad()[i].Meno);
+    return mena;
+}
+
+QSize Velkost(const std::string& meno) {
+    const TZaznam& z = Najdi(meno);
+    QBuffer data;
+    data.setData(z.Data);
+    QImageReader citac(&data, z.Typ.c_str());
+    const QSize velkost = citac.size();
+    if (!velkost.isValid()) throw std::runtime_error("obrázok \"" + meno + "\" nemá čitateľnú hlavičku");
+    return velkost;
 }
 
 QImage Ikona() {
     InicializujObrazky();
-    return QImage(QStringLiteral(":/obrazky/ikona.png"));
+    // The format named: guessing it would load and ask every image plugin Qt has.
+    return QImage(QStringLiteral(":/obrazky/ikona.png"), "PNG");
 }
 
 } // namespace obrazky

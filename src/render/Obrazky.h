@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,16 @@ const std::vector<TZaznam>& Zaznamy();
 // The entry of that name; a name not in the store throws std::out_of_range.
 const TZaznam& Najdi(const std::string& meno);
 
-// Decodes the picture of that name (alpha kept). A name not in the store throws std::out_of_range,
-// data that does not decode std::runtime_error.
+// The picture of that name (alpha kept), decoded the first time it is asked for and kept for the
+// rest of the run. A name not in the store throws std::out_of_range, data that does not decode
+// std::runtime_error (and is tried again the next time).
 QImage Nacitaj(const std::string& meno);
+
+// The names of the pictures decoded so far, in the store's order.
+std::vector<std::string> Dekodovane();
+
+// The size of the picture of that name, read from its header without decoding it; throws as Nacitaj.
+QSize Velkost(const std::string& meno);
 
 // The program's icon: a small hand-drawn X and O.
 QImage Ikona();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <map>
 #include <optional>
+#include <string>
 
 class TImage : public QWidget {
     Q_OBJECT
@@ -16,6 +17,9 @@ class TImage : public QWidget {
     TPlatno Platno;
     // Shows a copy of a picture (the surface takes its size; the control keeps its own).
     void Zobraz(const QImage& obrazok);
+    // Shows the store's picture of that name: at once if the control is visible, else when it is
+    // first shown, so that a picture nobody sees is never decoded.
+    void ZobrazObrazok(const std::string& meno);
 
     // A mark shown over the picture and never drawn into it (a keyboard cursor, a hint, focus): a
     // frame Hrubka pixels wide just inside Oblast, filled with Vypln unless that is transparent.
@@ -42,15 +46,23 @@ class TImage : public QWidget {
     void Click();
 
   protected:
+    void showEvent(QShowEvent* udalost) override;
     void paintEvent(QPaintEvent* udalost) override;
     void mousePressEvent(QMouseEvent* udalost) override;
     void mouseReleaseEvent(QMouseEvent* udalost) override;
     void mouseMoveEvent(QMouseEvent* udalost) override;
     void enterEvent(QEnterEvent* udalost) override;
     void leaveEvent(QEvent* udalost) override;
+    void hideEvent(QHideEvent* udalost) override;
+    void moveEvent(QMoveEvent* udalost) override;
 
   private:
+    // Reports MouseLeave once when the pointer was over the control.
+    void Opusti();
     void ZmazZnackyDoZmeny();
+
     bool Stlacene = false;
+    std::string CakajuciObrazok; // the store's picture to show when the control is shown
+    bool PodMysou = false;
     std::map<int, TZnacka> Znacky;
 };
