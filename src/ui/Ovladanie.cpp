@@ -33,7 +33,8 @@ class TOvladanie : public QObject {
     explicit TOvladanie(TMainForm* okno);
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
-    void ObnovKurzor();
+    // The cursor on the board and the frame of a focused button, shown while the keyboard is in use.
+    void ObnovZnacky();
     bool HraBezi() const { return TypHry != 0 && Hra && (Hra->HraSa || Hra->ModHry); }
     bool KlavesPlochy(const QKeyEvent& k);
     void UkazPonuku(const QPoint& globalne);
@@ -46,8 +47,9 @@ class TOvladanie : public QObject {
     std::vector<TPolozka> Polozky;
     QMenu* Ponuka;
     POINT Kurzor;
-    // The mouse was used on the window since the last key: the cursor stays out of its way.
-    bool MysPouzita = false;
+    // The mouse was used on the window since the last key (or no key yet): the cursor and the focus
+    // frame stay out of its way.
+    bool MysPouzita = true;
 };
 
 QPointer<TOvladanie> ovladanie;
@@ -60,6 +62,8 @@ TOvladanie::TOvladanie(TMainForm* okno) : QObject(okno), Okno(okno), Plocha(okno
     });
 
     Plocha->setFocusPolicy(Qt::NoFocus);
+    // The window itself sees the keys that no control takes, Tab among them when nothing has focus.
+    okno->installEventFilter(this);
     Plocha->installEventFilter(this);
     QWidget* predosly = Plocha;
     for (TImage* i : Tlacidla) {
@@ -94,13 +98,25 @@ QPoint TOvladanie::StredKurzora() const {
     return Plocha->mapToGlobal(OblastPolicka(Kurzor).center());
 }
 
-void TOvladanie::ObnovKurzor() {
+void TOvladanie::ObnovZnacky() {
+    QWidget* fokus = Okno->focusWidget();
+    for (TImage* i : Tlacidla) {
+        std::optional<TImage::TZnacka> ram;
+        if (i == fokus && !MysPouzita) {
+            ram.emplace();
+            ram->Oblast = i->rect();
+            ram->Farba = Qt::black;
+            ram->Hrubka = 1;
+            ram->Ciara = Qt::DotLine;
+        }
+        i->NastavZnacku(ZNACKA_FOKUS, ram);
+    }
+
     const int32_t stlpcov = Hra ? Hra->PocetStlpcov() : 0;
     const int32_t riadkov = Hra ? Hra->PocetRiadkov() : 0;
     // The window's own focus, whether or not the desktop has activated the window again since a
     // dialog closed: keys reach the board either way.
-    const bool vidno =
-        Okno->focusWidget() == Plocha && !MysPouzita && HraBezi() && stlpcov > 0 && riadkov > 0;
+    const bool vidno = fokus == Plocha && !MysPouzita && HraBezi() && stlpcov > 0 && riadkov > 0;
     if (!vidno) {
         Plocha->NastavZnacku(ZNACKA_KURZOR, std::nullopt);
         return;
@@ -156,14 +172,14 @@ bool TOvladanie::KlavesPlochy(const QKeyEvent& k) {
     // the player has not seen.
     if (MysPouzita) {
         MysPouzita = false;
-        ObnovKurzor();
+        ObnovZnacky();
         return true;
     }
     // Stops at the edges.
     novy.X = std::clamp(novy.X, 0, Hra->PocetStlpcov() - 1);
     novy.Y = std::clamp(novy.Y, 0, Hra->PocetRiadkov() - 1);
     Kurzor = novy;
-    ObnovKurzor();
+    ObnovZnacky();
     if (hrat)
         Okno->ImagePlochaMouseDown(Kurzor.X * VELKOST_STVORCA + VELKOST_STVORCA / 2,
                                    Kurzor.Y * VELKOST_STVORCA + VELKOST_STVORCA / 2);
@@ -189,51 +205,45 @@ void TOvladanie::UkazPonuku(const QPoint& globalne) {
 }
 
 bool TOvladanie::eventFilter(QObject* objekt, QEvent* udalost) {
-    TImage* tlacidlo = objekt == Plocha ? nullptr : static_cast<TImage*>(objekt);
     switch (udalost->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
         if (!MysPouzita) {
             MysPouzita = true;
-            ObnovKurzor();
+            ObnovZnacky();
         }
-        break;
+        return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (!tlacidlo) {
-            const Qt::FocusReason dovod = static_cast<QFocusEvent*>(udalost)->reason();
-            if (dovod == Qt::TabFocusReason || dovod == Qt::BacktabFocusReason) MysPouzita = false;
-            ObnovKurzor();
-        } else if (udalost->type() == QEvent::FocusIn) {
-            TImage::TZnacka ram;
-            ram.Oblast = tlacidlo->rect();
-            ram.Farba = Qt::black;
-            ram.Hrubka = 1;
-            ram.Ciara = Qt::DotLine;
-            tlacidlo->NastavZnacku(ZNACKA_FOKUS, ram);
-        } else {
-            tlacidlo->NastavZnacku(ZNACKA_FOKUS, std::nullopt);
-        }
-        break;
+        ObnovZnacky();
+        return false;
     case QEvent::KeyPress: {
         const QKeyEvent& k = *static_cast<QKeyEvent*>(udalost);
-        if (!tlacidlo) return KlavesPlochy(k);
+        const bool tab = k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab;
+        if (objekt == Plocha && !tab) return KlavesPlochy(k);
+        if (MysPouzita) {
+            MysPouzita = false;
+            ObnovZnacky();
+            // After the mouse, the first Tab only shows where the focus stands, as the first key on
+            // the board does; Tab goes on from there.
+            if (tab && objekt != Okno) return true;
+        }
+        if (objekt == Plocha || objekt == Okno || tab) return false;
+        TImage* tlacidlo = static_cast<TImage*>(objekt);
         const bool stlac = k.key() == Qt::Key_Space || k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
         if (!stlac || (k.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         if (!k.isAutoRepeat() && tlacidlo->isVisible()) emit tlacidlo->Click();
         return true;
     }
-    case QEvent::ContextMenu:
-        if (tlacidlo) return false;
-        {
-            const auto& m = *static_cast<QContextMenuEvent*>(udalost);
-            UkazPonuku(m.reason() == QContextMenuEvent::Keyboard ? StredKurzora() : m.globalPos());
-        }
+    case QEvent::ContextMenu: {
+        if (objekt != Plocha) return false;
+        const auto& m = *static_cast<QContextMenuEvent*>(udalost);
+        UkazPonuku(m.reason() == QContextMenuEvent::Keyboard ? StredKurzora() : m.globalPos());
         return true;
-    default:
-        break;
     }
-    return false;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -252,7 +262,7 @@ void ZacniHru() {
     plocha->setFocusPolicy(Qt::StrongFocus);
     ovladanie->Kurzor = {Hra->PocetStlpcov() / 2, Hra->PocetRiadkov() / 2};
     plocha->setFocus(Qt::OtherFocusReason);
-    ovladanie->ObnovKurzor();
+    ovladanie->ObnovZnacky();
 }
 
 void SkonciHru() {
@@ -260,7 +270,7 @@ void SkonciHru() {
     TImage* plocha = ovladanie->Plocha;
     plocha->setFocusPolicy(Qt::NoFocus);
     if (ovladanie->Okno->focusWidget() == plocha) plocha->clearFocus();
-    ovladanie->ObnovKurzor();
+    ovladanie->ObnovZnacky();
 }
 
 std::optional<POINT> Kurzor() {

@@ -308,6 +308,12 @@ TEST_P(HracTest, TabGoesThroughTheBoardAndTheButtonsAndSpacePressesThem) {
     Zacni();
     const std::vector<QWidget*> poradie{MainForm->ImagePlocha, MainForm->ImageNovaPlocha,
                                         MainForm->ImageSkoncitHru, MainForm->ImageKoniec};
+    // The game was started with the mouse: the first Tab shows the cursor where the focus is.
+    ASSERT_EQ(QApplication::focusWidget(), MainForm->ImagePlocha);
+    EXPECT_EQ(ovladanie::Kurzor(), std::nullopt);
+    Klaves(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), MainForm->ImagePlocha);
+    EXPECT_EQ(ovladanie::Kurzor(), Stred());
     for (size_t i = 1; i <= poradie.size(); ++i) {
         Klaves(Qt::Key_Tab);
         QWidget* ma = poradie[i % poradie.size()];
@@ -317,6 +323,15 @@ TEST_P(HracTest, TabGoesThroughTheBoardAndTheButtonsAndSpacePressesThem) {
         }
     }
     EXPECT_EQ(ovladanie::Kurzor(), Stred()) << "reached by Tab, the board shows its cursor";
+    // The mouse hides the marks; a focused button's frame comes back with the first Tab, which
+    // does not move on.
+    Klaves(Qt::Key_Tab);
+    PohybMysiNadPolickom(2, 2);
+    EXPECT_FALSE(MainForm->ImageNovaPlocha->Znacka(ZNACKA_FOKUS).has_value());
+    Klaves(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), MainForm->ImageNovaPlocha);
+    EXPECT_TRUE(MainForm->ImageNovaPlocha->Znacka(ZNACKA_FOKUS).has_value());
+    Klaves(Qt::Key_Backtab, Qt::ShiftModifier);
     Klaves(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), MainForm->ImageKoniec);
     EXPECT_FALSE(MainForm->ImageNovaPlocha->Znacka(ZNACKA_FOKUS).has_value());
@@ -440,6 +455,10 @@ TEST_F(OknaTest, MainMenuFromTheKeyboardAndTheBoardsMenu) {
                                        MainForm->ImageSietovaHra, MainForm->ImageNastavenia,
                                        MainForm->ImageOhre,       MainForm->ImageKoniec};
     MainForm->ImageKoniec->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(MainForm->ImageKoniec->Znacka(ZNACKA_FOKUS).has_value()) << "no key pressed yet";
+    Klaves(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), MainForm->ImageKoniec) << "the first Tab shows the focus";
+    EXPECT_TRUE(MainForm->ImageKoniec->Znacka(ZNACKA_FOKUS).has_value());
     for (TImage* ma : poradie) {
         Klaves(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), ma);
