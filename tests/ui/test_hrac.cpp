@@ -12,7 +12,6 @@
 #include "ui/PomocHracovi.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -423,6 +422,9 @@ TEST_P(HracTest, WholeGameFromTheKeyboardAlone) {
         ++tahov;
     }
     ASSERT_FALSE(Hra->HraSa) << "no five in " << tahov << " moves";
+    // Five stones of one side: against the computer the person has played five times by then, and of
+    // two players X's fifth stone is the ninth move.
+    EXPECT_GE(tahov, ProtiPocitacu() ? 5 : 9) << "a five in fewer moves than it takes";
     EXPECT_EQ(Body[true] + Body[false], 1);
     EXPECT_EQ(hlasky.Zaznamy.size(), 1u) << "the point is announced";
 
