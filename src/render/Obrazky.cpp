@@ -57,9 +57,11 @@ QImage Nacitaj(const std::string& meno) {
     return obrazok;
 }
 
-QImage Ikona() {
+QIcon Ikona() {
     InicializujObrazky();
-    return QImage(QStringLiteral(":/obrazky/ikona.png"));
+    QIcon ikona;
+    for (int n : VELKOSTI_IKONY) ikona.addFile(QStringLiteral(":/obrazky/ikona%1.png").arg(n), QSize(n, n));
+    return ikona;
 }
 
 } // namespace obrazky

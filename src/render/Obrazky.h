@@ -4,6 +4,7 @@
 // program's icon.
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <string>
 #include <vector>
@@ -31,7 +32,10 @@ const TZaznam& Najdi(const std::string& meno);
 // data that does not decode std::runtime_error.
 QImage Nacitaj(const std::string& meno);
 
-// The program's icon: a small hand-drawn X and O.
-QImage Ikona();
+// The sizes the program's icon is drawn at, in pixels.
+inline constexpr int VELKOSTI_IKONY[] = {16, 24, 32, 48, 64, 96, 128, 256};
+
+// The program's icon, a hand-drawn X and O, with a picture drawn for each size.
+QIcon Ikona();
 
 } // namespace obrazky

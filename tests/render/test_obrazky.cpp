@@ -125,11 +125,23 @@ TEST_P(ObrazokTlacidla, IsBlackLetteringOnTransparencyWithAHoverOfTheSameSize) {
 
 INSTANTIATE_TEST_SUITE_P(Jedenast, ObrazokTlacidla, ::testing::ValuesIn(SIRKY_TLACIDIEL));
 
-TEST_F(Obrazky, TheIconIsASquarePicture) {
-    const QImage ikona = obrazky::Ikona();
-    ASSERT_FALSE(ikona.isNull());
-    EXPECT_EQ(ikona.width(), ikona.height());
-    EXPECT_TRUE(ikona.hasAlphaChannel());
+// Every size has its own picture, so none is scaled from another: a square with transparent
+// rounded corners around opaque paper.
+TEST_F(Obrazky, TheIconHasAPictureOfItsOwnForEverySize) {
+    const QIcon ikona = obrazky::Ikona();
+    QList<QSize> velkosti;
+    for (int n : obrazky::VELKOSTI_IKONY) velkosti.append(QSize(n, n));
+    EXPECT_EQ(ikona.availableSizes(), velkosti);
+    for (int n : obrazky::VELKOSTI_IKONY) {
+        const QImage obraz = ikona.pixmap(QSize(n, n), 1.0).toImage();
+        ASSERT_EQ(obraz.size(), QSize(n, n)) << n;
+        EXPECT_TRUE(obraz.hasAlphaChannel()) << n;
+        EXPECT_EQ(qAlpha(obraz.pixel(0, 0)), 0) << n;
+        EXPECT_EQ(qAlpha(obraz.pixel(n / 2, n / 2)), 255) << n;
+        EXPECT_EQ(obraz,
+                  QImage(QStringLiteral(":/obrazky/ikona%1.png").arg(n)).convertToFormat(obraz.format()))
+            << n;
+    }
 }
 
 class Tlacidlo : public Obrazky {
