@@ -10,6 +10,8 @@
 int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(NAZOV_HRY));
     QApplication::setApplicationDisplayName(QString::fromUtf8(NAZOV_HRY));
+    // Lets the desktop match the window with the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("sk.trelun.Trelun"));
     QApplication aplikacia(argc, argv);
     hlasky::InstalujSlovencinu();
     hlasky::InstalujQtOkna();
