@@ -32,7 +32,8 @@ void InicializujObrazky() {
     // The resources live in a static library, whose registration the linker would otherwise drop.
     Q_INIT_RESOURCE(obrazky);
     for (const char* meno : MENA)
-        Sklad().push_back({meno, "PNG", Subor(QStringLiteral(":/obrazky/%1.png").arg(QLatin1String(meno)))});
+        Sklad().push_back({meno, "PNG", Subor(QStringLiteral(":/obrazky/%1.png").arg(QLatin1String(meno))),
+                           Subor(QStringLiteral(":/obrazky/%1@2x.png").arg(QLatin1String(meno)))});
 }
 
 namespace obrazky {
@@ -50,10 +51,12 @@ const TZaznam& Najdi(const std::string& meno) {
     throw std::out_of_range("obrázok \"" + meno + "\" nie je medzi vloženými obrázkami");
 }
 
-QImage Nacitaj(const std::string& meno) {
+QImage Nacitaj(const std::string& meno, int pomer) {
     const TZaznam& z = Najdi(meno);
-    QImage obrazok = QImage::fromData(z.Data, z.Typ.c_str());
+    const bool jemny = pomer >= 2;
+    QImage obrazok = QImage::fromData(jemny ? z.Data2x : z.Data, z.Typ.c_str());
     if (obrazok.isNull()) throw std::runtime_error("obrázok \"" + meno + "\" sa nedá dekódovať");
+    if (jemny) obrazok.setDevicePixelRatio(2);
     return obrazok;
 }
 

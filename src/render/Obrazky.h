@@ -17,9 +17,10 @@ void InicializujObrazky();
 namespace obrazky {
 
 struct TZaznam {
-    std::string Meno; // lower case, e.g. "pozadie3" or "koniec_nad"
-    std::string Typ;  // "PNG": selects the decoder
-    QByteArray Data;  // the complete bytes of the file
+    std::string Meno;  // lower case, e.g. "pozadie3" or "koniec_nad"
+    std::string Typ;   // "PNG": selects the decoder
+    QByteArray Data;   // the complete bytes of the file
+    QByteArray Data2x; // the same picture drawn twice as fine, for screens of device pixel ratio 2
 };
 
 // The entries in the order they were registered.
@@ -29,8 +30,9 @@ const std::vector<TZaznam>& Zaznamy();
 const TZaznam& Najdi(const std::string& meno);
 
 // Decodes the picture of that name (alpha kept). A name not in the store throws std::out_of_range,
-// data that does not decode std::runtime_error.
-QImage Nacitaj(const std::string& meno);
+// data that does not decode std::runtime_error. For a device pixel ratio `pomer` of 2 or more it is
+// the picture drawn twice as fine, with its device pixel ratio 2: the same size in pixels.
+QImage Nacitaj(const std::string& meno, int pomer = 1);
 
 // The sizes the program's icon is drawn at, in pixels.
 inline constexpr int VELKOSTI_IKONY[] = {16, 24, 32, 48, 64, 96, 128, 256};

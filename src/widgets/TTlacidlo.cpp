@@ -4,8 +4,9 @@
 #include "widgets/TImage.h"
 
 TTlacidlo::TTlacidlo(TImage* I, const std::string& Obr, const std::string& ObrH)
-    : Image(I), Obrazok(obrazky::Nacitaj(Obr)), ObrazokHover(obrazky::Nacitaj(ObrH)) {
-    Image->resize(Obrazok.size());
+    : Image(I), Obrazok(obrazky::Nacitaj(Obr, I->Platno.Pomer)),
+      ObrazokHover(obrazky::Nacitaj(ObrH, I->Platno.Pomer)) {
+    Image->resize(Obrazok.deviceIndependentSize().toSize());
     Image->Zobraz(Obrazok);
 }
 
