@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QImage>
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,18 @@ const std::vector<TZaznam>& Zaznamy();
 // The entry of that name; a name not in the store throws std::out_of_range.
 const TZaznam& Najdi(const std::string& meno);
 
-// Decodes the picture of that name (alpha kept). A name not in the store throws std::out_of_range,
-// data that does not decode std::runtime_error. For a device pixel ratio `pomer` of 2 or more it is
-// the picture drawn twice as fine, with its device pixel ratio 2: the same size in pixels.
+// The picture of that name (alpha kept), decoded the first time it is asked for and kept for the
+// rest of the run. A name not in the store throws std::out_of_range, data that does not decode
+// std::runtime_error (and is tried again the next time). For a device pixel ratio `pomer` of 2 or
+// more it is the picture drawn twice as fine, with its device pixel ratio 2: the same size in pixels.
 QImage Nacitaj(const std::string& meno, int pomer = 1);
+
+// The names of the pictures decoded so far, at either resolution, in the store's order.
+std::vector<std::string> Dekodovane();
+
+// The size of the picture of that name in pixels, read from its header without decoding it; throws
+// as Nacitaj.
+QSize Velkost(const std::string& meno);
 
 // The sizes the program's icon is drawn at, in pixels.
 inline constexpr int VELKOSTI_IKONY[] = {16, 24, 32, 48, 64, 96, 128, 256};

@@ -10,6 +10,14 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <thread>
+
+namespace animacia {
+std::function<Hodiny::time_point()> Teraz = [] { return Hodiny::now(); };
+std::function<void(Hodiny::time_point)> SpiDo = [](Hodiny::time_point kedy) {
+    std::this_thread::sleep_until(kedy);
+};
+} // namespace animacia
 
 namespace {
 
@@ -19,11 +27,11 @@ constexpr int SirkaPreskrtnutia = 6;
 constexpr TFarba Cierna = 0;
 
 // Waits on the calling thread without letting any event through: the drawing must stay in step.
+// The thread sleeps rather than spins; a sleep cut short (a signal) sleeps again to the same deadline.
 void Cakaj(int milisekundy) {
     if (milisekundy <= 0) return;
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisekundy);
-    while (std::chrono::steady_clock::now() < koniec) {
-    }
+    const auto koniec = animacia::Teraz() + std::chrono::milliseconds(milisekundy);
+    while (animacia::Teraz() < koniec) animacia::SpiDo(koniec);
 }
 
 int Znamienko(int32_t v) {

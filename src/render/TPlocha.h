@@ -4,6 +4,7 @@
 
 #include "base/Typy.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -13,6 +14,15 @@ class TPlatno;
 // Ends the program when a background picture cannot be loaded. The status is 1: the program could
 // not go on, and a caller must not take that for a normal end. Tests replace it to see the call.
 inline std::function<void(int)> UkonciProgram = [](int stav) { std::exit(stav); };
+
+// The clock of the animation's step delays, and the sleep of the waiting thread until a deadline.
+// Tests replace both to follow the deadlines without waiting; a measurement replaces the sleep to
+// compare it with spinning.
+namespace animacia {
+using Hodiny = std::chrono::steady_clock;
+extern std::function<Hodiny::time_point()> Teraz;
+extern std::function<void(Hodiny::time_point)> SpiDo;
+} // namespace animacia
 
 class TPlocha {
   public:

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +20,11 @@ TMiestaNastaveni Miesta;
 // A file we wrote is a few hundred bytes; anything far larger is not a settings file.
 constexpr off_t NAJVACSI_SUBOR = 1 << 20;
 constexpr size_t DLZKA_SIFRY = 64;
+constexpr int32_t CHYBAJUCA_HODNOTA = -2;
+
+// Files found at loading but not read (no regular file, too large, unreadable): saving leaves them
+// as they are, since replacing them would lose what the user keeps there for settings never applied.
+std::set<std::string> Neprecitane;
 
 // The file's lines joined without separators, as values are read from them, together with the
 // places where an entry may begin: the start of every line and the place right after every ";".
@@ -64,10 +70,11 @@ struct TSpojene {
         return Text.substr(p, koniec - p);
     }
 
+    // -2 is what the lookup gives for a missing value, so no setting can be given it through the file.
     std::optional<int32_t> Cislo(const std::string& kluc) const {
         int32_t v = 0;
         std::optional<std::string> h = Hodnota(kluc);
-        if (!h || !PrevedNaInt(*h, v)) return std::nullopt;
+        if (!h || !PrevedNaInt(*h, v) || v == CHYBAJUCA_HODNOTA) return std::nullopt;
         return v;
     }
 };
@@ -161,12 +168,14 @@ std::vector<TZaznam> Zaznamy() {
     return z;
 }
 
-// Reads a regular file whole; false when it is missing, is no regular file, is too large or fails to
-// read, in which case nothing of it may be used.
-bool PrecitajSubor(const std::string& nazov, std::string& obsah) {
+enum class TCitanie { Precitany, Chyba, Neprecitany };
+
+// Reads a regular file whole. Nothing of a file that is no regular file, is too large or fails to
+// read may be used.
+TCitanie PrecitajSubor(const std::string& nazov, std::string& obsah) {
     // Non-blocking so that a FIFO under the name cannot hang the start of the program.
     int fd = ::open(nazov.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
+    if (fd < 0) return errno == ENOENT ? TCitanie::Chyba : TCitanie::Neprecitany;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= NAJVACSI_SUBOR;
     char buf[4096];
@@ -181,7 +190,7 @@ bool PrecitajSubor(const std::string& nazov, std::string& obsah) {
         ok = obsah.size() <= static_cast<size_t>(NAJVACSI_SUBOR);
     }
     ::close(fd);
-    return ok;
+    return ok ? TCitanie::Precitany : TCitanie::Neprecitany;
 }
 
 bool ZapisVsetko(int fd, const std::string& obsah) {
@@ -252,14 +261,22 @@ int32_t NajdiHodnotuInt(const std::string& Nastavenia, const std::string& Nazov)
     return TSpojene(Nastavenia).Cislo(Nazov).value_or(-2);
 }
 
-void NacitajNastavenia(const std::string& NazovSuboru) {
+bool NacitajNastavenia(const std::string& NazovSuboru) {
     std::string obsah;
-    if (!PrecitajSubor(NazovSuboru, obsah)) return;
+    const TCitanie citanie = PrecitajSubor(NazovSuboru, obsah);
+    if (citanie == TCitanie::Neprecitany) {
+        Neprecitane.insert(NazovSuboru);
+        return false;
+    }
+    Neprecitane.erase(NazovSuboru);
+    if (citanie == TCitanie::Chyba) return true;
     const TSpojene spojene(obsah);
     for (const TZaznam& z : Zaznamy()) z.Nacitaj(spojene);
+    return true;
 }
 
 bool UlozNastavenia(const std::string& NazovSuboru) {
+    if (Neprecitane.count(NazovSuboru)) return false;
     std::string obsah;
     for (const TZaznam& z : Zaznamy()) obsah += z.Kluc + " = " + z.Hodnota() + ";\n";
     return ZapisNahradou(NazovSuboru, obsah);

@@ -42,8 +42,11 @@ int32_t NajdiHodnotuInt(const std::string& Nastavenia, const std::string& Nazov)
 // A whole decimal integer with an optional sign that fits 32 bits; nothing else is accepted.
 bool PrevedNaInt(const std::string& Text, int32_t& Hodnota);
 
-// A missing or unreadable file leaves every setting as it is.
-void NacitajNastavenia(const std::string& NazovSuboru);
-// False when the file could not be written; the previous file is then left as it was. The file is
-// replaced in one step and is readable and writable by its owner only, as it holds the passphrase.
+// A missing file leaves every setting as it is. So does a file that is there but is not read (no
+// regular file, over 1 MiB, unreadable); the result is then false, and until a later load reads the
+// file, saving leaves it alone.
+bool NacitajNastavenia(const std::string& NazovSuboru);
+// False when the file could not be written, or was found but not read at loading; the previous file
+// is then left as it was. The file is replaced in one step and is readable and writable by its owner
+// only, as it holds the passphrase.
 bool UlozNastavenia(const std::string& NazovSuboru);

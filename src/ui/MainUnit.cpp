@@ -447,7 +447,9 @@ void TMainForm::FormResize() {
     const int dx = width() - NAVRH_SIRKA;
     const int dy = height() - NAVRH_VYSKA;
     ImagePlocha->setGeometry(0, 0, NAVRH_SIRKA + dx, 456 + dy);
-    ImagePlocha->Platno.NastavVelkost(ImagePlocha->width(), ImagePlocha->height());
+    // The board's picture is made when the window is first shown, at the size it is shown at, not
+    // first at the design size.
+    if (Ukazane) ImagePlocha->Platno.NastavVelkost(ImagePlocha->width(), ImagePlocha->height());
     auto umiestni = [&](QWidget* w, const QRect& navrh, bool vpravo, bool dole) {
         w->move(navrh.x() + (vpravo ? dx : 0), navrh.y() + (dole ? dy : 0));
     };

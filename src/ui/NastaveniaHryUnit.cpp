@@ -8,28 +8,43 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 TNastaveniaHryForm* NastaveniaHryForm = nullptr;
 
-TNastaveniaHryForm::TNastaveniaHryForm(QWidget* rodic) : TOkno(rodic, "Nastavenia hry", 222, 170) {
-    GroupBoxNastavenia = new QGroupBox(QString::fromUtf8(" Nastavenia hry "), this);
-    GroupBoxNastavenia->setGeometry(8, 8, 208, 120);
-    GroupBoxNastavenia->setFont(PismoTahoma(11, true));
+namespace {
 
-    const QFont obycajne = PismoTahoma(11, false);
-    CheckBoxTypHry = new QCheckBox(QString::fromUtf8("Po výhre kresliť na novú plochu"), GroupBoxNastavenia);
-    CheckBoxTypHry->setGeometry(22, 16, 184, 17);
-    CheckBoxTypHry->setFont(obycajne);
+// Rows of the size list as high as the dialog was designed with.
+class TRiadokZoznamu : public QStyledItemDelegate {
+  public:
+    TRiadokZoznamu(int vyska, QObject* rodic) : QStyledItemDelegate(rodic), Vyska(vyska) {}
+    QSize sizeHint(const QStyleOptionViewItem& volba, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(volba, index).width(), Vyska};
+    }
+
+  private:
+    const int Vyska;
+};
+
+constexpr int VYSKA_POLOZKY = 13;
+
+} // namespace
+
+TNastaveniaHryForm::TNastaveniaHryForm(QWidget* rodic) : TOkno(rodic, "Nastavenia hry", 222, 170) {
+    GroupBoxNastavenia = NovaSkupina(" Nastavenia hry ", {8, 8, 208, 120});
+    QWidget* vnutro = VnutroSkupiny(GroupBoxNastavenia);
+
+    CheckBoxTypHry = new QCheckBox(QString::fromUtf8("Po výhre kresliť na novú plochu"), vnutro);
+    CheckBoxTypHry->setGeometry(22, 16, 169, 17);
     CheckBoxTypHry->setChecked(true);
 
-    LabelVelkost = new QLabel(QString::fromUtf8("Veľkosť hracej plochy:"), GroupBoxNastavenia);
-    LabelVelkost->setGeometry(22, 48, 144, 15);
-    LabelVelkost->setFont(obycajne);
+    LabelVelkost = new QLabel(QString::fromUtf8("Veľkosť hracej plochy:"), vnutro);
+    LabelVelkost->setGeometry(22, 48, 108, 13);
 
-    ComboBoxVelkost = new QComboBox(GroupBoxNastavenia);
+    ComboBoxVelkost = new QComboBox(vnutro);
     ComboBoxVelkost->setGeometry(22, 64, 144, 21);
-    ComboBoxVelkost->setFont(obycajne);
     ComboBoxVelkost->setEditable(false);
+    ComboBoxVelkost->setItemDelegate(new TRiadokZoznamu(VYSKA_POLOZKY, ComboBoxVelkost));
     ComboBoxVelkost->setAccessibleName(LabelVelkost->text());
 
     ButtonSpustit = new QPushButton(QString::fromUtf8("Spustiť hru"), this);

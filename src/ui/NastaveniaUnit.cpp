@@ -159,12 +159,13 @@ TNastaveniaForm::TNastaveniaForm(QWidget* rodic) : QWidget(rodic, Qt::Tool) {
 
     GroupBoxGrafika = new QGroupBox(T(" Nastavenia "), this);
     GroupBoxGrafika->setGeometry(8, 8, 225, 208);
+    QWidget* grafika = VnutroSkupiny(GroupBoxGrafika);
     for (const TPopisCheckBoxu& c : CHECKBOXY_GRAFIKY) {
-        QCheckBox* box = this->*c.CheckBox = new QCheckBox(T(c.Text), GroupBoxGrafika);
+        QCheckBox* box = this->*c.CheckBox = new QCheckBox(T(c.Text), grafika);
         box->setGeometry(c.Miesto);
         box->setChecked(c.Zaskrtnuty);
     }
-    ComboBoxPozadie = new QComboBox(GroupBoxGrafika);
+    ComboBoxPozadie = new QComboBox(grafika);
     ComboBoxPozadie->setGeometry(14, 139, 147, 21);
     for (const char* nazov : POZADIA) ComboBoxPozadie->addItem(T(nazov));
     ComboBoxPozadie->setCurrentIndex(0);
@@ -179,29 +180,29 @@ TNastaveniaForm::TNastaveniaForm(QWidget* rodic) : QWidget(rodic, Qt::Tool) {
 
     GroupBoxFarby = new QGroupBox(T(" Farby symbolov "), this);
     GroupBoxFarby->setGeometry(240, 8, 208, 352);
+    QWidget* farby = VnutroSkupiny(GroupBoxFarby);
     // First, so that every other control lies above them.
     for (size_t i = 0; i < Shapes.size(); ++i) {
-        QFrame* ciara = Shapes[i] = new QFrame(GroupBoxFarby);
+        QFrame* ciara = Shapes[i] = new QFrame(farby);
         ciara->setGeometry(SPOJNICE[i]);
         ciara->setAutoFillBackground(true);
         QPalette paleta = ciara->palette();
         paleta.setColor(QPalette::Window, QColor(128, 128, 128));
         ciara->setPalette(paleta);
     }
-    CheckBoxFarebnost = new QCheckBox(T("Používať farebné symboly"), GroupBoxFarby);
+    CheckBoxFarebnost = new QCheckBox(T("Používať farebné symboly"), farby);
     CheckBoxFarebnost->setGeometry(14, 16, 143, 17);
-    LabelFarba = new QLabel(T("Farba:"), GroupBoxFarby);
+    LabelFarba = new QLabel(T("Farba:"), farby);
     LabelFarba->move(14, 48);
-    ImageFarba =
-        NoveFarebnePole(GroupBoxFarby, {14, 64, VELKOST_UKAZKY, VELKOST_UKAZKY}, "Ukážka namiešanej farby.");
+    ImageFarba = NoveFarebnePole(farby, {14, 64, VELKOST_UKAZKY, VELKOST_UKAZKY}, "Ukážka namiešanej farby.");
     ImageFarba->setAccessibleName(T("Ukážka farby"));
     LabelFarba->setBuddy(ImageFarba);
 
     for (size_t i = 0; i < Zlozky.size(); ++i) {
         const TPopisZlozky& z = ZLOZKY[i];
-        QLabel* popis = this->*z.Label = new QLabel(T(z.Text), GroupBoxFarby);
+        QLabel* popis = this->*z.Label = new QLabel(T(z.Text), farby);
         popis->move(z.MiestoLabelu);
-        QLineEdit* edit = this->*z.Edit = Zlozky[i] = new QLineEdit(T("255"), GroupBoxFarby);
+        QLineEdit* edit = this->*z.Edit = Zlozky[i] = new QLineEdit(T("255"), farby);
         edit->setGeometry(QRect(z.MiestoEditu, QSize(40, 21)));
         edit->setMaxLength(3);
         edit->setToolTip(T("Zadávajte hodnoty 0 - 255."));
@@ -212,13 +213,14 @@ TNastaveniaForm::TNastaveniaForm(QWidget* rodic) : QWidget(rodic, Qt::Tool) {
 
     for (size_t i = 0; i < Vzorky.size(); ++i) {
         const TPopisVzorky& v = VZORKY[i];
-        QLabel* popis = this->*v.Label = new QLabel(T(v.Text), GroupBoxFarby);
+        QLabel* popis = this->*v.Label = new QLabel(T(v.Text), farby);
         popis->move(v.MiestoLabelu);
-        TImage* vzorka = this->*v.Image = NoveFarebnePole(
-                             GroupBoxFarby, {v.MiestoImage, QSize(VELKOST_VZORKY, VELKOST_VZORKY)}, v.Hint);
+        TImage* vzorka =
+            this->*v.Image =
+                NoveFarebnePole(farby, {v.MiestoImage, QSize(VELKOST_VZORKY, VELKOST_VZORKY)}, v.Hint);
         vzorka->setAccessibleName(T(v.Text).chopped(1));
         popis->setBuddy(vzorka);
-        QPushButton* tlacidlo = this->*v.Button = new QPushButton(T("<- Nastaviť"), GroupBoxFarby);
+        QPushButton* tlacidlo = this->*v.Button = new QPushButton(T("<- Nastaviť"), farby);
         tlacidlo->setGeometry(QRect(v.MiestoButtonu, VELKOST_TLACIDLA));
         tlacidlo->setAccessibleName(T(v.NazovButtonu));
         Vzorky[i] = {vzorka, tlacidlo};
@@ -233,10 +235,6 @@ TNastaveniaForm::TNastaveniaForm(QWidget* rodic) : QWidget(rodic, Qt::Tool) {
         for (QWidget* dieta : skupina->findChildren<QWidget*>()) dieta->setFont(Pismo(false));
     }
     for (QLabel* popis : findChildren<QLabel*>()) popis->adjustSize();
-    // Where the face or the style's box is wider than the one the sizes were made for, a check box
-    // grows to the right rather than cut its text; nothing lies beside them.
-    for (QCheckBox* box : findChildren<QCheckBox*>())
-        box->resize(qMax(box->width(), box->sizeHint().width()), box->height());
 
     connect(CheckBoxPozadie, &QCheckBox::toggled, this, &F::CheckBoxPozadieChange);
     connect(CheckBoxFarebnost, &QCheckBox::toggled, this, &F::CheckBoxFarebnostChange);

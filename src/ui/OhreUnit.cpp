@@ -15,8 +15,7 @@ TOhreForm::TOhreForm(QWidget* rodic)
     setFixedSize(259, 185);
 
     ImageIkona = new QLabel(this);
-    ImageIkona->setGeometry(16, 16, 48, 48);
-    ImageIkona->setPixmap(windowIcon().pixmap(48, 48));
+    ImageIkona->setGeometry(16, 16, 48, 48); // the icon is given when the box is shown
     ImageIkona->setAccessibleName(QString::fromUtf8("Ikona hry"));
 
     LabelNazov = new QLabel(QString::fromUtf8(NAZOV_HRY), this);

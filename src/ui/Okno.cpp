@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 TOkno::TOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska)
     : QDialog(rodic, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -48,24 +49,26 @@ void TOkno::showEvent(QShowEvent* udalost) {
     QDialog::showEvent(udalost);
 }
 
-QFont PismoTahoma(int pixely, bool tucne) {
-    // Where Tahoma is missing, the nearest narrow sans-serif face, so texts fit controls sized for it.
-    QFont pismo;
-    pismo.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                       QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    pismo.setStyleHint(QFont::SansSerif);
-    pismo.setPixelSize(pixely);
-    pismo.setWeight(tucne ? QFont::Bold : QFont::Normal);
-    return pismo;
+QWidget* VnutroSkupiny(QGroupBox* skupina) {
+    // The group box keeps its contents margins at its frame and caption; a layout without margins of
+    // its own fills exactly the area inside them, also after the font or the style changes.
+    auto* vnutro = new QWidget(skupina);
+    // Only the caption is bold; everything else of the group's font is inherited.
+    QFont netucne;
+    netucne.setWeight(QFont::Normal);
+    vnutro->setFont(netucne);
+    auto* rozlozenie = new QVBoxLayout(skupina);
+    rozlozenie->setContentsMargins(0, 0, 0, 0);
+    rozlozenie->setSizeConstraint(QLayout::SetNoConstraint);
+    rozlozenie->addWidget(vnutro);
+    rozlozenie->activate();
+    return vnutro;
 }
 
 QGroupBox* TOkno::NovaSkupina(const char* nadpis, const QRect& miesto) {
     auto* skupina = new QGroupBox(QString::fromUtf8(nadpis), this);
     skupina->setGeometry(miesto);
-    QFont pismo = skupina->font();
-    pismo.setBold(true);
-    skupina->setFont(pismo);
+    skupina->setFont(PismoTahoma(11, true));
     return skupina;
 }
 

@@ -2,6 +2,8 @@
 // What the program's dialogs share: a fixed client size, a tool-window frame, placement at the
 // centre of the main window, and modal showing that keeps the main window's timer running.
 
+#include "widgets/Aplikacia.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -20,6 +22,7 @@ class TOkno : public QDialog {
   protected:
     // Controls as the dialogs lay them out: a group box with a bold caption, plain buttons (Enter in
     // an edit is the dialogs' own business, not a default button's), labels and single-line edits.
+    // The group's controls go into VnutroSkupiny of it.
     QGroupBox* NovaSkupina(const char* nadpis, const QRect& miesto);
     QPushButton* NoveTlacidlo(QWidget* rodic, const char* text, const QRect& miesto);
     QLabel* NovyStitok(QWidget* rodic, const char* text, const QPoint& miesto);
@@ -28,7 +31,9 @@ class TOkno : public QDialog {
     void showEvent(QShowEvent* udalost) override;
 };
 
-QFont PismoTahoma(int pixely, bool tucne);
+// The area inside a group box's frame and below its caption, in which the group's controls are
+// placed at their positions; it follows the group's font and style, but is not bold.
+QWidget* VnutroSkupiny(QGroupBox* skupina);
 // Places a window at the centre of the main window, kept on the screen.
 void CentrujNadHlavnymOknom(QWidget* okno);
 // Focus on an edit with the caret at the end of its text.

@@ -1,5 +1,8 @@
 #include "widgets/TImage.h"
 
+#include "render/Obrazky.h"
+
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -7,9 +10,7 @@
 
 TImage::TImage(QWidget* rodic) : QWidget(rodic) {
     setMouseTracking(true);
-    // The surface holds as many device pixels as the screen shows, rounded up: on a HiDPI screen
-    // it is drawn twice as fine, never scaled up.
-    Platno.NastavPomer(static_cast<int>(std::ceil(devicePixelRatioF())));
+    Platno.NastavPomer(PomerObrazovky());
     // The surface starts as an opaque picture: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     Platno.PriZmene = [this](const QRect& oblast) { update(oblast); };
@@ -17,6 +18,7 @@ TImage::TImage(QWidget* rodic) : QWidget(rodic) {
 }
 
 void TImage::Zobraz(const QImage& obrazok) {
+    CakajuciObrazok.clear();
     // Kept in a format that paints without conversion and takes drawing on the surface; the data
     // is shared until either side changes it.
     const bool priehladny = obrazok.hasAlphaChannel();
@@ -26,6 +28,25 @@ void TImage::Zobraz(const QImage& obrazok) {
     // A transparent picture lets the controls beneath show through.
     setAttribute(Qt::WA_OpaquePaintEvent, !priehladny);
     update();
+}
+
+// The surface holds as many device pixels as the screen shows, rounded up: on a HiDPI screen it is
+// drawn twice as fine, and pictures come drawn twice as fine, never scaled up.
+int TImage::PomerObrazovky() const {
+    return static_cast<int>(std::ceil(devicePixelRatioF()));
+}
+
+void TImage::ZobrazObrazok(const std::string& meno) {
+    if (isVisible())
+        Zobraz(obrazky::Nacitaj(meno, PomerObrazovky()));
+    else
+        CakajuciObrazok = meno;
+}
+
+void TImage::showEvent(QShowEvent* udalost) {
+    QWidget::showEvent(udalost);
+    // Before the first paint, so the picture's transparency decides what is painted beneath.
+    if (!CakajuciObrazok.empty()) Zobraz(obrazky::Nacitaj(CakajuciObrazok, PomerObrazovky()));
 }
 
 void TImage::paintEvent(QPaintEvent* udalost) {
@@ -57,12 +78,31 @@ void TImage::mouseReleaseEvent(QMouseEvent* udalost) {
 
 void TImage::mouseMoveEvent(QMouseEvent* udalost) {
     const QPoint bod = udalost->position().toPoint();
+    PodMysou = rect().contains(bod);
     emit MouseMove(bod.x(), bod.y());
 }
 
 void TImage::enterEvent(QEnterEvent*) {
+    PodMysou = true;
     emit MouseEnter();
 }
 void TImage::leaveEvent(QEvent*) {
+    PodMysou = false;
     emit MouseLeave();
+}
+
+void TImage::Opusti() {
+    if (!PodMysou) return;
+    PodMysou = false;
+    emit MouseLeave();
+}
+
+// The toolkit reports no leave to a control hidden under the pointer, nor to one that its window
+// carries away from the pointer, when the pointer is then outside the window: without these a
+// picture button would show its hover picture the next time it appears.
+void TImage::hideEvent(QHideEvent*) {
+    Opusti();
+}
+void TImage::moveEvent(QMoveEvent*) {
+    if (PodMysou && !rect().contains(mapFromGlobal(QCursor::pos()))) Opusti();
 }

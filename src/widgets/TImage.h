@@ -4,6 +4,7 @@
 #include "render/TPlatno.h"
 
 #include <QWidget>
+#include <string>
 
 class TImage : public QWidget {
     Q_OBJECT
@@ -13,6 +14,9 @@ class TImage : public QWidget {
     TPlatno Platno;
     // Shows a copy of a picture (the surface takes its size; the control keeps its own).
     void Zobraz(const QImage& obrazok);
+    // Shows the store's picture of that name: at once if the control is visible, else when it is
+    // first shown, so that a picture nobody sees is never decoded.
+    void ZobrazObrazok(const std::string& meno);
 
   signals:
     void MouseDown(Qt::MouseButton tlacidlo, int x, int y);
@@ -23,13 +27,23 @@ class TImage : public QWidget {
     void Click();
 
   protected:
+    void showEvent(QShowEvent* udalost) override;
     void paintEvent(QPaintEvent* udalost) override;
     void mousePressEvent(QMouseEvent* udalost) override;
     void mouseReleaseEvent(QMouseEvent* udalost) override;
     void mouseMoveEvent(QMouseEvent* udalost) override;
     void enterEvent(QEnterEvent* udalost) override;
     void leaveEvent(QEvent* udalost) override;
+    void hideEvent(QHideEvent* udalost) override;
+    void moveEvent(QMoveEvent* udalost) override;
 
   private:
+    // Device pixels to a pixel on the control's screen, rounded up.
+    int PomerObrazovky() const;
+    // Reports MouseLeave once when the pointer was over the control.
+    void Opusti();
+
     bool Stlacene = false;
+    std::string CakajuciObrazok; // the store's picture to show when the control is shown
+    bool PodMysou = false;
 };

@@ -4,20 +4,20 @@
 #include "widgets/TImage.h"
 
 TTlacidlo::TTlacidlo(TImage* I, const std::string& Obr, const std::string& ObrH)
-    : Image(I), Obrazok(obrazky::Nacitaj(Obr, I->Platno.Pomer)),
-      ObrazokHover(obrazky::Nacitaj(ObrH, I->Platno.Pomer)) {
-    Image->resize(Obrazok.deviceIndependentSize().toSize());
-    Image->Zobraz(Obrazok);
+    : Image(I), Obrazok(Obr), ObrazokHover(ObrH) {
+    obrazky::Najdi(ObrazokHover); // an unknown name fails here, not at the first hover
+    Image->resize(obrazky::Velkost(Obrazok));
+    Image->ZobrazObrazok(Obrazok);
 }
 
 void TTlacidlo::Hover() {
     if (UkazujeHover) return;
     UkazujeHover = true;
-    Image->Zobraz(ObrazokHover);
+    Image->ZobrazObrazok(ObrazokHover);
 }
 
 void TTlacidlo::Left() {
     if (!UkazujeHover) return;
     UkazujeHover = false;
-    Image->Zobraz(Obrazok);
+    Image->ZobrazObrazok(Obrazok);
 }

@@ -51,7 +51,20 @@ TEST_F(Obrazky, AnUnknownNameIsAnError) {
     for (const char* meno : {"pozadie0", "pozadie10", "Koniec", "", "ikona"}) {
         EXPECT_THROW(obrazky::Nacitaj(meno), std::out_of_range) << meno;
         EXPECT_THROW(obrazky::Najdi(meno), std::out_of_range) << meno;
+        EXPECT_THROW(obrazky::Velkost(meno), std::out_of_range) << meno;
     }
+}
+
+// A picture is decoded once and kept: every later lookup shares the same pixels. Its size is known
+// from the header alone.
+TEST_F(Obrazky, EachPictureIsDecodedOnceAndItsSizeIsKnownBeforehand) {
+    for (const std::string& meno : MENA) {
+        const QSize velkost = obrazky::Velkost(meno);
+        const QImage prvy = obrazky::Nacitaj(meno);
+        EXPECT_EQ(velkost, prvy.size()) << meno;
+        EXPECT_EQ(obrazky::Nacitaj(meno).cacheKey(), prvy.cacheKey()) << meno;
+    }
+    EXPECT_EQ(obrazky::Dekodovane(), MENA);
 }
 
 double Jas(QRgb p) {
@@ -178,16 +191,19 @@ class Tlacidlo : public Obrazky {
     TImage obraz;
 };
 
-TEST_F(Tlacidlo, TakesTheSizeOfItsNormalPictureAndShowsIt) {
+TEST_F(Tlacidlo, TakesTheSizeOfItsNormalPictureAndShowsItOnceTheControlIsShown) {
     obraz.setGeometry(16, 12, 106, 34);
     TTlacidlo tlacidlo(&obraz, "jeden_hrac", "jeden_hrac_nad");
     EXPECT_EQ(obraz.size(), QSize(120, 32));
     EXPECT_EQ(obraz.pos(), QPoint(16, 12));
+    EXPECT_TRUE(obraz.Platno.Obraz.isNull()) << "a control nobody sees needs no picture yet";
+    obraz.show();
     EXPECT_EQ(obraz.Platno.Obraz.convertToFormat(QImage::Format_ARGB32),
               obrazky::Nacitaj("jeden_hrac").convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(Tlacidlo, HoverAndLeaveSwapThePictureOnceEach) {
+    obraz.show();
     TTlacidlo tlacidlo(&obraz, "koniec", "koniec_nad");
     const qint64 normalny = obraz.Platno.Obraz.cacheKey();
     tlacidlo.Left(); // never hovered: nothing to restore

@@ -11,9 +11,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -273,6 +275,102 @@ TEST_F(PlochaTest, EachStepOfADelayedLineWaitsAtLeastFiveMilliseconds) {
     const auto zaciatok = std::chrono::steady_clock::now();
     plocha.KresliCiaru(0, 0, 4, 0, true);
     EXPECT_GE(std::chrono::steady_clock::now() - zaciatok, std::chrono::milliseconds(4 * 5));
+}
+
+// A clock that moves only when something takes time: a sleep moves it to its deadline (the first
+// sleep of every step wakes halfway, as a signal would wake it), a repaint by a slow display's
+// 3 ms. Every step's deadline must be its start plus the stroke's one delay, and nothing may be
+// drawn before the deadline.
+class CakanieAnimacie : public PlochaTest {
+  protected:
+    using Cas = animacia::Hodiny::time_point;
+    static constexpr auto PREKRESLENIE = std::chrono::milliseconds(3);
+
+    void SetUp() override {
+        PlochaTest::SetUp();
+        plocha.NastavenieAnimacie = true;
+        povodneTeraz = animacia::Teraz;
+        povodneSpiDo = animacia::SpiDo;
+        animacia::Teraz = [this] { return teraz; };
+        animacia::SpiDo = [this](Cas kedy) {
+            terminy.push_back(kedy);
+            const bool prvy = terminy.size() == 1 || terminy[terminy.size() - 2] != kedy;
+            teraz = prvy ? teraz + (kedy - teraz) / 2 : kedy;
+        };
+        platno.Prekresli();
+        platno.PriPrekresleni = [this](const QRect&) {
+            kroky.push_back({teraz, terminy.size()});
+            teraz += PREKRESLENIE;
+        };
+    }
+    void TearDown() override {
+        animacia::Teraz = povodneTeraz;
+        animacia::SpiDo = povodneSpiDo;
+    }
+
+    // The delays 5..14 ms the generator gives after seeding, one per stroke or ring.
+    static std::vector<int> Oneskorenia(uint32_t semienko, int pocet) {
+        nahoda::Nasej(semienko);
+        std::vector<int> d;
+        for (int i = 0; i < pocet; ++i) d.push_back(nahoda::Random(10) + 5);
+        nahoda::Nasej(semienko);
+        return d;
+    }
+
+    // Checks every step against its deadline; `dlzky` are the steps of each stroke in order.
+    void OverKroky(const std::vector<int>& oneskorenia, const std::vector<size_t>& dlzky) {
+        size_t krok = 0, spanky = 0;
+        Cas zaciatok = Cas{};
+        for (size_t tah = 0; tah < dlzky.size(); ++tah) {
+            for (size_t i = 0; i < dlzky[tah]; ++i, ++krok) {
+                ASSERT_LT(krok, kroky.size());
+                const Cas termin = zaciatok + std::chrono::milliseconds(oneskorenia[tah]);
+                // Two sleeps per step, both to the same deadline: the first woke early.
+                ASSERT_EQ(kroky[krok].spankyPred, spanky + 2) << "step " << krok;
+                EXPECT_EQ(terminy[spanky], termin) << "step " << krok;
+                EXPECT_EQ(terminy[spanky + 1], termin) << "step " << krok;
+                EXPECT_EQ(kroky[krok].cas, termin) << "drawn before or after its deadline, step " << krok;
+                spanky += 2;
+                zaciatok = kroky[krok].cas + PREKRESLENIE;
+            }
+        }
+        EXPECT_EQ(kroky.size(), krok);
+        EXPECT_EQ(terminy.size(), spanky);
+    }
+
+    struct Krok {
+        Cas cas;           // the clock when the step's repaint came
+        size_t spankyPred; // sleeps asked for before it
+    };
+    Cas teraz{};
+    std::vector<Cas> terminy;
+    std::vector<Krok> kroky;
+    std::function<Cas()> povodneTeraz;
+    std::function<void(Cas)> povodneSpiDo;
+};
+
+TEST_F(CakanieAnimacie, EachStepOfAnXWaitsForItsStrokesDelayFromTheStepsStart) {
+    const auto d = Oneskorenia(11, 2);
+    plocha.Kresli(3, 2, true);
+    OverKroky(d, {14, 14});
+}
+
+TEST_F(CakanieAnimacie, EachDotOfAnOWaitsForTheRingsDelayFromTheDotsStart) {
+    const auto d = Oneskorenia(12, 1);
+    plocha.Kresli(3, 2, false);
+    OverKroky(d, {45});
+}
+
+TEST_F(CakanieAnimacie, TheStrikeThroughNeitherSleepsNorReadsTheClock) {
+    int citania = 0;
+    animacia::Teraz = [&] {
+        ++citania;
+        return teraz;
+    };
+    plocha.Preskrtni(10, 5, 14, 9);
+    EXPECT_EQ(kroky.size(), 96u);
+    EXPECT_TRUE(terminy.empty());
+    EXPECT_EQ(citania, 0);
 }
 
 TEST_F(PlochaTest, VerticalStrikeStepsOnlyDownTheColumn) {

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -191,6 +192,69 @@ TEST_F(Nastavenia, UnreadableFileChangesNothing) {
     ASSERT_EQ(mkfifo(Subor.c_str(), 0600), 0); // nobody writes: must not hang
     NacitajNastavenia(Subor);
     EXPECT_EQ(Zachyt(), INY);
+}
+
+// A file that is there but is not read keeps what it holds: saving reports a failure instead of
+// replacing it with settings that never came from it, until a load reads the name again.
+TEST_F(Nastavenia, AFileThatWasNotReadIsNeverReplaced) {
+    Nastav(INY);
+    ASSERT_EQ(mkfifo(Subor.c_str(), 0600), 0);
+    EXPECT_FALSE(NacitajNastavenia(Subor));
+    EXPECT_FALSE(UlozNastavenia(Subor));
+    EXPECT_TRUE(fs::is_fifo(Subor));
+    fs::remove(Subor);
+
+    const std::string velky = "nick = moj;\n" + std::string(2 << 20, '#');
+    ZapisSubor(velky);
+    EXPECT_FALSE(NacitajNastavenia(Subor));
+    EXPECT_FALSE(UlozNastavenia(Subor));
+    EXPECT_EQ(CitajSubor(), velky);
+    EXPECT_EQ(Zachyt(), INY);
+    EXPECT_TRUE(OstatneSubory().empty());
+
+    fs::remove(Subor);
+    EXPECT_TRUE(NacitajNastavenia(Subor)) << "a missing file is no failure";
+    EXPECT_TRUE(UlozNastavenia(Subor));
+    Nastav(POCIATOCNY);
+    EXPECT_TRUE(NacitajNastavenia(Subor));
+    EXPECT_EQ(Zachyt(), INY);
+    EXPECT_TRUE(UlozNastavenia(Subor)) << "a file that was read is written";
+}
+
+// Root reads every file, so the load and the save run as an ordinary user in a child process.
+TEST_F(Nastavenia, AFileWithoutReadPermissionIsNeverReplaced) {
+    const std::string obsah = "nick = moj;\npozadie = 5;\n";
+    ZapisSubor(obsah);
+    fs::permissions(Subor, fs::perms::none);
+    fs::permissions(Adresar, fs::perms::all); // the ordinary user may create and rename files here
+    const pid_t dieta = fork();
+    ASSERT_NE(dieta, -1);
+    if (dieta == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        const bool nacitane = NacitajNastavenia(Subor);
+        const bool ulozene = UlozNastavenia(Subor);
+        _exit(nacitane ? 2 : ulozene ? 1 : 0);
+    }
+    int stav = 0;
+    ASSERT_EQ(waitpid(dieta, &stav, 0), dieta);
+    ASSERT_TRUE(WIFEXITED(stav));
+    EXPECT_EQ(WEXITSTATUS(stav), 0) << "2: the file was read, 1: it was replaced, 3: no ordinary user";
+    fs::permissions(Subor, fs::perms::owner_read);
+    EXPECT_EQ(CitajSubor(), obsah);
+    EXPECT_TRUE(OstatneSubory().empty());
+}
+
+// -2 is the lookup's missing value: written in the file it changes no setting.
+TEST_F(Nastavenia, MinusTwoIsAMissingValue) {
+    Stav ocakavany = INY;
+    ocakavany.Nick = ocakavany.PortVytvorit = ocakavany.IpAdresaPripojit = ocakavany.PortPripojit = "";
+    for (const char* kluc : {"krivost", "animacie", "farebnost", "vypisovat_tah", "oznamovat_vyhru",
+                             "pozadie", "farba_x", "farba_o", "farba_preskrtnutie"}) {
+        Nastav(INY);
+        Nacitaj(std::string(kluc) + " = -2;");
+        EXPECT_EQ(Zachyt(), ocakavany) << kluc;
+    }
+    EXPECT_EQ(NajdiHodnotuInt("farba_x = -2;", "farba_x"), -2);
 }
 
 struct PripadKrivosti {

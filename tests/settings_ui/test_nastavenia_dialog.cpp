@@ -101,15 +101,9 @@ TEST_F(Dialog, ControlsStandWhereTheyBelongWithTheirTexts) {
              {form.ImagePresk, {15, 280, 32, 32}, "Farba pre preškrtnutie symbolov."},
              {form.ButtonPresk, {115, 280, 75, 25}, "<- Nastaviť"},
          }) {
-        if (auto* box = qobject_cast<QCheckBox*>(o.Widget)) {
-            // a check box may be wider, so that its whole text shows
-            EXPECT_EQ(box->pos(), o.Miesto.topLeft()) << o.Text;
-            EXPECT_EQ(box->height(), o.Miesto.height()) << o.Text;
-            EXPECT_GE(box->width(), std::max(o.Miesto.width(), box->sizeHint().width())) << o.Text;
-            EXPECT_LE(box->geometry().right(), box->parentWidget()->width() - 4) << o.Text;
-        } else {
-            EXPECT_EQ(o.Widget->geometry(), o.Miesto) << o.Text;
-        }
+        // Inside a group, positions are taken in the area within its frame (tested with every dialog's
+        // groups in the look tests).
+        EXPECT_EQ(o.Widget->geometry(), o.Miesto) << o.Text;
         EXPECT_EQ(text(o.Widget), QString::fromUtf8(o.Text));
     }
     struct Popis {
@@ -126,7 +120,7 @@ TEST_F(Dialog, ControlsStandWhereTheyBelongWithTheirTexts) {
                                              {form.LabelPresk, {15, 264}, "Preškrtnutie:"}}) {
         EXPECT_EQ(p.Label->pos(), p.Miesto) << p.Text;
         EXPECT_EQ(p.Label->text(), QString::fromUtf8(p.Text));
-        EXPECT_EQ(p.Label->parentWidget(), form.GroupBoxFarby);
+        EXPECT_EQ(p.Label->parentWidget()->parentWidget(), form.GroupBoxFarby);
         // the whole text is visible in the label
         EXPECT_GE(p.Label->width(), p.Label->fontMetrics().horizontalAdvance(p.Label->text())) << p.Text;
     }

@@ -14,6 +14,7 @@ void OknaTest::SetUp() {
     povodny = QDir::currentPath();
     ASSERT_TRUE(priecinok.isValid());
     QDir::setCurrent(priecinok.path());
+    PripravPriecinok();
     VytvorOkna();
     MainForm->show();
     Hra->NastavAnimacie(false);

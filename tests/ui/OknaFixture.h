@@ -16,6 +16,8 @@ class OknaTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs in the empty working directory before the windows are made and the settings file is read.
+    virtual void PripravPriecinok() {}
 
     // A left click in the middle of a board cell.
     void KlikNaPolicko(int stlpec, int riadok);

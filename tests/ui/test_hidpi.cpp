@@ -44,27 +44,28 @@ TEST_F(HiDpiOkna, TheBoardIsShownDevicePixelForDevicePixel) {
     EXPECT_EQ(obrazovka, platno);
 }
 
+// Every button of the menu, in its normal and its hover look.
 TEST_F(HiDpiOkna, PictureButtonsShowTheFinePicturesAtTheSizeOfTheNormalOnes) {
     const std::pair<TTlacidlo*, const char*> tlacidla[] = {{TlJedenHrac, "jeden_hrac"},
                                                            {TlDvajaHraci, "dvaja_hraci"},
                                                            {TlSietovaHra, "sietova_hra"},
                                                            {TlNastavenia, "nastavenia"},
                                                            {TlOhre, "o_hre"},
-                                                           {TlKoniec, "koniec"},
-                                                           {TlChat, "chat"},
-                                                           {TlOdpojitSa, "odpojit_sa"},
-                                                           {TlSpustitHru, "spustit_hru"},
-                                                           {TlNovaPlocha, "nova_plocha"},
-                                                           {TlSkoncitHru, "skoncit_hru"}};
-    for (auto [tlacidlo, meno] : tlacidla) {
-        const QImage normalny = obrazky::Nacitaj(meno), jemny = obrazky::Nacitaj(meno, 2);
-        EXPECT_EQ(tlacidlo->Image->size(), normalny.size()) << meno;
+                                                           {TlKoniec, "koniec"}};
+    auto ukazuje = [](TTlacidlo* tlacidlo, const std::string& meno) {
         const QImage& ukazany = tlacidlo->Image->Platno.Obraz;
         EXPECT_EQ(ukazany.devicePixelRatio(), 2.0) << meno;
         EXPECT_EQ(ukazany.convertToFormat(QImage::Format_ARGB32),
-                  jemny.convertToFormat(QImage::Format_ARGB32))
+                  obrazky::Nacitaj(meno, 2).convertToFormat(QImage::Format_ARGB32))
             << meno;
-        EXPECT_EQ(tlacidlo->ObrazokHover.devicePixelRatio(), 2.0) << meno;
+    };
+    for (auto [tlacidlo, meno] : tlacidla) {
+        ASSERT_TRUE(tlacidlo->Image->isVisible()) << meno;
+        EXPECT_EQ(tlacidlo->Image->size(), obrazky::Nacitaj(meno).size()) << meno;
+        ukazuje(tlacidlo, meno);
+        tlacidlo->Hover();
+        ukazuje(tlacidlo, std::string(meno) + "_nad");
+        tlacidlo->Left();
     }
 }
 

@@ -5,17 +5,23 @@
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
 
+#include "render/Obrazky.h"
 #include "ui/QtHlasky.h"
 #include "widgets/TTlacidlo.h"
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 using Mena = std::set<std::string>;
 
@@ -23,6 +29,10 @@ namespace {
 const Mena HLAVNE_MENU{"Jeden hráč", "Dvaja hráči", "Sieťová hra", "Nastavenia", "O hre", "Koniec"};
 const Mena MENU_HRY{"Nová plocha", "Skončiť hru", "Koniec"};
 const Mena MENU_SIETE{"Spustiť hru", "Chat", "Odpojiť sa", "Koniec"};
+
+bool Ukazuje(TImage* i, const std::string& obrazok) {
+    return i->Platno.Obraz == obrazky::Nacitaj(obrazok).convertToFormat(i->Platno.Obraz.format());
+}
 } // namespace
 
 TEST_F(OknaTest, StartsOnTheDefaultBoardWithTheMainMenu) {
@@ -128,7 +138,36 @@ TEST_F(OknaTest, ClosingAsksOnlyWhenAGameWasChosenAndSavesOnEveryCloseThatGoesTh
 TEST_F(OknaTest, ClosingFromTheMenuAsksNothing) {
     EXPECT_TRUE(MainForm->close());
     EXPECT_TRUE(hlasky.Zaznamy.empty());
+    EXPECT_TRUE(QFile::exists("nastavenia.cfg")) << "a missing file is written";
 }
+
+// A settings file that was there but not read at start-up is left as it is on closing, and the
+// user is told that the settings were not saved.
+class NeprecitanySubor : public OknaTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void PripravPriecinok() override {
+        if (GetParam())
+            ASSERT_EQ(mkfifo("nastavenia.cfg", 0600), 0);
+        else
+            std::ofstream("nastavenia.cfg", std::ios::binary) << VELKY;
+    }
+    const std::string VELKY = "nick = moj;\n" + std::string(2 << 20, '#');
+};
+
+TEST_P(NeprecitanySubor, StaysAsItIsAndClosingSaysSo) {
+    EXPECT_TRUE(MainForm->close());
+    EXPECT_EQ(hlasky.Zaznamy, (std::vector<SkriptovaneHlasky::Zaznam>{
+                                  {hlasky::Druh::Varovanie, "Nastavenia sa nepodarilo uložiť."}}));
+    if (GetParam()) {
+        EXPECT_TRUE(std::filesystem::is_fifo("nastavenia.cfg"));
+    } else {
+        std::ifstream subor("nastavenia.cfg", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(subor), {}), VELKY);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Subory, NeprecitanySubor, ::testing::Values(true, false),
+                         [](const auto& i) { return std::string(i.param ? "Fifo" : "Over1MiB"); });
 
 TEST_F(OknaTest, AboutBoxAndSettingsOpenWithoutBlocking) {
     Stlac(MainForm->ImageOhre);
@@ -179,26 +218,104 @@ TEST(QtHlasky, BoxesAreCaptionedWithTheTitleAndAnswerInSlovak) {
 }
 
 TEST_F(OknaTest, ButtonsShowTheirHoverPictureOnMoveOrEntryAndTheNormalOneOnLeaving) {
-    auto ukazuje = [](TImage* i, const QImage& obrazok) {
-        return i->Platno.Obraz == obrazok.convertToFormat(i->Platno.Obraz.format());
-    };
     // Picture buttons take their normal picture's size, whatever their designed size was.
-    EXPECT_EQ(MainForm->ImageJedenHrac->size(), TlJedenHrac->Obrazok.size());
-    EXPECT_TRUE(ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
+    EXPECT_EQ(MainForm->ImageJedenHrac->size(), obrazky::Nacitaj(TlJedenHrac->Obrazok).size());
+    EXPECT_TRUE(Ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
 
     QTest::mouseMove(MainForm->ImageJedenHrac, QPoint(5, 5));
-    EXPECT_TRUE(ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->ObrazokHover))
+    EXPECT_TRUE(Ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->ObrazokHover))
         << "hover follows mouse movement";
     QEvent odchod(QEvent::Leave);
     QCoreApplication::sendEvent(MainForm->ImageJedenHrac, &odchod);
-    EXPECT_TRUE(ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
+    EXPECT_TRUE(Ukazuje(MainForm->ImageJedenHrac, TlJedenHrac->Obrazok));
 
     // The quit button changes on entry; movement alone does not switch it.
     QMouseEvent pohyb(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(MainForm->ImageKoniec, &pohyb);
-    EXPECT_TRUE(ukazuje(MainForm->ImageKoniec, TlKoniec->Obrazok));
+    EXPECT_TRUE(Ukazuje(MainForm->ImageKoniec, TlKoniec->Obrazok));
     QEnterEvent prichod(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
     QCoreApplication::sendEvent(MainForm->ImageKoniec, &prichod);
-    EXPECT_TRUE(ukazuje(MainForm->ImageKoniec, TlKoniec->ObrazokHover));
+    EXPECT_TRUE(Ukazuje(MainForm->ImageKoniec, TlKoniec->ObrazokHover));
+}
+
+TEST_F(OknaTest, HoverPicturesNeverStickWhenTheButtonIsHiddenOrCarriedAwayFromThePointer) {
+    // A finished large board in the new-board mode ends without a question.
+    ZacniHru(2, TVelkost::Velka, true);
+    for (int i = 0; i < 4; ++i) {
+        KlikNaPolicko(i, 5);
+        KlikNaPolicko(i, 6);
+    }
+    KlikNaPolicko(4, 5);
+    ASSERT_FALSE(Hra->HraSa);
+
+    TImage* skoncit = MainForm->ImageSkoncitHru;
+    QWindow* okno = MainForm->windowHandle();
+    const QPoint nad = skoncit->mapTo(MainForm, skoncit->rect().center());
+    QCursor::setPos(MainForm->mapToGlobal(nad));
+    QTest::mouseMove(okno, nad);
+    ASSERT_TRUE(Ukazuje(skoncit, TlSkoncitHru->ObrazokHover));
+    QTest::mouseClick(okno, Qt::LeftButton, {}, nad);
+    ASSERT_EQ(TypHry, 0) << "the game ended";
+    ASSERT_EQ(MainForm->size(), QSize(720, 552));
+    // The pointer goes on to the menu, away from where the button will appear again.
+    QCursor::setPos(MainForm->mapToGlobal(QPoint(300, 300)));
+
+    ZacniHru(2, TVelkost::Velka, true);
+    ASSERT_TRUE(skoncit->isVisible());
+    EXPECT_TRUE(Ukazuje(skoncit, TlSkoncitHru->Obrazok)) << "the pointer is no longer over it";
+
+    // The quit button, anchored to the bottom right, moves away when the window grows beneath a
+    // still pointer.
+    hlasky.Odpovedz(true);
+    Stlac(skoncit);
+    TImage* koniec = MainForm->ImageKoniec;
+    const QPoint naKonci = koniec->mapTo(MainForm, koniec->rect().center());
+    QCursor::setPos(MainForm->mapToGlobal(naKonci));
+    QTest::mouseMove(okno, naKonci);
+    ASSERT_TRUE(Ukazuje(koniec, TlKoniec->ObrazokHover));
+    NastavOkno(40, 28);
+    ASSERT_FALSE(koniec->geometry().contains(MainForm->mapFromGlobal(QCursor::pos())));
+    EXPECT_TRUE(Ukazuje(koniec, TlKoniec->Obrazok));
+}
+
+// Start-up decodes only what the first window shows, the background and the six menu pictures; any
+// other picture is decoded when it is first shown. The store belongs to the process, so this runs
+// in a fresh one where no other test has decoded anything.
+TEST(Start, DecodesOnlyThePicturesTheWindowShows) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto beh = [] {
+        SkriptovaneHlasky hlasky;
+        QTemporaryDir priecinok;
+        QDir::setCurrent(priecinok.path());
+        std::vector<std::string> ocakavane{"pozadie3",   "dvaja_hraci", "jeden_hrac", "koniec",
+                                           "nastavenia", "o_hre",       "sietova_hra"};
+        std::string chyby;
+        auto over = [&](const char* kedy) {
+            std::string dekodovane;
+            for (const std::string& m : obrazky::Dekodovane()) dekodovane += m + " ";
+            std::string cakane;
+            for (const std::string& m : ocakavane) cakane += m + " ";
+            if (dekodovane != cakane)
+                chyby += std::string(kedy) + ": " + dekodovane + "instead of " + cakane + "\n";
+        };
+        VytvorOkna();
+        MainForm->show();
+        QApplication::processEvents();
+        over("after start-up");
+
+        QTest::mouseMove(MainForm->ImageJedenHrac, QPoint(5, 5));
+        ocakavane.insert(ocakavane.begin() + 3, "jeden_hrac_nad");
+        over("after a hover");
+
+        TypHry = 2;
+        SpustiHru(TVelkost::Velka, false);
+        QApplication::processEvents();
+        ocakavane.insert(std::find(ocakavane.begin(), ocakavane.end(), "o_hre"), "nova_plocha");
+        ocakavane.push_back("skoncit_hru");
+        over("after a game was started");
+        std::fputs(chyby.c_str(), stderr);
+        std::_Exit(chyby.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(beh(), ::testing::ExitedWithCode(0), "");
 }

@@ -20,13 +20,14 @@ constexpr const char* PRIPAJANIE_ZLYHALO = "Nepodarilo sa pripojiť na server!";
 
 TPripojitForm::TPripojitForm(QWidget* rodic) : TSietoveOkno(rodic, "Pripojiť sa", 231, VYSKA_NECINNE, true) {
     GroupBoxPripojit = NovaSkupina(" Pripojiť sa ", {8, 8, 216, 176});
-    LabelNick = NovyStitok(GroupBoxPripojit, "Nick:", {14, 24});
-    EditNick = NovyRiadok(GroupBoxPripojit, "Nick", 20, {78, 16, 120, 21});
-    LabelIp = NovyStitok(GroupBoxPripojit, "IP adresa:", {14, 56});
-    EditIp = NovyRiadok(GroupBoxPripojit, "IP adresa", 15, {78, 49, 120, 21});
-    LabelPort = NovyStitok(GroupBoxPripojit, "Port:", {14, 87});
-    EditPort = NovyRiadok(GroupBoxPripojit, "Port", 5, {78, 80, 120, 21});
-    ButtonPripojit = NoveTlacidlo(GroupBoxPripojit, "Pripojiť sa", {70, 120, 75, 25});
+    QWidget* vnutro = VnutroSkupiny(GroupBoxPripojit);
+    LabelNick = NovyStitok(vnutro, "Nick:", {14, 24});
+    EditNick = NovyRiadok(vnutro, "Nick", 20, {78, 16, 120, 21});
+    LabelIp = NovyStitok(vnutro, "IP adresa:", {14, 56});
+    EditIp = NovyRiadok(vnutro, "IP adresa", 15, {78, 49, 120, 21});
+    LabelPort = NovyStitok(vnutro, "Port:", {14, 87});
+    EditPort = NovyRiadok(vnutro, "Port", 5, {78, 80, 120, 21});
+    ButtonPripojit = NoveTlacidlo(vnutro, "Pripojiť sa", {70, 120, 75, 25});
     LabelHlaska = NovyStitok(this, "Pripájam sa na server, prosím čakajte...", {8, 192});
     connect(ButtonPripojit, &QPushButton::clicked, this, &TPripojitForm::ButtonPripojitClick);
     for (QLineEdit* e : {EditNick, EditIp, EditPort}) SledujEnter(e);

@@ -10,8 +10,9 @@ TSietovaHraForm* SietovaHraForm = nullptr;
 
 TSietovaHraForm::TSietovaHraForm(QWidget* rodic) : TOkno(rodic, "Sieťová hra", 177, 146) {
     GroupBoxSietovaHra = NovaSkupina(" Sieťová hra ", {8, 8, 160, 128});
-    ButtonVytvorit = NoveTlacidlo(GroupBoxSietovaHra, "Vytvoriť server", {30, 24, 91, 25});
-    ButtonPripojit = NoveTlacidlo(GroupBoxSietovaHra, "Pripojiť sa", {30, 56, 91, 25});
+    QWidget* vnutro = VnutroSkupiny(GroupBoxSietovaHra);
+    ButtonVytvorit = NoveTlacidlo(vnutro, "Vytvoriť server", {30, 24, 91, 25});
+    ButtonPripojit = NoveTlacidlo(vnutro, "Pripojiť sa", {30, 56, 91, 25});
     connect(ButtonVytvorit, &QPushButton::clicked, this, &TSietovaHraForm::ButtonVytvoritClick);
     connect(ButtonPripojit, &QPushButton::clicked, this, &TSietovaHraForm::ButtonPripojitClick);
 }

@@ -20,12 +20,13 @@ constexpr const char* SERVER_ZLYHAL = "Nepodarilo sa vytvoriť server!";
 TVytvoritServerForm::TVytvoritServerForm(QWidget* rodic)
     : TSietoveOkno(rodic, "Vytvoriť server", 216, 170, false) {
     GroupBoxVytvorit = NovaSkupina(" Vytvoriť server ", {8, 8, 200, 152});
-    LabelNick = NovyStitok(GroupBoxVytvorit, "Nick:", {14, 23});
-    EditNick = NovyRiadok(GroupBoxVytvorit, "Nick", 20, {54, 16, 128, 21});
-    LabelPort = NovyStitok(GroupBoxVytvorit, "Port:", {14, 54});
-    EditPort = NovyRiadok(GroupBoxVytvorit, "Port", 5, {54, 47, 128, 21});
-    ButtonVytvorit = NoveTlacidlo(GroupBoxVytvorit, "Vytvoriť", {14, 88, 83, 25});
-    ButtonZrusit = NoveTlacidlo(GroupBoxVytvorit, "Zrušiť server", {102, 88, 83, 25});
+    QWidget* vnutro = VnutroSkupiny(GroupBoxVytvorit);
+    LabelNick = NovyStitok(vnutro, "Nick:", {14, 23});
+    EditNick = NovyRiadok(vnutro, "Nick", 20, {54, 16, 128, 21});
+    LabelPort = NovyStitok(vnutro, "Port:", {14, 54});
+    EditPort = NovyRiadok(vnutro, "Port", 5, {54, 47, 128, 21});
+    ButtonVytvorit = NoveTlacidlo(vnutro, "Vytvoriť", {14, 88, 83, 25});
+    ButtonZrusit = NoveTlacidlo(vnutro, "Zrušiť server", {102, 88, 83, 25});
     connect(ButtonVytvorit, &QPushButton::clicked, this, &TVytvoritServerForm::ButtonVytvoritClick);
     connect(ButtonZrusit, &QPushButton::clicked, this, &TVytvoritServerForm::ButtonZrusitClick);
     SledujEnter(EditNick);
