@@ -70,7 +70,8 @@ void TPrijemSprav::Uprav() {
                 return;
             }
             if (k == n) {
-                FMozna = k;
+                // A whole segment or more may be the first part of a longer message.
+                (k < JEDEN_SEGMENT ? FCela : FMozna) = k;
                 return;
             }
             // A start cut short waits for its rest like any part of a group.

@@ -8,13 +8,18 @@
 // by its text. A message then ends
 //   - after a group with "=" padding, or
 //   - where the next message start follows a whole group, or
-//   - when the text received so far ends with a whole group and nothing more has come for USTALENIE
-//     (a message of 3k bytes has no padding and may be the last one sent; a peer writes each message
-//     at once, so its parts do not lag behind). Text that stops inside a group, or inside what may be
-//     the next start, always waits for its rest.
+//   - where the text received so far ends with a whole group and nothing more is queued: at once when
+//     the message is shorter than JEDEN_SEGMENT, else once nothing more has come for USTALENIE.
+// Why the length decides: a peer writes each message with one send() on a socket without Nagle's
+// delay, so a message shorter than the smallest segment arrives in one piece; only a longer one (a
+// long chat line) can arrive in parts, and its first part is then at least one whole segment.
+// Text that stops inside a group, or inside what may be the next start, always waits for its rest.
 // Text that cannot begin or continue a message (not Base64, binary, a start that is not a tag, a
 // message longer than NAJDLHSIA_SPRAVA) is dropped up to the next recognised start, so the buffer
 // never holds more than one unfinished message besides what the last read brought.
+//
+// The owner adds every byte that is queued on the socket before it asks for a message: a short
+// message is taken as whole as soon as it ends the text, so its rest must not be left in the kernel.
 
 #include <array>
 #include <chrono>
@@ -31,7 +36,10 @@ class TPrijemSprav {
     // Well above the largest legal message: a chat of 1000 characters of four UTF-8 bytes each plus
     // its tag is 4005 bytes, 5340 characters of Base64.
     static constexpr std::size_t NAJDLHSIA_SPRAVA = 16384;
-    static constexpr std::chrono::milliseconds USTALENIE{100};
+    // The smallest segment every TCP/IPv4 host must accept (RFC 1122); real paths carry larger ones.
+    static constexpr std::size_t JEDEN_SEGMENT = 536;
+    // The parts of one long message come at most 300 ms apart; a margin above that for a busy peer.
+    static constexpr std::chrono::milliseconds USTALENIE{500};
 
     // The wire text of each bare tag under the connection key. Until they are known nothing is a
     // message.
@@ -42,7 +50,7 @@ class TPrijemSprav {
     void UkonciPrud() { FUkonceny = true; }
     // A whole message can be taken at Teraz.
     bool Pripravena(Cas Teraz) const;
-    // When a message that nothing has followed yet becomes final; nullopt if none is waiting for that.
+    // When a long message that nothing has followed yet becomes final; nullopt if none waits for that.
     std::optional<Cas> Termin() const;
     // The next whole message, or empty text when none is ready.
     std::string Vyber(Cas Teraz);
@@ -60,7 +68,7 @@ class TPrijemSprav {
     std::string FText;
     std::vector<std::array<char, DLZKA_ZACIATKU>> FZaciatky;
     std::size_t FCela = 0;  // a whole message of this length starts the buffer
-    std::size_t FMozna = 0; // an unpadded message of this length that nothing follows yet
+    std::size_t FMozna = 0; // a long unpadded message of this length that nothing follows yet
     Cas FPosledne{};
     bool FUkonceny = false;
 };

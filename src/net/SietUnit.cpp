@@ -73,9 +73,14 @@ TPripojenie::TPripojenie(const std::string& PStav, const std::string& PNick, con
 
 TPripojenie::~TPripojenie() {
     ZastavVlakno();
+    ZatvorSokety();
+    if (FPrebudenie >= 0) close(FPrebudenie);
+}
+
+void TPripojenie::ZatvorSokety() {
+    if (PredZatvorenim) std::exchange(PredZatvorenim, nullptr)();
     FSock->AbortSocket();
     FKlient->AbortSocket();
-    if (FPrebudenie >= 0) close(FPrebudenie);
 }
 
 void TPripojenie::Start() {
@@ -159,8 +164,7 @@ void TPripojenie::ExecuteKlient() {
 
 void TPripojenie::Odpoj() {
     ZastavVlakno();
-    FSock->AbortSocket();
-    FKlient->AbortSocket();
+    ZatvorSokety();
     FSpojenie.store(false);
     FStav.Nastav(TRola::Ziadna);
 }
@@ -181,8 +185,10 @@ TTcpSoket* TPripojenie::DatovySoket() const {
 bool TPripojenie::Odosli(std::string_view Text) {
     TTcpSoket* soket = DatovySoket();
     // Before the key blob has arrived there is no key to send under.
-    if (!soket || FVerejna_Sifra.empty()) return false;
+    if (!soket || FVerejna_Sifra.empty() || FPrerusene) return false;
     soket->SendString(ZabalSpravu(Sukromna_Sifra, FVerejna_Sifra, Text));
+    // The next readiness check clears the socket's error; the break must outlive it.
+    if (soket->LastError() != 0) FPrerusene = true;
     return true;
 }
 
@@ -236,13 +242,37 @@ void TPripojenie::PrijmiData(std::string_view Data) {
     FPrijem.Pridaj(Data, teraz);
 }
 
+namespace {
+// A peer that floods cannot keep one step reading for ever; the rest waits for the next step.
+constexpr int NAJVIAC_CITANI_NARAZ = 16;
+} // namespace
+
+void TPripojenie::CitajCoCaka(TTcpSoket& Soket) {
+    for (int i = 0; i < NAJVIAC_CITANI_NARAZ && !FPrerusene; ++i) {
+        if (!Soket.CanRead(0)) {
+            if (Soket.LastError() != 0) FPrerusene = true;
+            return;
+        }
+        const std::string data = Soket.RecvPacket(0);
+        if (data.empty()) {
+            // Readable with nothing to read: the peer closed, or the read failed. Nothing more will
+            // come, so a message waiting for its end is final now.
+            FPrerusene = true;
+            FPrijem.UkonciPrud();
+            return;
+        }
+        PrijmiData(data);
+    }
+}
+
 bool TPripojenie::MozeCitat(int Milisekundy) {
     TTcpSoket* soket = DatovySoket();
     if (!soket) return false;
     const auto teraz = Hodiny::now();
     if (FPrijem.Pripravena(teraz)) return true;
+    if (FPrerusene) return false;
     int cakaj = std::max(Milisekundy, 0);
-    // A message that nothing has followed becomes final at its deadline even if no byte arrives.
+    // A long message that nothing has followed becomes final at its deadline even if no byte arrives.
     if (const auto termin = FPrijem.Termin()) {
         const auto zostava = std::chrono::ceil<std::chrono::milliseconds>(*termin - teraz).count();
         cakaj = static_cast<int>(std::clamp<long long>(zostava, 0, cakaj));
@@ -255,13 +285,7 @@ std::string TPripojenie::Prijat() {
     TTcpSoket* soket = DatovySoket();
     if (!soket) return {};
     const bool predKlucom = FStav.Rola() == TRola::Klient && FVerejna_Sifra.empty();
-    if (predKlucom || !FPrijem.Pripravena(Hodiny::now())) {
-        const std::string data = soket->RecvPacket(50);
-        if (!data.empty())
-            PrijmiData(data);
-        else if (soket->LastError() == ECONNRESET)
-            FPrijem.UkonciPrud();
-    }
+    CitajCoCaka(*soket);
     if (predKlucom) return {};
     const auto teraz = Hodiny::now();
     if (!FPrijem.Pripravena(teraz)) return {};
@@ -279,16 +303,20 @@ std::string TPripojenie::Prijat() {
 
     if (ZacinaNa(R, CSprava) || ZacinaNa(R, CHra) || R == COdpoj) return R;
     if (ZacinaNa(R, CNick) && FNickProtihrac.empty()) {
-        FNickProtihrac = R.substr(CNick.size());
+        FNickProtihrac = OrezNick(R.substr(CNick.size()));
         if (FStav.Rola() == TRola::Server) OdosliNick();
-        return R;
+        return std::string(CNick) + FNickProtihrac;
     }
     return {};
 }
 
 bool TPripojenie::ChybaSpojenia() const {
+    return DatovySoket() && FPrerusene && !FPrijem.Pripravena(Hodiny::now());
+}
+
+int TPripojenie::DatovyDeskriptor() const {
     const TTcpSoket* soket = DatovySoket();
-    return soket && soket->LastError() != 0;
+    return soket ? soket->Handle() : -1;
 }
 
 bool TPripojenie::Pise() {

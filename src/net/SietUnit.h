@@ -7,16 +7,20 @@
 // user-interface thread, and the socket objects are touched there only once FSpojenie is true or after
 // Odpoj: before that they belong to the worker.
 //
-// How the main window polls, once per timer tick (every 100 ms):
-//     if (Pripojenie && Pripojenie->MozeCitat(50)) {
+// How the main window receives, in one step (every 100 ms, and as soon as the data socket is readable):
+//     if (Pripojenie && Pripojenie->MozeCitat(0)) {
 //         std::string Buffer = Pripojenie->Prijat();
 //         if (Pripojenie->Pise()) ...show the typing label...
 //         ...handle Buffer: "/odp/", "/nck/...", "/hra/...", "/spr/...", or empty text (nothing)...
 //     }
 //     if (Pripojenie && Pripojenie->ChybaSpojenia()) ...the link is broken: Odpoj, drop, error box...
-// MozeCitat waits at most the given time and is true when Prijat has something to do: a whole message
-// is already buffered (several can arrive in one read), or the data socket became readable. Prijat
-// hands out one message per call and never waits longer than 50 ms.
+// MozeCitat is true when Prijat has something to do: a whole message is already buffered (several can
+// arrive in one read), or the data socket is readable; it waits at most the given time, and with 0
+// never. Prijat reads whatever is queued without waiting and hands out one message per call.
+//
+// A broken link stays broken: a failed read (the peer closed) or a failed or timed-out write marks
+// it, later sends do nothing at once, and ChybaSpojenia reports it once the messages that arrived
+// before it have been handed out.
 //
 // Abandoning a set-up (cancel, closing a dialog): Terminate and Odpoj, or just release the object;
 // both return at once and the worker ends within milliseconds, also while it waits in accept or in a
@@ -26,6 +30,7 @@
 #include "net/TcpSoket.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,25 +90,31 @@ class TPripojenie {
 
     // Closes the sockets (ending the worker first if it still runs); FSpojenie := false, FStav := empty.
     void Odpoj();
+    // Called once, on the user-interface thread, just before the data socket is closed (Odpoj or
+    // release), so that whoever watches its descriptor stops first.
+    std::function<void()> PredZatvorenim;
     // Sends "/odp/", then Odpoj.
     void OdosliOdpojit();
     void OdosliNick();
     // True when the message was handed to the data socket of a linked role; a write error does not
-    // change that, it is recorded on the socket and found by ChybaSpojenia.
+    // change that, it breaks the link, which ChybaSpojenia reports. Once the link is broken nothing
+    // more is sent and the result is false: a peer that stopped reading would otherwise hold every
+    // send for the whole write time-out.
     bool OdosliPisem();
     bool OdosliChat(const std::string& Sprava);
     bool OdosliHra(const std::string& Sprava);
 
-    // See the polling rule at the top.
+    // See the receive step at the top.
     bool MozeCitat(int Milisekundy);
-    // One message, unwrapped and filtered: "/spr/…", "/hra/…", "/nck/…" (the first one only) or
-    // exactly "/odp/"; anything else is empty text. On the client the first 88 characters are the
-    // key blob: taking them sends the own nickname and gives empty text. Call it only when MozeCitat
-    // said true: with nothing buffered it reads the socket, and a read that finds nothing records a
-    // time-out, which the link check takes for a broken link.
+    // One message, unwrapped and filtered: "/spr/…", "/hra/…", "/nck/…" (the first one only, its
+    // nickname cut to MAX_NICK_ZNAKOV characters) or exactly "/odp/"; anything else is empty text.
+    // On the client the first 88 characters are the key blob: taking them sends the own nickname and
+    // gives empty text. Never waits: it reads only what is queued.
     std::string Prijat();
-    // The data socket of the current role has a recorded error: the link is broken.
+    // The link is broken and nothing that arrived before the break waits to be handed out.
     bool ChybaSpojenia() const;
+    // The data socket's descriptor while linked, else -1.
+    int DatovyDeskriptor() const;
     // A typing marker arrived since the last call (read and reset in one step).
     bool Pise();
 
@@ -132,6 +143,9 @@ class TPripojenie {
     TTcpSoket* DatovySoket() const;
     bool Odosli(std::string_view Text);
     void PrijmiData(std::string_view Data);
+    // Reads everything queued on the data socket into the receive buffer, without waiting.
+    void CitajCoCaka(TTcpSoket& Soket);
+    void ZatvorSokety();
     // Tells the receiver how each tag begins on the wire under this connection's key.
     void NastavZaciatky();
     void Zobud();
@@ -142,4 +156,5 @@ class TPripojenie {
     std::thread FVlakno;
     std::string FKlucPrichadza; // client: the blob while it arrives
     TPrijemSprav FPrijem;
+    bool FPrerusene = false; // the link broke: a read or a write failed
 };

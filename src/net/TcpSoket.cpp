@@ -15,8 +15,6 @@
 
 namespace {
 
-// How long a write may wait for a peer that does not read before the link is given up.
-constexpr int CAKANIE_NA_ZAPIS_MS = 5000;
 constexpr std::size_t NAJVIAC_NARAZ = 65536;
 
 std::optional<unsigned> Cislo(std::string_view s, unsigned Najviac) {
@@ -210,7 +208,7 @@ void TTcpSoket::SendString(std::string_view Text) {
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            const int r = Cakaj(FSocket, POLLOUT, CAKANIE_NA_ZAPIS_MS);
+            const int r = Cakaj(FSocket, POLLOUT, FCakanieNaZapis);
             if (r == 0) {
                 Zaznamenaj(ETIMEDOUT);
                 return;

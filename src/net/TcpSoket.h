@@ -31,9 +31,11 @@ class TTcpSoket {
     // Waits until connected, refused, timed out by the operating system, or woken.
     void Connect(const std::string& IP, const std::string& Port);
     // Writes exactly the bytes of Text. Never raises SIGPIPE: a closed peer records EPIPE. A peer
-    // that stops reading cannot hold the caller for ever: no progress for a few seconds records
+    // that stops reading cannot hold the caller for ever: no progress for CakanieNaZapis records
     // ETIMEDOUT.
     void SendString(std::string_view Text);
+    // How long SendString waits for room in a full socket; 5 seconds unless set.
+    void NastavCakanieNaZapis(int Milisekundy) { FCakanieNaZapis = Milisekundy; }
     // True when the socket is readable (data, end of stream or an error) within Milliseconds.
     bool CanRead(int Milliseconds);
     // Every byte queued now, at most 65,536. With none queued it waits up to Milliseconds: readable
@@ -55,5 +57,6 @@ class TTcpSoket {
     int FSocket = -1;
     int FPrebudenie;
     int FChyba = 0;
+    int FCakanieNaZapis = 5000;
     std::optional<int> FLinger; // seconds, kept until the socket exists
 };

@@ -3,7 +3,6 @@
 #include "ai/AIUnit.h"
 #include "base/Hlasky.h"
 #include "base/Konstanty.h"
-#include "base/Utf8.h"
 #include "net/Protokol.h"
 #include "net/SietUnit.h"
 #include "render/Obrazky.h"
@@ -30,9 +29,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <optional>
-#include <string_view>
 
 TMainForm* MainForm = nullptr;
 
@@ -145,6 +144,10 @@ uint8_t ZahrajPocitac(POINT P) {
     return Hra->UrobTah(NaBajt(P.X, "stlpec"), NaBajt(P.Y, "riadok"));
 }
 
+// Counts starts and ends of games, so that an answer given behind a box can tell whether the game it
+// was asked about is still the one on the board.
+unsigned ZmenyHry = 0;
+
 // A click outside the grid (the board image reaches two pixels below the window) plays nothing.
 bool NaPloche(int X, int Y) {
     return X >= 0 && Y >= 0 && X < Hra->PocetStlpcov() && Y < Hra->PocetRiadkov();
@@ -192,6 +195,8 @@ void ZobrazTlacidlaMenu() {
     if (TypHry == 3) {
         for (TImage* i : {f.ImageSpustitHru, f.ImageChat, f.ImageOdpojitSa}) i->hide();
         if (ChatForm) ChatForm->close();
+        // A new-game dialog opened for this network game has nothing left to start.
+        if (NastaveniaHryForm) NastaveniaHryForm->close();
         Pripojenie.reset();
     }
     SkryBody();
@@ -222,6 +227,7 @@ void ZobrazTlacidlaHry() {
 // The game controller
 
 void SpustiHru(TVelkost Velkost, bool ModHry) {
+    ++ZmenyHry;
     if (TypHry != 3) VynulujBody();
     if (TypHry == 1) MojSymbol = true;
     if (TypHry == 3) {
@@ -240,6 +246,7 @@ void SpustiHru(TVelkost Velkost, bool ModHry) {
 }
 
 void SkonciHru() {
+    ++ZmenyHry;
     NastavOkno(RozmeryPodla(Predvolena).StvorcekyX, RozmeryPodla(Predvolena).StvorcekyY);
     Hra->SkonciHru();
     NovaPrazdnaPlocha();
@@ -359,7 +366,7 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::NaplanujKrok);
 
     MainForm = this;
     FormCreate();
@@ -504,12 +511,12 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
     case 3:
         if (!Pripojenie) return;
         if (Hra->HraSa && Hra->NaTahu == MojSymbol) {
-            const uint8_t V = Hra->UrobTah(C, R);
-            if (V != 0) {
-                Pripojenie->OdosliHra(std::to_string(C) + ":" + std::to_string(R));
-                SkryTah();
-            }
-            if (V == 2) PriratajBod();
+            // An occupied cell plays nothing and sends nothing. A free one is sent before it is drawn:
+            // drawing may be animated for half a second, and the peer need not wait for it.
+            if (Hra->Mriezka[C][R].has_value()) return;
+            Pripojenie->OdosliHra(std::to_string(C) + ":" + std::to_string(R));
+            SkryTah();
+            if (Hra->UrobTah(C, R) == 2) PriratajBod();
         } else if (!Hra->HraSa && Hra->ModHry && !ChcemNovuPlochu) {
             ChcemNovuPlochu = true;
             Pripojenie->OdosliHra("+");
@@ -523,7 +530,7 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
 void TMainForm::ImageNovaPlochaClick() {
     if (TypHry == 3) {
         if (!hlasky::Otazka(texty::NOVA_PLOCHA_SIET)) return;
-        // Ticks run behind the question: the link may have ended meanwhile.
+        // Receive steps run behind the question: the link may have ended meanwhile.
         if (TypHry != 3 || !Pripojenie) return;
         if (!ChcemNovuPlochu) {
             ChcemNovuPlochu = true;
@@ -624,44 +631,17 @@ void TMainForm::ImageKoniecClick() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The network receive loop. Message boxes do not stop the timer, so ticks nest: after every box
-// the connection, and what the answer acts on, are checked again before anything is sent.
+// The network receive loop. A step (Timer1Timer) handles at most one message. Neither the timer nor
+// the socket notifier runs a step inside its own handler: both only post it (NaplanujKrok). Qt fires
+// no timer again while that timer's handler is on the stack, but a posted step is not a timer's
+// handler, so while a box opened by one step runs its nested event loop, the next timeout or readable
+// socket posts and runs the next step inside it. That is how steps nest; after every box the
+// connection, and the game the answer acts on, are checked again before anything is sent.
 
 namespace {
 
-constexpr size_t MAX_NICK_BAJTOV = 20;
-constexpr size_t PISE_ZNAKOV = 15;
-
-// A whole decimal number of at most three digits; a move's coordinate is a byte.
-std::optional<int32_t> CeleCislo(std::string_view text) {
-    if (text.empty() || text.size() > 3) return std::nullopt;
-    int32_t hodnota = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        hodnota = hodnota * 10 + (c - '0');
-    }
-    return hodnota;
-}
-
-// The column before and the row after the first ":" of a move.
-std::optional<int32_t> NajdiTahX(const std::string& S) {
-    const size_t dvojbodka = S.find(':');
-    if (dvojbodka == std::string::npos) return std::nullopt;
-    return CeleCislo(std::string_view(S).substr(0, dvojbodka));
-}
-std::optional<int32_t> NajdiTahY(const std::string& S) {
-    const size_t dvojbodka = S.find(':');
-    if (dvojbodka == std::string::npos) return std::nullopt;
-    return CeleCislo(std::string_view(S).substr(dvojbodka + 1));
-}
-
 bool SietovaHraTrva() {
     return TypHry == 3 && Pripojenie != nullptr;
-}
-
-// A start action is "*", a size index 0..2 and a mode "0" or "1".
-bool PlatnyStart(const std::string& G) {
-    return G.size() >= 3 && G[1] >= '0' && G[1] <= '2' && (G[2] == '0' || G[2] == '1');
 }
 
 void ZacniSietovuHru(const std::string& G) {
@@ -678,9 +658,17 @@ void NovaPlochaSiet() {
     Hra->VygumujPlochu();
 }
 
-void HernaAkcia(const std::string& G) {
-    if (G.empty()) return;
+// A question of the peer's request, answered behind a box: true when the answer still applies (the
+// link and the game it was asked about are unchanged); otherwise it is dropped and nothing is sent.
+bool OdpovedPlati(unsigned ZmenyPred) {
+    return SietovaHraTrva() && ZmenyHry == ZmenyPred;
+}
+
+// Handles one game action; false when the step ends here, without the link check.
+bool HernaAkcia(const std::string& G) {
+    if (G.empty()) return true;
     const std::string protihrac = Pripojenie->FNickProtihrac;
+    const unsigned zmenyPred = ZmenyHry;
     switch (G[0]) {
     case '*':
         if (!PlatnyStart(G)) {
@@ -692,7 +680,7 @@ void HernaAkcia(const std::string& G) {
             ZobrazTah();
         } else {
             const bool ano = hlasky::Otazka(protihrac + texty::CHCE_HRAT);
-            if (!SietovaHraTrva()) return;
+            if (!OdpovedPlati(zmenyPred)) return true;
             if (ano) {
                 Pripojenie->OdosliHra(G.substr(0, 3));
                 ZacniSietovuHru(G);
@@ -717,12 +705,14 @@ void HernaAkcia(const std::string& G) {
         if (G.size() > 1 && G[1] == '-') {
             ChcemNovuPlochu = false;
             hlasky::Informacia(protihrac + texty::NECHCE_PLOCHU);
-        } else if (ChcemNovuPlochu) {
+            return false;
+        }
+        if (ChcemNovuPlochu) {
             NovaPlochaSiet();
             ChcemNovuPlochu = false;
         } else {
             const bool ano = hlasky::Otazka(protihrac + texty::CHCE_PLOCHU);
-            if (!SietovaHraTrva()) return;
+            if (!OdpovedPlati(zmenyPred)) return true;
             if (ano) {
                 NovaPlochaSiet();
                 Pripojenie->OdosliHra("+");
@@ -732,11 +722,11 @@ void HernaAkcia(const std::string& G) {
         }
         break;
     default: {
-        if (!Hra->HraSa) return;
+        if (!Hra->HraSa) return true;
         // A move that is not "column:row" on this board changes nothing.
         const std::optional<int32_t> Y = NajdiTahY(G);
         const std::optional<int32_t> X = NajdiTahX(G);
-        if (!X || !Y || *X >= Hra->PocetStlpcov() || *Y >= Hra->PocetRiadkov()) return;
+        if (!X || !Y || *X >= Hra->PocetStlpcov() || *Y >= Hra->PocetRiadkov()) return true;
         const uint8_t R = Hra->UrobTah(*X, *Y);
         ZobrazTah();
         if (R == 2) {
@@ -746,9 +736,10 @@ void HernaAkcia(const std::string& G) {
         break;
     }
     }
+    return true;
 }
 
-// The connection ended: no more ticks, back to the main menu.
+// The connection ended: no more steps, back to the main menu.
 void UkonciSietovuHru() {
     MainForm->Timer1->stop();
     if (Pripojenie) Pripojenie->Odpoj();
@@ -760,10 +751,49 @@ void UkonciSietovuHru() {
 
 } // namespace
 
+void TMainForm::NaplanujKrok() {
+    if (KrokCaka) return;
+    KrokCaka = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            KrokCaka = false;
+            // A step posted before the timer was stopped does not run after it.
+            if (Timer1->isActive()) Timer1Timer();
+        },
+        Qt::QueuedConnection);
+}
+
+void TMainForm::SledujSoket() {
+    const int soket = Pripojenie ? Pripojenie->DatovyDeskriptor() : -1;
+    if (CitanieSoketu && CitanieSoketu->socket() == soket) {
+        CitanieSoketu->setEnabled(true);
+        return;
+    }
+    ZrusSledovanieSoketu();
+    if (soket < 0) return;
+    CitanieSoketu = new QSocketNotifier(soket, QSocketNotifier::Read, this);
+    connect(CitanieSoketu, &QSocketNotifier::activated, this, [this] {
+        // It would fire again for as long as bytes wait: it rests until a step has read them.
+        CitanieSoketu->setEnabled(false);
+        NaplanujKrok();
+    });
+    // A closed descriptor's number is soon another's: the watch ends before the socket closes.
+    Pripojenie->PredZatvorenim = [this] { ZrusSledovanieSoketu(); };
+}
+
+void TMainForm::ZrusSledovanieSoketu() {
+    delete CitanieSoketu;
+    CitanieSoketu = nullptr;
+}
+
 void TMainForm::Timer1Timer() {
     if (!Pripojenie) return;
-    if (Pripojenie->MozeCitat(50)) {
+    SledujSoket();
+    if (Pripojenie->MozeCitat(0)) {
         const std::string Buffer = Pripojenie->Prijat();
+        // Another message may be waiting already: it gets its own step, nested if this one opens a box.
+        if (Pripojenie->MozeCitat(0)) NaplanujKrok();
         if (Pripojenie->Pise() && ChatForm) {
             ChatForm->LabelPise->show();
             ChatForm->Timer1->stop();
@@ -775,18 +805,15 @@ void TMainForm::Timer1Timer() {
             if (Pripojenie) UkonciSietovuHru();
             return;
         }
-        if (ZacinaNa(Buffer, "/nck/")) {
-            // A peer's nickname is shown and stored at most 20 bytes long, cut between characters.
-            Pripojenie->FNickProtihrac = OrezNaBajty(Pripojenie->FNickProtihrac, MAX_NICK_BAJTOV);
-            ChatForm->LabelPise->setText(
-                QString::fromStdString(OrezNaZnaky(Pripojenie->FNickProtihrac, PISE_ZNAKOV) + texty::PISE));
+        if (ZacinaNa(Buffer, TPripojenie::CNick)) {
+            ChatForm->LabelPise->setText(Q(NickNaStitok(Pripojenie->FNickProtihrac) + texty::PISE));
             ChatForm->LabelPise->adjustSize();
-            PridajSpravu(texty::NICK_PROTIHRACA + OrezNaBajty(Buffer.substr(5), MAX_NICK_BAJTOV), "");
+            PridajSpravu(texty::NICK_PROTIHRACA + Pripojenie->FNickProtihrac, "");
             ZobrazBody();
-        } else if (ZacinaNa(Buffer, "/hra/")) {
-            HernaAkcia(Buffer.substr(5));
-        } else if (ZacinaNa(Buffer, "/spr/")) {
-            PridajSpravu(Buffer.substr(5), Pripojenie->FNickProtihrac);
+        } else if (ZacinaNa(Buffer, TPripojenie::CHra)) {
+            if (!HernaAkcia(Buffer.substr(TPripojenie::CHra.size()))) return;
+        } else if (ZacinaNa(Buffer, TPripojenie::CSprava)) {
+            PridajSpravu(Buffer.substr(TPripojenie::CSprava.size()), Pripojenie->FNickProtihrac);
             ChatForm->LabelPise->hide();
         }
     }

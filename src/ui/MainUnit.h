@@ -10,6 +10,7 @@
 #include <string>
 
 class QLabel;
+class QSocketNotifier;
 class QTimer;
 class TImage;
 class TPripojenie;
@@ -74,6 +75,13 @@ class TMainForm : public QWidget {
 
   private:
     bool Ukazane = false;
+    // Watches the data socket, so a step runs as soon as the peer's bytes arrive, not at the next tick.
+    QSocketNotifier* CitanieSoketu = nullptr;
+    bool KrokCaka = false; // a step is posted and has not started yet
+    // Posts one receive step; the timer and the notifier only call this.
+    void NaplanujKrok();
+    void SledujSoket();
+    void ZrusSledovanieSoketu();
 };
 
 extern TMainForm* MainForm;

@@ -16,7 +16,7 @@ class TOkno : public QDialog {
   public:
     TOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska);
 
-    // Shows the dialog modally; the nested event loop keeps every timer of the program running.
+    // Shows the dialog modally; its nested event loop keeps the timers and the receive steps running.
     int ShowModal();
 
   protected:

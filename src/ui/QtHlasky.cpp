@@ -43,7 +43,8 @@ std::unique_ptr<QMessageBox> VytvorOkno(Druh druh, const std::string& text) {
 
 void InstalujQtOkna() {
     NastavOdpovedac([](Druh druh, const std::string& text) {
-        // exec() runs a nested event loop, so the main window's timer keeps ticking behind the box.
+        // exec() runs a nested event loop. The main window posts its receive steps instead of running
+        // them in the timer's handler, so they go on behind the box even when a step opened it.
         auto box = VytvorOkno(druh, text);
         return box->exec() != QMessageBox::No;
     });

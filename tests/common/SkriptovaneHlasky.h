@@ -23,8 +23,8 @@ class SkriptovaneHlasky {
 
     // Queues the answer to the next question (true = Yes).
     void Odpovedz(bool ano) { Odpovede.push_back(ano); }
-    // Called while a box is "open", before it answers: lets a test run what happens meanwhile
-    // (timer ticks behind a modal box). Its result is ignored for notices.
+    // Called while a box is "open", before it answers: lets a test run what happens meanwhile, by
+    // running the event loop as a modal box does (timers and receive steps behind the box).
     std::function<void(const Zaznam&)> KymJeOtvorena;
 
     std::vector<Zaznam> Zaznamy;

@@ -44,88 +44,115 @@ class Prijem : public ::testing::Test {
 
 } // namespace
 
-TEST_F(Prijem, PaddedAndUnpaddedMessagesOneByOne) {
-    // 8 bytes is padded and ends at once; 9 bytes is not padded and ends when nothing follows.
-    prijem.Pridaj(kluce.Zabal("/hra/1:2"), T0);
-    EXPECT_EQ(VyberVsetko(T0), std::vector<std::string>{"/hra/1:2"});
-    prijem.Pridaj(kluce.Zabal("/hra/12:3"), T0);
-    EXPECT_FALSE(prijem.Pripravena(T0 + USTALENIE - 1ms));
-    ASSERT_TRUE(prijem.Termin().has_value());
-    EXPECT_EQ(*prijem.Termin(), T0 + USTALENIE);
-    EXPECT_EQ(VyberVsetko(T0 + USTALENIE), std::vector<std::string>{"/hra/12:3"});
-    EXPECT_FALSE(prijem.Termin().has_value());
+TEST_F(Prijem, ShortMessagesAreWholeAtOnceLongUnpaddedOnesSettle) {
+    // Padded or shorter than a segment: ready as soon as it ends the text. Long without padding: it
+    // may be the first segment of a longer message, so it waits until nothing more has come.
+    struct Pripad {
+        const char* nazov;
+        std::string sprava;
+        bool vyplnena, hned;
+    };
+    const std::vector<Pripad> pripady = {
+        {"padded move", "/hra/1:2", true, true},
+        {"unpadded move", "/hra/12:3", false, true},
+        {"unpadded nickname of 20 four-byte characters", "/nck/" + std::string(77, 'n') + "ab", false, true},
+        {"long padded chat", "/spr/" + std::string(1001, 'p'), true, true},
+        {"long unpadded chat", "/spr/" + std::string(520, 'u'), false, false},
+    };
+    for (const Pripad& p : pripady) {
+        const std::string wire = kluce.Zabal(p.sprava);
+        ASSERT_EQ(wire.back() == '=', p.vyplnena) << p.nazov;
+        prijem.Pridaj(wire, T0);
+        if (p.hned) {
+            EXPECT_FALSE(prijem.Termin().has_value()) << p.nazov;
+            EXPECT_EQ(VyberVsetko(T0), std::vector<std::string>{p.sprava}) << p.nazov;
+            continue;
+        }
+        EXPECT_FALSE(prijem.Pripravena(T0 + USTALENIE - 1ms)) << p.nazov;
+        ASSERT_TRUE(prijem.Termin().has_value()) << p.nazov;
+        EXPECT_EQ(*prijem.Termin(), T0 + USTALENIE) << p.nazov;
+        EXPECT_EQ(VyberVsetko(T0 + USTALENIE), std::vector<std::string>{p.sprava}) << p.nazov;
+        EXPECT_FALSE(prijem.Termin().has_value()) << p.nazov;
+    }
     EXPECT_EQ(prijem.Velkost(), 0u);
 }
 
 TEST_F(Prijem, ClosedStreamEndsAWaitingMessageAtOnce) {
-    prijem.Pridaj(kluce.Zabal("/hra/12:3"), T0);
+    const std::string dlha = "/spr/" + std::string(601, 'z'); // 808 characters, no padding
+    prijem.Pridaj(kluce.Zabal(dlha), T0);
     EXPECT_FALSE(prijem.Pripravena(T0));
     prijem.UkonciPrud();
-    EXPECT_EQ(VyberVsetko(T0), std::vector<std::string>{"/hra/12:3"});
+    EXPECT_EQ(VyberVsetko(T0), std::vector<std::string>{dlha});
     // A message cut inside a group is not taken for a whole one.
     prijem.Pridaj(kluce.Zabal("/spr/nedokoncena").substr(0, 9), T0);
     EXPECT_TRUE(VyberVsetko(T0 + 10 * USTALENIE).empty());
 }
 
 TEST_F(Prijem, CoalescedMessagesComeOutOneAtATime) {
-    // Unpadded messages followed by another message end where the next one starts.
+    // Unpadded messages followed by another message end where the next one starts; the last one is
+    // short, so it is whole too.
     const std::vector<std::string> spravy = {"/hra/12:3", "/odp/",     "/###/",
                                              "/spr/abc",  "/nck/Jano", "/hra/1:23"};
     std::string spolu;
     for (const auto& s : spravy) spolu += kluce.Zabal(s);
     prijem.Pridaj(spolu, T0);
-    std::vector<std::string> hned = VyberVsetko(T0);
-    // The last one has no padding and waits until nothing more comes.
-    EXPECT_EQ(hned, std::vector<std::string>(spravy.begin(), spravy.end() - 1));
-    EXPECT_EQ(VyberVsetko(T0 + USTALENIE), std::vector<std::string>{"/hra/1:23"});
+    EXPECT_EQ(VyberVsetko(T0), spravy);
 }
 
-TEST_F(Prijem, SplitMessageWaitsForItsRest) {
-    const std::string sprava = "/spr/" + std::string(40, 'x'); // 45 bytes: 60 characters, no padding
+TEST_F(Prijem, ALongMessageInPartsWaitsForItsRest) {
+    // 1500 bytes: 2000 characters without padding. Its parts come up to 300 ms apart; cut inside a
+    // group it waits however long the rest takes, cut between groups at least for USTALENIE.
+    const std::string sprava = "/spr/" + std::string(1495, 'x');
     const std::string wire = kluce.Zabal(sprava);
     ASSERT_EQ(wire.find('='), std::string::npos);
-    for (std::size_t rez : {1u, 6u, 7u, 8u, 9u, 30u, 32u, 59u}) {
+    for (std::size_t rez : {7u, 9u, 30u, 537u, 1398u, 1448u, 1999u, 536u, 1000u, 1400u, 1996u}) {
         prijem.Pridaj(wire.substr(0, rez), T0);
-        EXPECT_TRUE(VyberVsetko(T0 + 20ms).empty()) << rez;
-        // Stopped inside a group: never taken for a whole message, however long the rest takes.
+        const Cas dalsia = T0 + 300ms;
+        EXPECT_TRUE(VyberVsetko(dalsia - 1ms).empty()) << rez;
         if (rez % 4 != 0) {
             EXPECT_TRUE(VyberVsetko(T0 + 10 * USTALENIE).empty()) << rez;
         }
-        prijem.Pridaj(wire.substr(rez), T0 + 30ms);
-        EXPECT_TRUE(VyberVsetko(T0 + 40ms).empty()) << rez;
-        EXPECT_EQ(VyberVsetko(T0 + 30ms + USTALENIE), std::vector<std::string>{sprava}) << rez;
+        prijem.Pridaj(wire.substr(rez), dalsia);
+        EXPECT_TRUE(VyberVsetko(dalsia + USTALENIE - 1ms).empty()) << rez;
+        EXPECT_EQ(VyberVsetko(dalsia + USTALENIE), std::vector<std::string>{sprava}) << rez;
     }
 }
 
-TEST_F(Prijem, RandomStreamsCutAnywhereGiveBackEveryMessage) {
-    // Many messages of random lengths (some a full 1000-character chat in four-byte characters),
-    // joined and cut into random reads that arrive faster than the settling time.
+TEST_F(Prijem, RandomStreamsInSegmentsGiveBackEveryMessage) {
+    // Many messages of random lengths (some a full 1000-character chat in four-byte characters), each
+    // written at once and carried in segments of one size; reads bring any number of whole segments
+    // up to 300 ms apart, so a long message comes in parts and several messages come in one read.
     nahoda::Nasej(7);
-    for (int kolo = 0; kolo < 20; ++kolo) {
-        std::vector<std::string> spravy;
-        std::string prud;
-        for (int i = 0; i < 60; ++i) {
-            const std::size_t dlzka =
-                nahoda::Random(10) == 0 ? 4000 : static_cast<std::size_t>(nahoda::Random(40));
-            spravy.push_back(NahodnaSprava(dlzka));
-            prud += kluce.Zabal(spravy.back());
+    for (const std::size_t segment : {536u, 1398u, 1448u, 4096u}) {
+        for (int kolo = 0; kolo < 5; ++kolo) {
+            std::vector<std::string> spravy;
+            std::vector<std::string> segmenty;
+            for (int i = 0; i < 60; ++i) {
+                const std::size_t dlzka =
+                    nahoda::Random(10) == 0 ? 4000 : static_cast<std::size_t>(nahoda::Random(400));
+                spravy.push_back(NahodnaSprava(dlzka));
+                const std::string wire = kluce.Zabal(spravy.back());
+                for (std::size_t od = 0; od < wire.size(); od += segment)
+                    segmenty.push_back(wire.substr(od, segment));
+            }
+            std::vector<std::string> prijate;
+            Cas t = T0;
+            for (std::size_t i = 0; i < segmenty.size();) {
+                std::string citanie;
+                for (int n = 1 + nahoda::Random(3); n > 0 && i < segmenty.size(); --n)
+                    citanie += segmenty[i++];
+                prijem.Pridaj(citanie, t);
+                for (auto& s : VyberVsetko(t)) prijate.push_back(s);
+                t += std::chrono::milliseconds(1 + nahoda::Random(300));
+            }
+            for (auto& s : VyberVsetko(t + USTALENIE)) prijate.push_back(s);
+            ASSERT_EQ(prijate.size(), spravy.size()) << "segment " << segment << ", kolo " << kolo;
+            for (std::size_t i = 0; i < spravy.size(); ++i)
+                ASSERT_TRUE(prijate[i] == spravy[i])
+                    << "segment " << segment << ", kolo " << kolo << ", sprava " << i << ", dlzka "
+                    << prijate[i].size() << " namiesto " << spravy[i].size();
+            EXPECT_EQ(prijem.Velkost(), 0u);
         }
-        std::vector<std::string> prijate;
-        Cas t = T0;
-        for (std::size_t od = 0; od < prud.size();) {
-            const std::size_t kus = 1 + static_cast<std::size_t>(nahoda::Random(700));
-            prijem.Pridaj(prud.substr(od, kus), t);
-            od += kus;
-            t += 5ms;
-            for (auto& s : VyberVsetko(t)) prijate.push_back(s);
-        }
-        for (auto& s : VyberVsetko(t + USTALENIE)) prijate.push_back(s);
-        ASSERT_EQ(prijate.size(), spravy.size()) << "kolo " << kolo;
-        for (std::size_t i = 0; i < spravy.size(); ++i)
-            ASSERT_TRUE(prijate[i] == spravy[i])
-                << "kolo " << kolo << ", sprava " << i << " z " << spravy.size() << ", dlzka "
-                << prijate[i].size() << " namiesto " << spravy[i].size();
-        EXPECT_EQ(prijem.Velkost(), 0u);
     }
 }
 

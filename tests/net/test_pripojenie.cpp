@@ -4,6 +4,7 @@
 #include "Pomocky.h"
 #include "base/Nahoda.h"
 #include "net/Adresa.h"
+#include "net/PrijemSprav.h"
 #include "net/SietUnit.h"
 #include "net/Sifra.h"
 
@@ -14,6 +15,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace pomocky;
@@ -245,6 +247,23 @@ TEST_F(SurovyKlient, FilterAndTypingMarkers) {
     EXPECT_EQ(server->FNickProtihrac, "Peter");
 }
 
+TEST_F(SurovyKlient, APeersNicknameIsKeptToTwentyCharacters) {
+    // Accented: 18 characters in 23 bytes arrive whole; a hostile peer's longer one is cut between
+    // characters.
+    peer.Posli(Zabal("/nck/ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ"));
+    EXPECT_EQ(DalsiaSprava(*server, 2s), "/nck/ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ");
+    EXPECT_EQ(server->FNickProtihrac, "ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ");
+
+    TSurovyServer surovy;
+    TPripojenie klient("Klient", "Klientko", surovy.Port(), "127.0.0.1");
+    klient.Start();
+    TSurovySoket druhy = surovy.Prijmi(2s);
+    ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 2s));
+    druhy.Posli(blob + Zabal("/nck/Ďalší_Protihráč_X1"));
+    EXPECT_EQ(DalsiaSprava(klient, 2s), "/nck/Ďalší_Protihráč_X1");
+    EXPECT_EQ(klient.FNickProtihrac, "Ďalší_Protihráč_X1");
+}
+
 TEST_F(SurovyKlient, CoalescedAndSplitWrites) {
     // Three messages in one write, the unpadded ones included; then one message in two writes cut
     // inside a group.
@@ -260,6 +279,108 @@ TEST_F(SurovyKlient, CoalescedAndSplitWrites) {
     EXPECT_EQ(DalsiaSprava(*server, 200ms), "");
     peer.Posli(dlha.substr(101));
     EXPECT_EQ(DalsiaSprava(*server, 2s), "/spr/" + std::string(300, 'x'));
+}
+
+TEST_F(SurovyKlient, WholeMessagesAreHandedOutOnTheReadThatBringsThem) {
+    // No settling time for what arrived whole: an unpadded move, and two messages in one write whose
+    // last one is unpadded, come out of the very read that brought them.
+    for (const std::vector<std::string>& spravy :
+         {std::vector<std::string>{"/hra/12:3"}, std::vector<std::string>{"/hra/1:1", "/hra/12:3"},
+          std::vector<std::string>{"/spr/" + std::string(394, 'k')}}) { // 532 characters
+        std::string spolu;
+        for (const auto& sprava : spravy) spolu += Zabal(sprava);
+        ASSERT_EQ(spolu.back() == '=', false);
+        peer.Posli(spolu);
+        ASSERT_TRUE(server->MozeCitat(2000));
+        for (const auto& sprava : spravy) {
+            ASSERT_TRUE(server->MozeCitat(0));
+            EXPECT_EQ(server->Prijat(), sprava);
+        }
+        EXPECT_FALSE(server->MozeCitat(0));
+    }
+}
+
+TEST_F(SurovyKlient, LongMessagesInPartsUpTo300msApartArriveWhole) {
+    // Chats longer than a segment, written in parts with pauses; padded or not, cut between groups
+    // or inside one. The server is polled as the window polls it.
+    struct Pripad {
+        std::size_t bajtov;
+        std::vector<std::size_t> rezy;
+        int pauza_ms;
+    };
+    const std::vector<Pripad> pripady = {
+        {2997, {1448, 2896}, 300}, // segments of a common path, no padding
+        {2998, {1448, 2896}, 300}, // the same with padding
+        {2997, {2000}, 300},       // halves
+        {2997, {536}, 250},        // the smallest segment
+        {2997, {1401, 1402}, 300}, // inside groups
+        {1995, {1400}, 120},
+    };
+    for (const Pripad& p : pripady) {
+        const std::string sprava = "/spr/" + std::string(p.bajtov, 'd');
+        const std::string wire = Zabal(sprava);
+        std::thread pisar([&] {
+            std::size_t od = 0;
+            for (std::size_t rez : p.rezy) {
+                peer.Posli(wire.substr(od, rez - od));
+                od = rez;
+                std::this_thread::sleep_for(Milisekundy(p.pauza_ms));
+            }
+            peer.Posli(wire.substr(od));
+        });
+        std::vector<std::string> prijate;
+        const auto koniec = Hodiny::now() + 2s;
+        while (Hodiny::now() < koniec && prijate.empty()) {
+            if (server->MozeCitat(100)) {
+                if (std::string s = server->Prijat(); !s.empty()) prijate.push_back(s);
+            }
+        }
+        pisar.join();
+        if (std::string s = DalsiaSprava(*server, 600ms); !s.empty()) prijate.push_back(s);
+        ASSERT_EQ(prijate.size(), 1u) << p.bajtov << " bytes cut at " << p.rezy[0];
+        EXPECT_TRUE(prijate[0] == sprava) << "a part of " << prijate[0].size() << " bytes came out";
+    }
+}
+
+TEST_F(SurovyKlient, AReceiverBusyPastTheSettlingTimeStillReadsTheRestFirst) {
+    // The first segment of a long chat is read; the receiver is then busy (an animation) while the rest
+    // arrives. When it looks again, its deadline has passed, but the rest waits in the socket.
+    const std::string sprava = "/spr/" + std::string(2997, 'b');
+    const std::string wire = Zabal(sprava);
+    peer.Posli(wire.substr(0, 1448));
+    ASSERT_TRUE(server->MozeCitat(2000));
+    EXPECT_EQ(server->Prijat(), "");
+    std::this_thread::sleep_for(100ms);
+    peer.Posli(wire.substr(1448));
+    std::this_thread::sleep_for(TPrijemSprav::USTALENIE + 200ms);
+    ASSERT_TRUE(server->MozeCitat(0));
+    EXPECT_TRUE(server->Prijat() == sprava);
+}
+
+TEST_F(SurovyKlient, APeerThatStopsReadingBreaksTheLinkWithinOneWriteTimeOut) {
+    // The peer never reads: once the buffers are full a send waits for room for the whole time-out,
+    // then the link is broken and no later send waits at all.
+    constexpr int CAKANIE_MS = 300;
+    const int malo = 4096;
+    setsockopt(peer.Fd(), SOL_SOCKET, SO_RCVBUF, &malo, sizeof malo);
+    setsockopt(server->FKlient->Handle(), SOL_SOCKET, SO_SNDBUF, &malo, sizeof malo);
+    server->FKlient->NastavCakanieNaZapis(CAKANIE_MS);
+    const std::string chat(3000, 'c');
+    Milisekundy najdlhsie{0};
+    int poslane = 0;
+    for (; poslane < 10000 && !server->ChybaSpojenia(); ++poslane) {
+        const auto zaciatok = Hodiny::now();
+        EXPECT_TRUE(server->OdosliChat(chat));
+        najdlhsie = std::max(najdlhsie, std::chrono::duration_cast<Milisekundy>(Hodiny::now() - zaciatok));
+    }
+    ASSERT_TRUE(server->ChybaSpojenia()) << poslane << " messages went out without a break";
+    EXPECT_GE(najdlhsie, Milisekundy(CAKANIE_MS)) << "the last send gave up only after the time-out";
+    const auto zaciatok = Hodiny::now();
+    EXPECT_FALSE(server->OdosliPisem());
+    EXPECT_FALSE(server->OdosliChat(chat));
+    EXPECT_LT(Hodiny::now() - zaciatok, Milisekundy(CAKANIE_MS)) << "a broken link holds no send";
+    EXPECT_FALSE(server->MozeCitat(0));
+    EXPECT_TRUE(server->ChybaSpojenia()) << "a readiness check does not clear the break";
 }
 
 TEST_F(SurovyKlient, BufferedMessagesAreHandedOutWithoutNewData) {

@@ -1,5 +1,6 @@
 #include "SietFixture.h"
 
+#include "net/Sifra.h"
 #include "ui/siet/ChatUnit.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ bool Cakaj(const std::function<bool()>& podmienka, int milisekundy) {
 void SietTest::SetUp() {
     OknaTest::SetUp();
     const std::string port = VolnyPort();
-    peer = TPripojenie::Create(false, "Server", "Peter", port, "0.0.0.0");
+    peer = TPripojenie::Create(false, "Server", nickPeera, port, "0.0.0.0");
     ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
     Pripojenie = TPripojenie::Create(false, "Klient", "Jana", port, "127.0.0.1");
     ASSERT_TRUE(Cakaj([&] { return peer->FSpojenie && Pripojenie->FSpojenie; }));
@@ -68,7 +69,7 @@ void SietTest::SetUp() {
     ChatForm->show();
     // The client takes the key and introduces itself; the server answers with its own nickname.
     ASSERT_EQ(OdPeera(), "/nck/Jana");
-    ASSERT_TRUE(Cakaj([&] { return Pripojenie && Pripojenie->FNickProtihrac == "Peter"; }));
+    ASSERT_TRUE(Cakaj([&] { return Pripojenie && Pripojenie->FNickProtihrac == nickPeera; }));
     ASSERT_TRUE(Cakaj([&] { return !ChatRiadky().empty(); }));
 }
 
@@ -84,6 +85,12 @@ void SietTest::ObsluzPeera() {
         std::string sprava = peer->Prijat();
         if (!sprava.empty()) prijate.push_back(sprava);
     }
+}
+
+void SietTest::PeerPosliText(const std::string& text) {
+    ASSERT_TRUE(peer && peer->FSpojenie);
+    peer->FKlient->SendString(ZabalSpravu(Sukromna_Sifra, peer->FVerejna_Sifra, text));
+    ASSERT_EQ(peer->FKlient->LastError(), 0);
 }
 
 std::string SietTest::OdPeera(int milisekundy) {

@@ -29,10 +29,15 @@ class SietTest : public OknaTest {
     // Polls the peer once without waiting; collects what arrived.
     void ObsluzPeera();
     void PeerPosli(const std::string& hra) { ASSERT_TRUE(peer->OdosliHra(hra)); }
+    // Any message text, wrapped under the link's key and written as the peer writes; the peer's
+    // connection stays open (so "/odp/" can arrive without the link closing).
+    void PeerPosliText(const std::string& text);
     // Both sides agree on a game started by the peer (size 1, mode as given).
     void ZacniHruOdPeera(bool novaPlocha);
     std::vector<std::string> ChatRiadky() const;
 
+    // The peer's nickname; a fixture may choose another before SetUp.
+    std::string nickPeera = "Peter";
     std::unique_ptr<TPripojenie> peer;
     std::vector<std::string> prijate;
     size_t precitane = 0;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 namespace {
@@ -67,6 +68,48 @@ TEST_F(SietTest, InputTakesAtMostAThousandCharacters) {
     EXPECT_EQ(Vstup().size(), 1000);
     ChatForm->ButtonOdoslat->click();
     EXPECT_EQ(OdPeera(), "/spr/" + std::string(1000, 'w'));
+}
+
+TEST_F(SietTest, TheLimitCountsCharactersAndCutsOnlyWhatOverflowed) {
+    const QString smajlik = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units, one character
+    auto vloz = [](const QString& text) { ChatForm->MemoSprava->insertPlainText(text); };
+    auto pise = [&] {
+        return Cakaj([&] {
+            ObsluzPeera();
+            return peer->Pise();
+        });
+    };
+    // A paste that overflows is cut between characters and still counts as typing.
+    vloz(smajlik.repeated(1001));
+    EXPECT_EQ(Vstup(), smajlik.repeated(1000));
+    EXPECT_TRUE(pise()) << "the overflowing paste sent no typing marker";
+    ChatForm->ButtonOdoslat->click();
+    std::string smajliky;
+    for (int i = 0; i < 1000; ++i) smajliky += "\xF0\x9F\x98\x80";
+    EXPECT_EQ(OdPeera(), "/spr/" + smajliky);
+
+    // One unit of room left is not half a character.
+    ChatForm->MemoSprava->setPlainText(QString(999, QLatin1Char('a')));
+    ChatForm->MemoSprava->moveCursor(QTextCursor::End);
+    vloz(smajlik + smajlik);
+    EXPECT_EQ(Vstup(), QString(999, QLatin1Char('a')) + smajlik);
+
+    // Pasted between two words: both stay, the paste gives way.
+    ChatForm->MemoSprava->setPlainText(QStringLiteral("abcdef"));
+    QTextCursor kurzor = ChatForm->MemoSprava->textCursor();
+    kurzor.setPosition(3);
+    ChatForm->MemoSprava->setTextCursor(kurzor);
+    vloz(QString(1000, QLatin1Char('x')));
+    EXPECT_EQ(Vstup(), QStringLiteral("abc") + QString(994, QLatin1Char('x')) + QStringLiteral("def"));
+    EXPECT_EQ(ChatForm->MemoSprava->textCursor().position(), 997);
+
+    // At the limit a typed character changes nothing and sends nothing.
+    EXPECT_TRUE(pise());
+    QTest::keyClicks(ChatForm->MemoSprava, QStringLiteral("z"));
+    EXPECT_EQ(Vstup().size(), 1000);
+    Cakaj([] { return false; }, 300);
+    ObsluzPeera();
+    EXPECT_FALSE(peer->Pise());
 }
 
 TEST_F(SietTest, TypingLabelShowsForASecondAfterTheLastMarker) {

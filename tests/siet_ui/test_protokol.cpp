@@ -3,8 +3,16 @@
 #include "SietFixture.h"
 #include "ui/siet/ChatUnit.h"
 
+#include "net/Sifra.h"
+
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
+#include <chrono>
+#include <sys/socket.h>
+#include <thread>
 
 namespace {
 using Riadky = std::vector<std::string>;
@@ -158,15 +166,17 @@ TEST_F(SietTest, PeerDyingIsABrokenLink) {
 }
 
 TEST_F(SietTest, DisconnectArrivingWhileAQuestionIsOpen) {
-    // The question stays open while the peer's "/odp/" is handled by a tick nested inside it.
+    // The question stays open while the peer's "/odp/" is handled by a step nested inside it.
+    bool odpojeny = false;
     hlasky.KymJeOtvorena = [&](const SkriptovaneHlasky::Zaznam& z) {
         if (z.Druh != hlasky::Druh::Otazka) return;
         peer->OdosliOdpojit();
-        Cakaj([] { return TypHry == 0; }, 2000);
+        odpojeny = Cakaj([] { return TypHry == 0; }, 2000);
     };
     hlasky.Odpovedz(true);
     PeerPosli("*11");
     ASSERT_TRUE(Cakaj([&] { return hlasky.Zaznamy.size() >= 2 && hlasky.NezodpovedaneOtazky() == 0; }));
+    EXPECT_TRUE(odpojeny) << "the disconnection was not handled while the question was open";
     Cakaj([] { return false; }, 300);
     EXPECT_EQ(hlasky.Texty(), (Riadky{"Peter chce začať hrať. Chcete aj vy?", "Peter sa odpojil."}));
     EXPECT_EQ(Pripojenie, nullptr);
@@ -217,4 +227,74 @@ TEST_F(SietTest, DisconnectButton) {
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_FALSE(ChatForm->isVisible());
     EXPECT_TRUE(MainForm->ImageJedenHrac->isVisible());
+}
+
+namespace {
+class DlhyNick : public SietTest {
+  protected:
+    DlhyNick() { nickPeera = "Ďalší_Protihráč_X1"; } // 18 characters, 23 bytes
+};
+} // namespace
+
+TEST_F(DlhyNick, AnAccentedNicknameArrivesWholeAndTheLabelShowsFifteenCharacters) {
+    EXPECT_EQ(ChatRiadky(), Riadky{": Nick vášho protihráča je Ďalší_Protihráč_X1"});
+    EXPECT_EQ(Text(ChatForm->LabelPise), "Ďalší_Protihráč píše...");
+    EXPECT_EQ(Text(MainForm->LabelBodyO), "Ďalší_Protihráč_X1: 0");
+}
+
+TEST_F(SietTest, ALongChatSplitBehindAnAnimatedMoveArrivesWhole) {
+    ZacniHruOdPeera(true);
+    KlikNaPolicko(0, 0);
+    EXPECT_EQ(OdPeera(), "/hra/0:0");
+    Hra->NastavAnimacie(true);
+    // 1000 characters in 2004 bytes: 2672 characters on the wire, no padding, two segments of a
+    // common path. The move and the first segment come in one write, the rest 300 ms later, while
+    // the window is still drawing the move.
+    std::string text;
+    for (int i = 0; i < 999; ++i) text += "č";
+    text += "a";
+    const std::string chat = ZabalSpravu(Sukromna_Sifra, peer->FVerejna_Sifra, "/spr/" + text);
+    const std::string tah = ZabalSpravu(Sukromna_Sifra, peer->FVerejna_Sifra, "/hra/12:3");
+    ASSERT_NE(chat.back(), '=');
+    peer->FKlient->SendString(tah + chat.substr(0, 1448));
+    std::thread zvysok([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        peer->FKlient->SendString(chat.substr(1448));
+    });
+    const bool prisiel = Cakaj([&] { return ChatRiadky().size() > 2; }, 5000);
+    zvysok.join();
+    ASSERT_TRUE(prisiel);
+    EXPECT_TRUE(Hra->Mriezka[12][3].has_value());
+    const Riadky riadky = ChatRiadky();
+    EXPECT_EQ(riadky.back().size(), std::string(" <Peter>: ").size() + text.size())
+        << "the chat line was cut";
+    EXPECT_TRUE(riadky.back() == " <Peter>: " + text);
+    Cakaj([] { return false; }, 600);
+    EXPECT_EQ(ChatRiadky().size(), riadky.size()) << "nothing of it came twice";
+}
+
+TEST_F(SietTest, APeerThatStopsReadingEndsTheGameAsABrokenLink) {
+    // From here on the peer reads nothing. Every line the chat window sends goes out at once until the
+    // buffers are full; then one send waits the whole write time-out, the link is broken, and the
+    // next step ends the game with the error box. No other action waits.
+    constexpr int CAKANIE_MS = 300;
+    const int malo = 4096;
+    setsockopt(peer->FKlient->Handle(), SOL_SOCKET, SO_RCVBUF, &malo, sizeof malo);
+    setsockopt(Pripojenie->FSock->Handle(), SOL_SOCKET, SO_SNDBUF, &malo, sizeof malo);
+    Pripojenie->FSock->NastavCakanieNaZapis(CAKANIE_MS);
+    using Hodiny = std::chrono::steady_clock;
+    int dlhych = 0, akcii = 0;
+    for (; akcii < 3000 && TypHry == 3; ++akcii) {
+        const auto zaciatok = Hodiny::now();
+        ChatForm->MemoSprava->setPlainText(QString(1000, QLatin1Char('r')));
+        ChatForm->ButtonOdoslat->click();
+        if (Hodiny::now() - zaciatok >= std::chrono::milliseconds(CAKANIE_MS)) ++dlhych;
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(Cakaj([] { return TypHry == 0; }, 2000)) << akcii << " lines sent without a break";
+    EXPECT_EQ(dlhych, 1) << "actions that waited for the peer";
+    EXPECT_EQ(hlasky.Texty(), Riadky{"Nastala chyba v spojení s vašim protihráčom, boli ste odpojený."});
+    EXPECT_EQ(Pripojenie, nullptr);
+    EXPECT_EQ(ViditelneTlacidla(), (std::set<std::string>{"Jeden hráč", "Dvaja hráči", "Sieťová hra",
+                                                          "Nastavenia", "O hre", "Koniec"}));
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTime>
 #include <QTimer>
 
@@ -21,6 +22,26 @@ bool VymazSpravu = false;
 namespace {
 constexpr int NAVRH_SIRKA = 290;
 constexpr int NAVRH_VYSKA = 399;
+
+// A character is a code point: a surrogate pair counts once and is never split.
+bool Par(const QString& Text, qsizetype i) {
+    return i > 0 && i < Text.size() && Text[i].isLowSurrogate() && Text[i - 1].isHighSurrogate();
+}
+
+// The index just after Znakov characters counted forward from Od, or the text's end.
+qsizetype Dopredu(const QString& Text, qsizetype Od, qsizetype Znakov) {
+    for (; Znakov > 0 && Od < Text.size(); --Znakov) Od += Par(Text, Od + 1) ? 2 : 1;
+    return Od;
+}
+
+// The index Znakov characters before Od, or -1 when fewer stand before it.
+qsizetype Dozadu(const QString& Text, qsizetype Od, qsizetype Znakov) {
+    for (; Znakov > 0; --Znakov) {
+        if (Od == 0) return -1;
+        Od -= Par(Text, Od - 1) ? 2 : 1;
+    }
+    return Od;
+}
 } // namespace
 
 std::string CasSpravy() {
@@ -127,20 +148,35 @@ void TChatForm::MemoHistoriaChange() {
     MemoHistoria->ensureCursorVisible();
 }
 
+void TChatForm::OrezSpravu() {
+    const QString text = MemoSprava->toPlainText();
+    const qsizetype nadbytok = text.toUcs4().size() - MAX_DLZKA_SPRAVY;
+    if (nadbytok <= 0) return;
+    // As an input with a maximum length does it: what was just put in, which ends at the caret, is
+    // cut; text set by the program, with the caret elsewhere, loses its end.
+    QTextCursor kurzor = MemoSprava->textCursor();
+    qsizetype koniec = kurzor.position();
+    qsizetype zaciatok = Dozadu(text, koniec, nadbytok);
+    if (zaciatok < 0) {
+        zaciatok = Dopredu(text, 0, MAX_DLZKA_SPRAVY);
+        koniec = text.size();
+    }
+    kurzor.setPosition(static_cast<int>(zaciatok));
+    kurzor.setPosition(static_cast<int>(koniec), QTextCursor::KeepAnchor);
+    Orezavam = true;
+    kurzor.removeSelectedText();
+    Orezavam = false;
+    MemoSprava->setTextCursor(kurzor);
+}
+
 void TChatForm::MemoSpravaChange() {
+    if (Orezavam) return;
+    // The input takes no more characters; cutting what overflowed is part of this change.
+    OrezSpravu();
     // The editor reports some edits more than once; only a different text is a change.
     const QString text = MemoSprava->toPlainText();
-    if (Orezavam || text == PoslednyText) return;
+    if (text == PoslednyText) return;
     PoslednyText = text;
-    if (text.size() > MAX_DLZKA_SPRAVY) {
-        // The input takes no more characters; cutting it is not a change of the user's.
-        Orezavam = true;
-        MemoSprava->setPlainText(text.left(MAX_DLZKA_SPRAVY));
-        MemoSprava->moveCursor(QTextCursor::End);
-        Orezavam = false;
-        PoslednyText = MemoSprava->toPlainText();
-        return;
-    }
     if (VymazSpravu) {
         VyprazdniSpravu();
         VymazSpravu = false;

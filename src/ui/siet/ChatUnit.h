@@ -22,6 +22,7 @@ class TChatForm : public QWidget {
     QPushButton* ButtonZatvorit = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // Characters (code points), not UTF-16 units.
     static constexpr int MAX_DLZKA_SPRAVY = 1000;
 
     void FormShow();
@@ -41,6 +42,8 @@ class TChatForm : public QWidget {
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
   private:
+    // Cuts the input to MAX_DLZKA_SPRAVY characters.
+    void OrezSpravu();
     bool Orezavam = false;
     QString PoslednyText;
 };
