@@ -71,8 +71,10 @@ void TPlocha::VykresliMriezku() {
 
 void TPlocha::VykresliPozadie(uint8_t P) {
     try {
-        const QImage obrazok = obrazky::Nacitaj("pozadie" + std::to_string(P));
-        const int W = obrazok.width(), H = obrazok.height();
+        const QImage obrazok = obrazky::Nacitaj("pozadie" + std::to_string(P), Image->Pomer);
+        // In pixels: a picture for a HiDPI screen holds twice as many device pixels each way.
+        const QSize velkost = obrazok.deviceIndependentSize().toSize();
+        const int W = velkost.width(), H = velkost.height();
         if (W == 0 || H == 0) throw std::runtime_error("obrázok pozadia nemá rozmery");
         // The tiles start one pixel in: each picture's grid lies in its last row and column of
         // every square, which lands on the cell borders of the board.

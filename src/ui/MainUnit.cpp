@@ -840,7 +840,7 @@ void TMainForm::Timer1Timer() {
 // ---------------------------------------------------------------------------------------------
 
 void VytvorOkna() {
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(obrazky::Ikona())));
+    QApplication::setWindowIcon(obrazky::Ikona());
     new TMainForm();
     NastaveniaForm = new TNastaveniaForm(MainForm);
     NastaveniaHryForm = new TNastaveniaHryForm(MainForm);

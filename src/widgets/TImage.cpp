@@ -5,9 +5,12 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 TImage::TImage(QWidget* rodic) : QWidget(rodic) {
     setMouseTracking(true);
+    Platno.NastavPomer(PomerObrazovky());
     // The surface starts as an opaque picture: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     Platno.PriZmene = [this](const QRect& oblast) {
@@ -24,6 +27,7 @@ void TImage::Zobraz(const QImage& obrazok) {
     const bool priehladny = obrazok.hasAlphaChannel();
     Platno.Obraz =
         obrazok.convertToFormat(priehladny ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    Platno.Pomer = std::max(1, qRound(obrazok.devicePixelRatio()));
     // A transparent picture lets the controls beneath show through.
     setAttribute(Qt::WA_OpaquePaintEvent, !priehladny);
     update();
@@ -58,9 +62,15 @@ void TImage::ZmazZnackyDoZmeny() {
     }
 }
 
+// The surface holds as many device pixels as the screen shows, rounded up: on a HiDPI screen it is
+// drawn twice as fine, and pictures come drawn twice as fine, never scaled up.
+int TImage::PomerObrazovky() const {
+    return static_cast<int>(std::ceil(devicePixelRatioF()));
+}
+
 void TImage::ZobrazObrazok(const std::string& meno) {
     if (isVisible())
-        Zobraz(obrazky::Nacitaj(meno));
+        Zobraz(obrazky::Nacitaj(meno, PomerObrazovky()));
     else
         CakajuciObrazok = meno;
 }
@@ -68,16 +78,18 @@ void TImage::ZobrazObrazok(const std::string& meno) {
 void TImage::showEvent(QShowEvent* udalost) {
     QWidget::showEvent(udalost);
     // Before the first paint, so the picture's transparency decides what is painted beneath.
-    if (!CakajuciObrazok.empty()) Zobraz(obrazky::Nacitaj(CakajuciObrazok));
+    if (!CakajuciObrazok.empty()) Zobraz(obrazky::Nacitaj(CakajuciObrazok, PomerObrazovky()));
 }
 
 void TImage::paintEvent(QPaintEvent* udalost) {
     QPainter p(this);
     const QRect oblast = udalost->rect();
-    p.drawImage(oblast.topLeft(), Platno.Obraz, oblast);
+    // The area in pixels, taken from the picture's device pixels.
+    const int pomer = Platno.Pomer;
+    p.drawImage(oblast, Platno.Obraz, QRect(oblast.topLeft() * pomer, oblast.size() * pomer));
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         // What the picture does not cover still has to be painted.
-        const QRegion zvysok = QRegion(oblast) - QRegion(Platno.Obraz.rect());
+        const QRegion zvysok = QRegion(oblast) - QRegion(0, 0, Platno.Sirka(), Platno.Vyska());
         for (const QRect& r : zvysok) p.fillRect(r, palette().window());
     }
     for (const auto& par : Znacky) {

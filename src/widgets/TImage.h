@@ -57,6 +57,8 @@ class TImage : public QWidget {
     void moveEvent(QMoveEvent* udalost) override;
 
   private:
+    // Device pixels to a pixel on the control's screen, rounded up.
+    int PomerObrazovky() const;
     // Reports MouseLeave once when the pointer was over the control.
     void Opusti();
     void ZmazZnackyDoZmeny();
