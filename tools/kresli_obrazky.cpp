@@ -1,5 +1,7 @@
-// Draws the game's artwork: the nine background tiles, the eleven pairs of button pictures and the
-// icon, as PNG files into src/render/pictures/, where the build compiles them into the program.
+// Draws the game's artwork: the nine background tiles and the eleven pairs of button pictures, each
+// also twice as fine ("@2x", for HiDPI screens), and the icon at every size of the desktop's icon
+// theme (16 to 256 pixels), as PNG files into src/render/pictures/, where the build compiles them
+// into the program and installs the icons.
 //
 // To draw them again (the output is the same on every run, for a given font and Qt):
 //   apt-get install fonts-kaushanscript          # the hand-lettered words of the buttons
@@ -36,6 +38,10 @@ namespace {
 constexpr int T = 240;      // side of a background tile
 constexpr int STVOREC = 24; // side of a square
 constexpr double PI = std::numbers::pi;
+
+// Device pixels per pixel of the picture being drawn: 1, or 2 for the pictures of HiDPI screens.
+// Every picture is described in its own pixels and drawn K times finer, never scaled afterwards.
+int K = 1;
 
 double Nahodne() {
     return nahoda::Random(1 << 24) / double(1 << 24);
@@ -114,10 +120,16 @@ QColor SAlfou(QColor c, double alfa) {
     return c;
 }
 
-// Fills every pixel from a function of its centre.
+// Fills every device pixel from a function of its centre in the picture's own pixels.
 void Vypln(QImage& obraz, const std::function<QColor(double, double)>& farba) {
     for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x) obraz.setPixelColor(x, y, farba(x + 0.5, y + 0.5));
+        for (int x = 0; x < obraz.width(); ++x)
+            obraz.setPixelColor(x, y, farba((x + 0.5) / K, (y + 0.5) / K));
+}
+
+// A painter on the picture that takes the picture's own pixels.
+void Mierka(QPainter& p) {
+    p.scale(K, K);
 }
 
 // Draws a shape around (x, y) nine times, shifted by a tile each way, so that what crosses an
@@ -130,12 +142,14 @@ void Dookola(double x, double y, const std::function<void(QPointF)>& kresli) {
 QPainter* Stetec(QImage& obraz) {
     auto* p = new QPainter(&obraz);
     p->setRenderHint(QPainter::Antialiasing);
+    Mierka(*p);
     return p;
 }
 
 // The square borders: one-pixel lines in the last row and column of every square.
 void Mriezka(QImage& obraz, const QColor& farba) {
     QPainter p(&obraz);
+    Mierka(p);
     for (int k = STVOREC - 1; k < T; k += STVOREC) {
         p.fillRect(QRect(k, 0, 1, T), farba);
         p.fillRect(QRect(0, k, T, 1), farba);
@@ -143,7 +157,7 @@ void Mriezka(QImage& obraz, const QColor& farba) {
 }
 
 QImage NovyObraz(bool alfa) {
-    QImage obraz(T, T, alfa ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage obraz(T * K, T * K, alfa ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     obraz.fill(Qt::white);
     return obraz;
 }
@@ -461,7 +475,7 @@ QImage Oblaky() {
 // The lettering of one button: a word in the hand-lettered font, centred, and for the hover look
 // in ink with a pen stroke beneath.
 QImage Tlacidlo(const QString& text, int sirka, const QFont& pismo, bool nad) {
-    QImage obraz(sirka, 32, QImage::Format_ARGB32);
+    QImage obraz(sirka * K, 32 * K, QImage::Format_ARGB32);
     obraz.fill(Qt::transparent);
     QPainterPath slovo;
     slovo.addText(0, 0, pismo, text);
@@ -471,6 +485,7 @@ QImage Tlacidlo(const QString& text, int sirka, const QFont& pismo, bool nad) {
     const double x = std::round((sirka - r.width()) / 2 - r.left());
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
+    Mierka(p);
     p.translate(x, zaklad);
     const QColor atrament = nad ? QColor(24, 58, 160) : QColor(0, 0, 0);
     p.fillPath(slovo, atrament);
@@ -485,26 +500,37 @@ QImage Tlacidlo(const QString& text, int sirka, const QFont& pismo, bool nad) {
     return obraz;
 }
 
-// The icon: a scrap of squared paper with a blue X and a red O, as if drawn by hand.
-QImage Ikona() {
-    QImage obraz(64, 64, QImage::Format_ARGB32);
+// The icon: a scrap of squared paper with a blue X and a red O, as if drawn by hand. It is drawn
+// for each size (n x n pixels) from one design on a 64-unit square: the grid lines fall on whole
+// pixels and no stroke gets thinner than a pixel or two, so the small sizes stay clear.
+QImage Ikona(int n) {
+    const double s = n / 64.0;
+    QImage obraz(n, n, QImage::Format_ARGB32);
     obraz.fill(Qt::transparent);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
+    // At least `pixely` pixels wide, in the design's units.
+    auto aspon = [s](double jednotky, double pixely) { return std::max(jednotky, pixely / s); };
     QPainterPath papier;
-    papier.addRoundedRect(QRectF(2.5, 2.5, 59, 59), 7, 7);
+    const double okraj = aspon(2.5, 0.5);
+    papier.addRoundedRect(QRectF(okraj, okraj, 64 - 2 * okraj, 64 - 2 * okraj), 7, 7);
     p.fillPath(papier, QColor(251, 249, 241));
     p.save();
     p.setClipPath(papier);
-    p.setPen(QPen(QColor(150, 185, 225), 1));
+    // Grid lines a whole number of pixels wide, on whole pixels: an odd width centred on a pixel,
+    // an even one on the edge between two.
+    const int mriezka = std::max(1, static_cast<int>(s));
+    p.setPen(QPen(QColor(150, 185, 225), mriezka / s));
     for (int k = 12; k < 64; k += 16) {
-        p.drawLine(QPointF(k + 0.5, 0), QPointF(k + 0.5, 64));
-        p.drawLine(QPointF(0, k + 0.5), QPointF(64, k + 0.5));
+        const double c = (mriezka % 2 ? std::floor(k * s) + 0.5 : std::round(k * s)) / s;
+        p.drawLine(QPointF(c, 0), QPointF(c, 64));
+        p.drawLine(QPointF(0, c), QPointF(64, c));
     }
     p.restore();
-    p.setPen(QPen(QColor(170, 160, 140), 1.2));
+    p.setPen(QPen(QColor(170, 160, 140), aspon(1.2, 1)));
     p.drawPath(papier);
-    QPen modre(QColor(20, 60, 220), 5, Qt::SolidLine, Qt::RoundCap);
+    QPen modre(QColor(20, 60, 220), aspon(5, 2), Qt::SolidLine, Qt::RoundCap);
     QPainterPath x1(QPointF(9, 10));
     x1.quadTo(QPointF(19, 18.5), QPointF(30, 30.5));
     QPainterPath x2(QPointF(30.5, 9));
@@ -516,7 +542,7 @@ QImage Ikona() {
     o.cubicTo(QPointF(56, 44), QPointF(53, 56), QPointF(44, 55.5));
     o.cubicTo(QPointF(35, 55), QPointF(32.5, 45), QPointF(37.5, 39.5));
     o.cubicTo(QPointF(41, 35.5), QPointF(47, 34.5), QPointF(51.5, 39));
-    p.strokePath(o, QPen(QColor(220, 30, 30), 5, Qt::SolidLine, Qt::RoundCap));
+    p.strokePath(o, QPen(QColor(220, 30, 30), aspon(5, 2), Qt::SolidLine, Qt::RoundCap));
     return obraz;
 }
 
@@ -560,14 +586,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bool ok = true;
-    const std::vector<std::function<QImage()>> pozadia = {Papier, Srdiecka, BielaTabula,      Bubliny, Syr,
-                                                          Drevo,  Voda,     IntegrovanyObvod, Oblaky};
-    for (size_t i = 0; i < pozadia.size(); ++i) {
-        nahoda::Nasej(static_cast<uint32_t>(101 * (i + 1)));
-        ok &= Uloz(pozadia[i](), kam, QStringLiteral("pozadie%1").arg(i + 1));
-    }
-
     const Slovo slova[] = {
         {"jeden_hrac", "Jeden hráč", 120},
         {"dvaja_hraci", "Dvaja hráči", 140},
@@ -597,11 +615,27 @@ int main(int argc, char** argv) {
     }
     pismo.setPixelSize(velkost);
     std::printf("lettering: %s, %d px\n", qPrintable(pismo.family()), velkost);
-    for (const Slovo& s : slova) {
-        const QString text = QString::fromUtf8(s.text);
-        ok &= Uloz(Tlacidlo(text, s.sirka, pismo, false), kam, QString::fromLatin1(s.meno));
-        ok &= Uloz(Tlacidlo(text, s.sirka, pismo, true), kam, QString::fromLatin1(s.meno) + "_nad");
+
+    bool ok = true;
+    const std::vector<std::function<QImage()>> pozadia = {Papier, Srdiecka, BielaTabula,      Bubliny, Syr,
+                                                          Drevo,  Voda,     IntegrovanyObvod, Oblaky};
+    // Each picture once as it is and once twice as fine, "@2x", for screens of device pixel ratio 2.
+    // Every background starts from its own seed, so both draw the same texture.
+    for (int k : {1, 2}) {
+        K = k;
+        const QString pripona = k == 1 ? QString() : QStringLiteral("@2x");
+        for (size_t i = 0; i < pozadia.size(); ++i) {
+            nahoda::Nasej(static_cast<uint32_t>(101 * (i + 1)));
+            ok &= Uloz(pozadia[i](), kam, QStringLiteral("pozadie%1").arg(i + 1) + pripona);
+        }
+        for (const Slovo& s : slova) {
+            const QString text = QString::fromUtf8(s.text), meno = QString::fromLatin1(s.meno);
+            ok &= Uloz(Tlacidlo(text, s.sirka, pismo, false), kam, meno + pripona);
+            ok &= Uloz(Tlacidlo(text, s.sirka, pismo, true), kam, meno + "_nad" + pripona);
+        }
     }
-    ok &= Uloz(Ikona(), kam, QStringLiteral("ikona"));
+    // The sizes of the desktop's icon theme; 96 is the 48 of the About box on a HiDPI screen.
+    for (int n : {16, 24, 32, 48, 64, 96, 128, 256})
+        ok &= Uloz(Ikona(n), kam, QStringLiteral("ikona%1").arg(n));
     return ok ? 0 : 1;
 }

@@ -63,7 +63,7 @@ QImage Harok() {
         p.drawImage(158, y, obrazky::Nacitaj(std::string(meno) + "_nad"));
         y += 36;
     }
-    p.drawImage(harok.width() - 68, 4, obrazky::Ikona());
+    p.drawPixmap(harok.width() - 68, 4, obrazky::Ikona().pixmap(64));
     return harok;
 }
 

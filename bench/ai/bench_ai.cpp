@@ -1,9 +1,11 @@
 // The time of one answer (UrobTah) on the largest board in the middle of a game, for the production
 // scorer and for the reference scorer that turns every table afresh for every cell. Only the answer is
-// timed; the position is copied before each one.
+// timed; the position is copied before each one. Beside them a hint for the same position, which judges
+// the whole board afresh from its stones, and the take-back of one exchange.
 
 #include "DoslovnyAI.h"
 #include "ai/AIUnit.h"
+#include "ai/Rada.h"
 #include "base/Nahoda.h"
 
 #include <benchmark/benchmark.h>
@@ -83,7 +85,40 @@ void BM_UrobTah_Doslovny(benchmark::State& state) {
     Odpovedaj(state, AkoVzor);
 }
 
+// The stones of the position, in an order a game could have placed them.
+std::vector<TKamen> Kamene(const TTrelunAI& ai) {
+    std::vector<TKamen> kamene;
+    for (int32_t x = 0; x < ai.VelX(); ++x)
+        for (int32_t y = 0; y < ai.VelY(); ++y)
+            if (const auto symbol = ai.Policko(x, y)) kamene.push_back({x, y, *symbol == 1});
+    return kamene;
+}
+
+void BM_PoradTah(benchmark::State& state) {
+    const std::vector<TKamen> kamene = Kamene(*StredHry().Ai);
+    for (auto _ : state) {
+        const auto zaciatok = std::chrono::steady_clock::now();
+        const auto rada = PoradTah(VEL_X, VEL_Y, kamene, true);
+        const auto koniec = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(rada);
+        state.SetIterationTime(std::chrono::duration<double>(koniec - zaciatok).count());
+    }
+}
+
+void BM_VratTah(benchmark::State& state) {
+    const TPozicia& p = StredHry();
+    for (auto _ : state) {
+        auto ai = std::make_unique<TTrelunAI>(*p.Ai);
+        const auto zaciatok = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ai->VratTah());
+        const auto koniec = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(koniec - zaciatok).count());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_PoradTah)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VratTah)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UrobTah_Produkcia)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UrobTah_Doslovny)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -131,6 +131,7 @@ std::ptrdiff_t TTrelunAI::Index(int32_t X, int32_t Y) const {
 }
 
 void TTrelunAI::VygumujPlochu() {
+    Historia.clear();
     std::fill(Mriezka.begin(), Mriezka.end(), 0);
     for (auto& stlpec : Ohodnotenie) std::fill(stlpec.begin(), stlpec.end(), 0);
 }
@@ -204,16 +205,53 @@ POINT TTrelunAI::MaxOhodnotenie() const {
 
 POINT TTrelunAI::UrobTah(int32_t HX, int32_t HY) {
     POINT tah;
-    if (HX == -1 || HY == -1) {
+    const bool odpoved = HX != -1 && HY != -1;
+    if (!odpoved) {
         // The other coordinate is either the marker too or must still be a column or row of the board.
         OverPolicko(HX == -1 ? 0 : HX, HY == -1 ? 0 : HY, "UrobTah");
         tah = {FVelX / 2, FVelY / 2};
     } else {
+        OverPolicko(HX, HY, "UrobTah");
+        Historia.emplace_back().Ludsky = Zapamataj(HX, HY);
         ZaznacTah(HX, HY, !MojSymbol);
         OhodnotPolicka(HX, HY);
         tah = MaxOhodnotenie();
     }
+    if (odpoved) Historia.back().Odpoved = Zapamataj(tah.X, tah.Y);
     ZaznacTah(tah.X, tah.Y, MojSymbol);
     OhodnotPolicka(tah.X, tah.Y);
     return tah;
+}
+
+TTrelunAI::TStopa TTrelunAI::Zapamataj(int32_t X, int32_t Y) const {
+    TStopa stopa;
+    stopa.Index = Index(X, Y);
+    stopa.Kamen = Mriezka[static_cast<size_t>(stopa.Index)];
+    // The square OhodnotPolicka rescores; it holds the stone's own cell too.
+    stopa.X0 = Clamp(X - VzdialenostOhodnotenia, 0, FVelX - 1);
+    stopa.X1 = Clamp(X + VzdialenostOhodnotenia, 0, FVelX - 1);
+    stopa.Y0 = Clamp(Y - VzdialenostOhodnotenia, 0, FVelY - 1);
+    stopa.Y1 = Clamp(Y + VzdialenostOhodnotenia, 0, FVelY - 1);
+    size_t i = 0;
+    for (int32_t x = stopa.X0; x <= stopa.X1; ++x)
+        for (int32_t y = stopa.Y0; y <= stopa.Y1; ++y)
+            stopa.Skore[i++] = Ohodnotenie[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    return stopa;
+}
+
+void TTrelunAI::Obnov(const TStopa& stopa) {
+    Mriezka[static_cast<size_t>(stopa.Index)] = stopa.Kamen;
+    size_t i = 0;
+    for (int32_t x = stopa.X0; x <= stopa.X1; ++x)
+        for (int32_t y = stopa.Y0; y <= stopa.Y1; ++y)
+            Ohodnotenie[static_cast<size_t>(x)][static_cast<size_t>(y)] = stopa.Skore[i++];
+}
+
+bool TTrelunAI::VratTah() {
+    if (Historia.empty()) return false;
+    // The answer went down after the human's stone, so it comes up first.
+    Obnov(Historia.back().Odpoved);
+    Obnov(Historia.back().Ludsky);
+    Historia.pop_back();
+    return true;
 }

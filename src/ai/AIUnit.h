@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,7 @@ class TTrelunAI {
     // `Hore` or last `Dole` rows, i.e. the orientation can be tested with those parts cut off by the edge.
     static bool OtestujHrany(const MAT& W, int32_t Vlavo, int32_t Vpravo, int32_t Hore, int32_t Dole);
 
-    // Every cell empty, every score 0.
+    // Every cell empty, every score 0; nothing left to take back.
     void VygumujPlochu();
     // Records a stone of `Symbol` on (HX, HY), over whatever was there; its score becomes -1.
     void ZaznacTah(int32_t HX, int32_t HY, bool Symbol);
@@ -44,6 +45,10 @@ class TTrelunAI {
     // Records the human's stone on (HX, HY), then chooses, records and returns the computer's answer.
     // -1 in either coordinate asks for the opening move in the middle of the board instead.
     POINT UrobTah(int32_t HX, int32_t HY);
+    // Takes back the last UrobTah that answered a human move: the copy and every score return to what
+    // they were before it, so the next answer is the one given had that exchange never happened.
+    // False, changing nothing, when there is none since the copy was last erased.
+    bool VratTah();
 
     // The symbol of the stone on (X, Y) as 0 (false) or 1 (true), none for an empty cell.
     std::optional<int32_t> Policko(int32_t X, int32_t Y) const;
@@ -93,4 +98,21 @@ class TTrelunAI {
     // Oriented tables with no requirement on any neighbour; walked for every candidate.
     std::vector<TVzor> BezSuseda;
     std::vector<TPoziadavka> Poziadavky;
+
+    // What recording and rescoring one stone overwrote: its cell of the copy and the square of scores
+    // around it, as they were before. Nothing else changes, so putting these back undoes the stone.
+    struct TStopa {
+        std::ptrdiff_t Index = 0;
+        uint8_t Kamen = 0;
+        int32_t X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
+        std::array<int32_t, (2 * VzdialenostOhodnotenia + 1) * (2 * VzdialenostOhodnotenia + 1)> Skore{};
+    };
+    TStopa Zapamataj(int32_t X, int32_t Y) const;
+    void Obnov(const TStopa& stopa);
+    // One entry per exchange since the copy was last erased: the human's stone, then the answer. A
+    // deque, so that a growing history never moves what it holds while an answer is being chosen.
+    struct TVymena {
+        TStopa Ludsky, Odpoved;
+    };
+    std::deque<TVymena> Historia;
 };

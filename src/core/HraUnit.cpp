@@ -9,7 +9,9 @@ THra::THra(TPlatno* IM) : Plocha(0xFF0000, 0x0000FF, 0x00FFFF, IM) {
     Symboly[false] = 'O';
 }
 
-THra::~THra() { Mriezka.clear(); }
+THra::~THra() {
+    Mriezka.clear();
+}
 
 void THra::SpustiHru(bool TypH) {
     HraSa = true;
@@ -24,9 +26,11 @@ void THra::SkonciHru() {
 
 void THra::VykresliPozadie(int32_t VelX, int32_t VelY, int32_t VelStv) {
     if (VelX < 0 || VelY < 0 || VelX > 256 || VelY > 256)
-        throw std::out_of_range("rozmery plochy mimo rozsahu: " + std::to_string(VelX) + "x" + std::to_string(VelY));
+        throw std::out_of_range("rozmery plochy mimo rozsahu: " + std::to_string(VelX) + "x" +
+                                std::to_string(VelY));
     const uint8_t stvorec = NaBajt(VelStv, "velkost stvorca");
     Mriezka.assign(static_cast<size_t>(VelX), std::vector<TPolicko>(static_cast<size_t>(VelY)));
+    ZabudniTahy();
     Plocha.VelkostX = VelX;
     Plocha.VelkostY = VelY;
     Plocha.VelkostStvorca = stvorec;
@@ -39,6 +43,22 @@ void THra::VykresliPozadie(int32_t VelX, int32_t VelY, int32_t VelStv) {
 void THra::VygumujPlochu() {
     for (auto& stlpec : Mriezka)
         for (auto& policko : stlpec) policko.reset();
+    ZabudniTahy();
+}
+
+void THra::ZabudniTahy() {
+    Tahy.clear();
+    PoslednaPatka = 0;
+}
+
+bool THra::VratTah() {
+    if (!MozeVratit()) return false;
+    TTah tah = std::move(Tahy.back());
+    Tahy.pop_back();
+    Mriezka[static_cast<size_t>(tah.X)][static_cast<size_t>(tah.Y)].reset();
+    Plocha.Image->Vloz(tah.Pixely);
+    NaTahu = tah.Strana;
+    return true;
 }
 
 void THra::OverPolicko(int32_t X, int32_t Y) const {
@@ -53,12 +73,16 @@ uint8_t THra::UrobTah(int32_t X, int32_t Y) {
     auto& policko = Mriezka[static_cast<size_t>(X)][static_cast<size_t>(Y)];
     if (policko.has_value()) return 0;
     policko = NaTahu ? 1 : 0;
+    Tahy.push_back({X, Y, NaTahu, Plocha.Image->Vyrez(Plocha.OblastSymbolu(X, Y))});
     Plocha.Kresli(static_cast<uint8_t>(X), static_cast<uint8_t>(Y), NaTahu);
     const BODY Ciara = JePatka(X, Y);
     uint8_t vysledok = 1;
     if (!(Ciara[1] == Ciara[2])) {
         Plocha.Preskrtni(Ciara[1].X, Ciara[1].Y, Ciara[2].X, Ciara[2].Y);
         if (ModHry) HraSa = false;
+        // The five's point is scored: the moves up to it stay, and their pixels are needed no more.
+        for (size_t i = PoslednaPatka; i < Tahy.size(); ++i) Tahy[i].Pixely = {};
+        PoslednaPatka = Tahy.size();
         vysledok = 2;
     }
     NaTahu = !NaTahu;
@@ -118,5 +142,6 @@ void THra::Vymen(TPatka& p) const {
 }
 
 void THra::Zablokuj(const TPatka& p) {
-    for (const POINT& b : p.NaZablokovanie) Mriezka[static_cast<size_t>(b.X)][static_cast<size_t>(b.Y)] = ZABLOKOVANE;
+    for (const POINT& b : p.NaZablokovanie)
+        Mriezka[static_cast<size_t>(b.X)][static_cast<size_t>(b.Y)] = ZABLOKOVANE;
 }

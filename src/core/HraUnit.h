@@ -2,14 +2,13 @@
 // The referee of the board: the grid, whose turn it is, whether play goes on and what follows a five.
 
 #include "base/Typy.h"
+#include "render/TPlatno.h"
 #include "render/TPlocha.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
-
-class TPlatno;
 
 class THra {
   public:
@@ -30,6 +29,12 @@ class THra {
     // Coordinates outside the grid are a range error.
     uint8_t UrobTah(int32_t X, int32_t Y);
     BODY JePatka(int32_t X, int32_t Y);
+    // True while the last move of the board can be taken back: play goes on and the move came after
+    // the board's last five, whose point stays scored.
+    bool MozeVratit() const { return HraSa && Tahy.size() > PoslednaPatka; }
+    // Takes back the last move: its cell empties, the pixels its drawing covered come back exactly
+    // and its side is to move again. False, changing nothing, when no move can be taken back.
+    bool VratTah();
     uint8_t ZistiXP(int32_t X) const { return Plocha.ZistiXP(X); }
     uint8_t ZistiYP(int32_t Y) const { return Plocha.ZistiYP(Y); }
 
@@ -60,6 +65,18 @@ class THra {
     PodlaStrany<char> Symboly;
     uint8_t GrafickePozadie = 3;
 
+    // One move of the current board, with the side that made it (a blocked cell no longer tells)
+    // and, while it can still be taken back, the pixels as they were before its symbol was drawn.
+    struct TTah {
+        int32_t X = 0, Y = 0;
+        bool Strana = true;
+        TPlatno::TVyrez Pixely;
+    };
+    // Every move since the board was laid out or rubbed out, in order.
+    std::vector<TTah> Tahy;
+    // How many of Tahy lead up to and include the board's last five.
+    size_t PoslednaPatka = 0;
+
   private:
     // The working state of one JePatka call.
     struct TPatka {
@@ -73,4 +90,5 @@ class THra {
     void Vymen(TPatka& p) const;
     void Zablokuj(const TPatka& p);
     void OverPolicko(int32_t X, int32_t Y) const;
+    void ZabudniTahy();
 };

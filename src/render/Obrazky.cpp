@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPixmap>
 #include <QResource>
 #include <array>
 #include <stdexcept>
@@ -21,9 +22,10 @@ std::vector<obrazky::TZaznam>& Sklad() {
     return sklad;
 }
 
-// The decoded pictures, by the index of their entries; null until first asked for.
-std::vector<QImage>& Obrazy() {
-    static std::vector<QImage> obrazy;
+// The decoded pictures, by the index of their entries, as they are and twice as fine; null until
+// first asked for.
+std::vector<std::array<QImage, 2>>& Obrazy() {
+    static std::vector<std::array<QImage, 2>> obrazy;
     return obrazy;
 }
 
@@ -44,7 +46,8 @@ void InicializujObrazky() {
     // The resources live in a static library, whose registration the linker would otherwise drop.
     Q_INIT_RESOURCE(obrazky);
     for (const char* meno : MENA)
-        Sklad().push_back({meno, "PNG", Subor(QStringLiteral(":/obrazky/%1.png").arg(QLatin1String(meno)))});
+        Sklad().push_back({meno, "PNG", Subor(QStringLiteral(":/obrazky/%1.png").arg(QLatin1String(meno))),
+                           Subor(QStringLiteral(":/obrazky/%1@2x.png").arg(QLatin1String(meno)))});
     Obrazy().resize(Sklad().size());
 }
 
@@ -63,12 +66,15 @@ const TZaznam& Najdi(const std::string& meno) {
     throw std::out_of_range("obrázok \"" + meno + "\" nie je medzi vloženými obrázkami");
 }
 
-QImage Nacitaj(const std::string& meno) {
+QImage Nacitaj(const std::string& meno, int pomer) {
     const TZaznam& z = Najdi(meno);
-    QImage& obrazok = Obrazy()[static_cast<size_t>(&z - Sklad().data())];
+    // Each resolution is decoded the first time it is asked for.
+    const bool jemny = pomer >= 2;
+    QImage& obrazok = Obrazy()[static_cast<size_t>(&z - Sklad().data())][jemny];
     if (obrazok.isNull()) {
-        obrazok = QImage::fromData(z.Data, z.Typ.c_str());
+        obrazok = QImage::fromData(jemny ? z.Data2x : z.Data, z.Typ.c_str());
         if (obrazok.isNull()) throw std::runtime_error("obrázok \"" + meno + "\" sa nedá dekódovať");
+        if (jemny) obrazok.setDevicePixelRatio(2);
     }
     return obrazok;
 }
@@ -76,7 +82,7 @@ QImage Nacitaj(const std::string& meno) {
 std::vector<std::string> Dekodovane() {
     std::vector<std::string> mena;
     for (size_t i = 0; i < Obrazy().size(); ++i)
-        if (!Obrazy()[i].isNull()) mena.push_back(Sklad()[i].Meno);
+        if (!Obrazy()[i][0].isNull() || !Obrazy()[i][1].isNull()) mena.push_back(Sklad()[i].Meno);
     return mena;
 }
 
@@ -90,10 +96,13 @@ QSize Velkost(const std::string& meno) {
     return velkost;
 }
 
-QImage Ikona() {
+QIcon Ikona() {
     InicializujObrazky();
+    QIcon ikona;
     // The format named: guessing it would load and ask every image plugin Qt has.
-    return QImage(QStringLiteral(":/obrazky/ikona.png"), "PNG");
+    for (int n : VELKOSTI_IKONY)
+        ikona.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/obrazky/ikona%1.png").arg(n), "PNG")));
+    return ikona;
 }
 
 } // namespace obrazky

@@ -4,6 +4,7 @@
 // program's icon.
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <string>
@@ -17,9 +18,10 @@ void InicializujObrazky();
 namespace obrazky {
 
 struct TZaznam {
-    std::string Meno; // lower case, e.g. "pozadie3" or "koniec_nad"
-    std::string Typ;  // "PNG": selects the decoder
-    QByteArray Data;  // the complete bytes of the file
+    std::string Meno;  // lower case, e.g. "pozadie3" or "koniec_nad"
+    std::string Typ;   // "PNG": selects the decoder
+    QByteArray Data;   // the complete bytes of the file
+    QByteArray Data2x; // the same picture drawn twice as fine, for screens of device pixel ratio 2
 };
 
 // The entries in the order they were registered.
@@ -30,16 +32,21 @@ const TZaznam& Najdi(const std::string& meno);
 
 // The picture of that name (alpha kept), decoded the first time it is asked for and kept for the
 // rest of the run. A name not in the store throws std::out_of_range, data that does not decode
-// std::runtime_error (and is tried again the next time).
-QImage Nacitaj(const std::string& meno);
+// std::runtime_error (and is tried again the next time). For a device pixel ratio `pomer` of 2 or
+// more it is the picture drawn twice as fine, with its device pixel ratio 2: the same size in pixels.
+QImage Nacitaj(const std::string& meno, int pomer = 1);
 
-// The names of the pictures decoded so far, in the store's order.
+// The names of the pictures decoded so far, at either resolution, in the store's order.
 std::vector<std::string> Dekodovane();
 
-// The size of the picture of that name, read from its header without decoding it; throws as Nacitaj.
+// The size of the picture of that name in pixels, read from its header without decoding it; throws
+// as Nacitaj.
 QSize Velkost(const std::string& meno);
 
-// The program's icon: a small hand-drawn X and O.
-QImage Ikona();
+// The sizes the program's icon is drawn at, in pixels.
+inline constexpr int VELKOSTI_IKONY[] = {16, 24, 32, 48, 64, 96, 128, 256};
+
+// The program's icon, a hand-drawn X and O, with a picture drawn for each size.
+QIcon Ikona();
 
 } // namespace obrazky

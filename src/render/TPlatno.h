@@ -14,6 +14,14 @@
 // Boxes (ellipse, rectangle, filled rectangle) take their right and bottom edges exclusive: the box
 // (x1, y1)-(x2, y2) is the pixels x1 .. x2-1 by y1 .. y2-1. An ellipse is the curve inscribed in
 // that box, stroked like a line with the pen centred on it; a rectangle's outline lies inside it.
+//
+// Device pixels. On a screen with Pomer device pixels to a pixel (2 on a HiDPI screen) the picture
+// holds Pomer x Pomer device pixels for every pixel named above, and every shape is rasterised at
+// device resolution by the same rule: a pen is Pomer times as many device pixels wide, its centre
+// line and end points lie where they lie in pixels, and a device pixel is painted when its centre
+// lies within the pen. So a one-pixel line covers exactly the device pixels of its pixels, and a
+// diagonal or a ring has Pomer times finer edges, never a pixel-sized staircase. At Pomer 1 this is
+// the picture described above, pixel for pixel.
 
 #include "base/Typy.h"
 
@@ -28,10 +36,14 @@ class TPlatno {
     TPlatno() = default;
     TPlatno(int sirka, int vyska) { NastavVelkost(sirka, vyska); }
 
-    // Gives the picture a new size; what fits is kept, new area is white.
+    // Gives the picture a new size in pixels; what fits is kept, new area is white.
     void NastavVelkost(int sirka, int vyska);
-    int Sirka() const { return Obraz.width(); }
-    int Vyska() const { return Obraz.height(); }
+    int Sirka() const { return Obraz.width() / Pomer; }
+    int Vyska() const { return Obraz.height() / Pomer; }
+
+    // Device pixels to a pixel, 1 or more; a new ratio starts a white picture of the same size.
+    void NastavPomer(int pomer);
+    int Pomer = 1;
 
     // Pen and brush, kept between calls.
     TFarba PeroFarba = 0;
@@ -47,21 +59,34 @@ class TPlatno {
     void Rectangle(int x1, int y1, int x2, int y2);
     // Fills with the brush colour, no outline; (x2, y2) is exclusive.
     void FillRect(int x1, int y1, int x2, int y2);
-    // Draws a picture unscaled with its top-left corner at (x, y); alpha is blended.
+    // Draws a picture with its top-left corner at (x, y); alpha is blended. A picture whose device
+    // pixel ratio is Pomer lands unscaled, device pixel for device pixel.
     void Draw(int x, int y, const QImage& obrazok);
-    // The colour of a pixel; 0 (black) outside the picture.
+    // The colour of a pixel (of its top-left device pixel); 0 (black) outside the picture.
     TFarba Pixel(int x, int y) const;
+
+    // A piece of the picture kept aside, to be put back pixel for pixel over whatever was drawn
+    // there since (a move taken back).
+    struct TVyrez {
+        QPoint Kde;
+        QImage Pixely;
+    };
+    TVyrez Vyrez(const QRect& oblast) const;
+    void Vloz(const TVyrez& vyrez);
 
     // Repaints the showing control at once, limited to what changed since the last repaint.
     void Prekresli();
+    // Both are told areas in pixels.
     std::function<void(const QRect&)> PriPrekresleni;
     // Told of every change, for a deferred repaint by the showing control.
     std::function<void(const QRect&)> PriZmene;
 
+    // Device pixels; its device pixel ratio is Pomer.
     QImage Obraz;
 
   private:
     void Zmenene(const QRect& oblast);
+    void ZmeneneZariadenie(const QRect& oblast);
     int PeroX = 0, PeroY = 0;
     QRect Zmena;
 };

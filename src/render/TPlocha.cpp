@@ -71,8 +71,10 @@ void TPlocha::VykresliMriezku() {
 
 void TPlocha::VykresliPozadie(uint8_t P) {
     try {
-        const QImage obrazok = obrazky::Nacitaj("pozadie" + std::to_string(P));
-        const int W = obrazok.width(), H = obrazok.height();
+        const QImage obrazok = obrazky::Nacitaj("pozadie" + std::to_string(P), Image->Pomer);
+        // In pixels: a picture for a HiDPI screen holds twice as many device pixels each way.
+        const QSize velkost = obrazok.deviceIndependentSize().toSize();
+        const int W = velkost.width(), H = velkost.height();
         if (W == 0 || H == 0) throw std::runtime_error("obrázok pozadia nemá rozmery");
         // The tiles start one pixel in: each picture's grid lies in its last row and column of
         // every square, which lands on the cell borders of the board.
@@ -87,6 +89,12 @@ void TPlocha::VykresliPozadie(uint8_t P) {
 
 uint8_t TPlocha::Krivost() {
     return NastavenieKrivosti ? static_cast<uint8_t>(nahoda::Random(MieraKrivosti)) : 0;
+}
+
+QRect TPlocha::OblastSymbolu(uint8_t X, uint8_t Y) const {
+    const int S = VelkostStvorca;
+    // The cell and a pen's width around it, should a stroke ever stray past the border.
+    return QRect(X * S, Y * S, S, S).adjusted(-SirkaSymbolu, -SirkaSymbolu, SirkaSymbolu, SirkaSymbolu);
 }
 
 void TPlocha::Kresli(uint8_t X, uint8_t Y, bool Kto) {

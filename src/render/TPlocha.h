@@ -4,6 +4,7 @@
 
 #include "base/Typy.h"
 
+#include <QRect>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +43,8 @@ class TPlocha {
     TFarba VratFarbu(bool Index) const { return Farby[Index]; }
     void NastavFarbu(bool Index, TFarba Value) { Farby[Index] = Value; }
 
+    // The pixels a symbol drawn into cell (X, Y) can touch.
+    QRect OblastSymbolu(uint8_t X, uint8_t Y) const;
     // X (Kto true) or O into cell (X, Y), as if by hand.
     void Kresli(uint8_t X, uint8_t Y, bool Kto);
     // The line through a five, from the centre of cell (X1, Y1) to the centre of cell (X2, Y2).

@@ -11,6 +11,7 @@
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
 #include "ui/Okno.h"
+#include "ui/Ovladanie.h"
 #include "ui/Pristupnost.h"
 #include "ui/Texty.h"
 #include "ui/siet/ChatUnit.h"
@@ -76,6 +77,7 @@ struct TPopisTlacidla {
     const char* Obrazok;
     const char* ObrazokHover;
     const char* Slovo;
+    const char* Klaves;  // the shortcut that presses it
     bool HoverPriPohybe; // the hover picture follows mouse movement, else mouse entry
     QRect Navrh;
     bool Vpravo, Dole;
@@ -85,18 +87,18 @@ struct TPopisTlacidla {
 
 // clang-format off
 const TPopisTlacidla TLACIDLA[] = {
-    // control                     object         normal         hover              word           on move  design             right  bottom visible click
-    {&TMainForm::ImageJedenHrac,  &TlJedenHrac,  "jeden_hrac",  "jeden_hrac_nad",  "Jeden hráč",  true,  {16, 12, 106, 34},   false, false, true,  &TMainForm::ImageJedenHracClick},
-    {&TMainForm::ImageDvajaHraci, &TlDvajaHraci, "dvaja_hraci", "dvaja_hraci_nad", "Dvaja hráči", true,  {160, 12, 130, 34},  false, false, true,  &TMainForm::ImageDvajaHraciClick},
-    {&TMainForm::ImageSietovaHra, &TlSietovaHra, "sietova_hra", "sietova_hra_nad", "Sieťová hra", true,  {320, 12, 112, 36},  false, false, true,  &TMainForm::ImageSietovaHraClick},
-    {&TMainForm::ImageNastavenia, &TlNastavenia, "nastavenia",  "nastavenia_nad",  "Nastavenia",  true,  {248, 414, 122, 42}, true,  true,  true,  &TMainForm::ImageNastaveniaClick},
-    {&TMainForm::ImageOhre,       &TlOhre,       "o_hre",       "o_hre_nad",       "O hre",       true,  {392, 414, 72, 42},  true,  true,  true,  &TMainForm::ImageOhreClick},
-    {&TMainForm::ImageKoniec,     &TlKoniec,     "koniec",      "koniec_nad",      "Koniec",      false, {480, 414, 90, 42},  true,  true,  true,  &TMainForm::ImageKoniecClick},
-    {&TMainForm::ImageChat,       &TlChat,       "chat",        "chat_nad",        "Chat",        false, {264, 414, 58, 40},  true,  true,  false, &TMainForm::ImageChatClick},
-    {&TMainForm::ImageOdpojitSa,  &TlOdpojitSa,  "odpojit_sa",  "odpojit_sa_nad",  "Odpojiť sa",  false, {344, 414, 120, 42}, true,  true,  false, &TMainForm::ImageOdpojitSaClick},
-    {&TMainForm::ImageSpustitHru, &TlSpustitHru, "spustit_hru", "spustit_hru_nad", "Spustiť hru", false, {16, 12, 108, 34},   false, false, false, &TMainForm::ImageSpustitHruClick},
-    {&TMainForm::ImageNovaPlocha, &TlNovaPlocha, "nova_plocha", "nova_plocha_nad", "Nová plocha", false, {16, 12, 106, 34},   false, false, false, &TMainForm::ImageNovaPlochaClick},
-    {&TMainForm::ImageSkoncitHru, &TlSkoncitHru, "skoncit_hru", "skoncit_hru_nad", "Skončiť hru", false, {176, 12, 114, 34},  false, false, false, &TMainForm::ImageSkoncitHruClick},
+    // control                     object         normal         hover              word           key       on move  design             right  bottom visible click
+    {&TMainForm::ImageJedenHrac,  &TlJedenHrac,  "jeden_hrac",  "jeden_hrac_nad",  "Jeden hráč",  "Ctrl+1", true,  {16, 12, 106, 34},   false, false, true,  &TMainForm::ImageJedenHracClick},
+    {&TMainForm::ImageDvajaHraci, &TlDvajaHraci, "dvaja_hraci", "dvaja_hraci_nad", "Dvaja hráči", "Ctrl+2", true,  {160, 12, 130, 34},  false, false, true,  &TMainForm::ImageDvajaHraciClick},
+    {&TMainForm::ImageSietovaHra, &TlSietovaHra, "sietova_hra", "sietova_hra_nad", "Sieťová hra", "Ctrl+3", true,  {320, 12, 112, 36},  false, false, true,  &TMainForm::ImageSietovaHraClick},
+    {&TMainForm::ImageNastavenia, &TlNastavenia, "nastavenia",  "nastavenia_nad",  "Nastavenia",  "Ctrl+,", true,  {248, 414, 122, 42}, true,  true,  true,  &TMainForm::ImageNastaveniaClick},
+    {&TMainForm::ImageOhre,       &TlOhre,       "o_hre",       "o_hre_nad",       "O hre",       "F1",     true,  {392, 414, 72, 42},  true,  true,  true,  &TMainForm::ImageOhreClick},
+    {&TMainForm::ImageKoniec,     &TlKoniec,     "koniec",      "koniec_nad",      "Koniec",      "Ctrl+Q", false, {480, 414, 90, 42},  true,  true,  true,  &TMainForm::ImageKoniecClick},
+    {&TMainForm::ImageChat,       &TlChat,       "chat",        "chat_nad",        "Chat",        "Ctrl+T", false, {264, 414, 58, 40},  true,  true,  false, &TMainForm::ImageChatClick},
+    {&TMainForm::ImageOdpojitSa,  &TlOdpojitSa,  "odpojit_sa",  "odpojit_sa_nad",  "Odpojiť sa",  "Ctrl+D", false, {344, 414, 120, 42}, true,  true,  false, &TMainForm::ImageOdpojitSaClick},
+    {&TMainForm::ImageSpustitHru, &TlSpustitHru, "spustit_hru", "spustit_hru_nad", "Spustiť hru", "Ctrl+S", false, {16, 12, 108, 34},   false, false, false, &TMainForm::ImageSpustitHruClick},
+    {&TMainForm::ImageNovaPlocha, &TlNovaPlocha, "nova_plocha", "nova_plocha_nad", "Nová plocha", "Ctrl+N", false, {16, 12, 106, 34},   false, false, false, &TMainForm::ImageNovaPlochaClick},
+    {&TMainForm::ImageSkoncitHru, &TlSkoncitHru, "skoncit_hru", "skoncit_hru_nad", "Skončiť hru", "Ctrl+W", false, {176, 12, 114, 34},  false, false, false, &TMainForm::ImageSkoncitHruClick},
 };
 // clang-format on
 
@@ -201,6 +203,7 @@ void ZobrazTlacidlaMenu() {
     }
     SkryBody();
     SkryTah();
+    ovladanie::SkonciHru();
 }
 
 void ZobrazTlacidlaMenuSiet() {
@@ -211,6 +214,7 @@ void ZobrazTlacidlaMenuSiet() {
     for (TImage* i : {f.ImageChat, f.ImageOdpojitSa}) i->show();
     for (TImage* i : {f.ImageNastavenia, f.ImageOhre}) i->hide();
     SkryTah();
+    ovladanie::SkonciHru();
 }
 
 void ZobrazTlacidlaHry() {
@@ -221,6 +225,7 @@ void ZobrazTlacidlaHry() {
     if (TypHry == 3) f.ImageSpustitHru->hide();
     ZobrazBody();
     ZobrazTah();
+    ovladanie::ZacniHru();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -328,8 +333,10 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     ImagePlocha = new TImage(this);
     ImagePlocha->setGeometry(0, 0, 576, 456);
     ImagePlocha->setAccessibleName(QString::fromUtf8("Hracia plocha"));
-    connect(ImagePlocha, &TImage::MouseDown, this,
-            [this](Qt::MouseButton, int x, int y) { ImagePlochaMouseDown(x, y); });
+    // The right button opens the board's context menu instead of playing.
+    connect(ImagePlocha, &TImage::MouseDown, this, [this](Qt::MouseButton tlacidlo, int x, int y) {
+        if (tlacidlo != Qt::RightButton) ImagePlochaMouseDown(x, y);
+    });
 
     const QFont pismo = PismoTahoma(15, true);
     for (const TPopisStitku& s : STITKY) {
@@ -345,6 +352,7 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
         i->setGeometry(t.Navrh);
         i->setProperty("tlacidlo", true);
         i->setAccessibleName(QString::fromUtf8(t.Slovo));
+        i->setProperty("klaves", QString::fromLatin1(t.Klaves));
         i->setCursor(Qt::PointingHandCursor);
         i->setVisible(t.Viditelne);
         this->*t.Ovladac = i;
@@ -369,10 +377,13 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     connect(Timer1, &QTimer::timeout, this, &TMainForm::NaplanujKrok);
 
     MainForm = this;
+    ovladanie::Instaluj(this);
     FormCreate();
 }
 
 TMainForm::~TMainForm() {
+    // Before the controls go: the focus they give up on the way must reach no handler of theirs.
+    ovladanie::Odinstaluj();
     Timer1->stop();
     AI.reset();
     Pripojenie.reset();
@@ -396,6 +407,9 @@ void TMainForm::showEvent(QShowEvent* udalost) {
     if (!Ukazane) {
         Ukazane = true;
         FormShow();
+        // A desktop without a window manager activates no window by itself, and the keyboard's
+        // shortcuts and focus need the window active.
+        activateWindow();
     }
 }
 
@@ -826,7 +840,7 @@ void TMainForm::Timer1Timer() {
 // ---------------------------------------------------------------------------------------------
 
 void VytvorOkna() {
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(obrazky::Ikona())));
+    QApplication::setWindowIcon(obrazky::Ikona());
     new TMainForm();
     NastaveniaForm = new TNastaveniaForm(MainForm);
     NastaveniaHryForm = new TNastaveniaHryForm(MainForm);

@@ -2,6 +2,7 @@
 
 #include "ui/MainUnit.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,14 @@ TOkno::TOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska)
 }
 
 int TOkno::ShowModal() {
-    return exec();
+    const int vysledok = exec();
+    VratAktivitu(parentWidget());
+    return vysledok;
+}
+
+void VratAktivitu(QWidget* okno) {
+    const QWidget* aktivne = QApplication::activeWindow();
+    if (okno && okno->isVisible() && (!aktivne || !aktivne->isVisible())) okno->activateWindow();
 }
 
 void CentrujNadHlavnymOknom(QWidget* okno) {

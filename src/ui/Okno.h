@@ -36,5 +36,8 @@ class TOkno : public QDialog {
 QWidget* VnutroSkupiny(QGroupBox* skupina);
 // Places a window at the centre of the main window, kept on the screen.
 void CentrujNadHlavnymOknom(QWidget* okno);
+// After a modal dialog or box has closed: the window beneath it takes the keys again, as a desktop's
+// window manager would do (a bare X server has none, and keys would then reach no shortcut).
+void VratAktivitu(QWidget* okno);
 // Focus on an edit with the caret at the end of its text.
 void ZameriaNaKoniec(QLineEdit* riadok);

@@ -2,6 +2,7 @@
 
 #include "base/Hlasky.h"
 #include "base/Konstanty.h"
+#include "ui/Okno.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -46,7 +47,9 @@ void InstalujQtOkna() {
         // exec() runs a nested event loop. The main window posts its receive steps instead of running
         // them in the timer's handler, so they go on behind the box even when a step opened it.
         auto box = VytvorOkno(druh, text);
-        return box->exec() != QMessageBox::No;
+        const bool ano = box->exec() != QMessageBox::No;
+        VratAktivitu(box->parentWidget());
+        return ano;
     });
 }
 

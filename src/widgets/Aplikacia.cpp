@@ -57,6 +57,8 @@ QFont PismoTahoma(int pixely, bool tucne) {
 void PripravAplikaciu(const QString& priecinokPisiem) {
     QApplication::setApplicationName(QString::fromUtf8(NAZOV_HRY));
     QApplication::setApplicationDisplayName(QString::fromUtf8(NAZOV_HRY));
+    // Lets the desktop match the windows with the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("sk.trelun.Trelun"));
     QApplication::setStyle(new TStyl);
     NacitajPisma(priecinokPisiem);
     QApplication::setFont(PismoTahoma(11, false));

@@ -5,12 +5,18 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 TImage::TImage(QWidget* rodic) : QWidget(rodic) {
     setMouseTracking(true);
+    Platno.NastavPomer(PomerObrazovky());
     // The surface starts as an opaque picture: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
-    Platno.PriZmene = [this](const QRect& oblast) { update(oblast); };
+    Platno.PriZmene = [this](const QRect& oblast) {
+        ZmazZnackyDoZmeny();
+        update(oblast);
+    };
     Platno.PriPrekresleni = [this](const QRect& oblast) { repaint(oblast); };
 }
 
@@ -21,14 +27,50 @@ void TImage::Zobraz(const QImage& obrazok) {
     const bool priehladny = obrazok.hasAlphaChannel();
     Platno.Obraz =
         obrazok.convertToFormat(priehladny ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    Platno.Pomer = std::max(1, qRound(obrazok.devicePixelRatio()));
     // A transparent picture lets the controls beneath show through.
     setAttribute(Qt::WA_OpaquePaintEvent, !priehladny);
     update();
 }
 
+void TImage::NastavZnacku(int Kluc, const std::optional<TZnacka>& Znacka) {
+    const auto stara = Znacky.find(Kluc);
+    if (stara != Znacky.end()) {
+        if (Znacka && *Znacka == stara->second) return;
+        update(stara->second.Oblast);
+        Znacky.erase(stara);
+    }
+    if (!Znacka) return;
+    Znacky.emplace(Kluc, *Znacka);
+    update(Znacka->Oblast);
+}
+
+std::optional<TImage::TZnacka> TImage::Znacka(int Kluc) const {
+    const auto z = Znacky.find(Kluc);
+    if (z == Znacky.end()) return std::nullopt;
+    return z->second;
+}
+
+void TImage::ZmazZnackyDoZmeny() {
+    for (auto z = Znacky.begin(); z != Znacky.end();) {
+        if (z->second.LenDoZmeny) {
+            update(z->second.Oblast);
+            z = Znacky.erase(z);
+        } else {
+            ++z;
+        }
+    }
+}
+
+// The surface holds as many device pixels as the screen shows, rounded up: on a HiDPI screen it is
+// drawn twice as fine, and pictures come drawn twice as fine, never scaled up.
+int TImage::PomerObrazovky() const {
+    return static_cast<int>(std::ceil(devicePixelRatioF()));
+}
+
 void TImage::ZobrazObrazok(const std::string& meno) {
     if (isVisible())
-        Zobraz(obrazky::Nacitaj(meno));
+        Zobraz(obrazky::Nacitaj(meno, PomerObrazovky()));
     else
         CakajuciObrazok = meno;
 }
@@ -36,17 +78,29 @@ void TImage::ZobrazObrazok(const std::string& meno) {
 void TImage::showEvent(QShowEvent* udalost) {
     QWidget::showEvent(udalost);
     // Before the first paint, so the picture's transparency decides what is painted beneath.
-    if (!CakajuciObrazok.empty()) Zobraz(obrazky::Nacitaj(CakajuciObrazok));
+    if (!CakajuciObrazok.empty()) Zobraz(obrazky::Nacitaj(CakajuciObrazok, PomerObrazovky()));
 }
 
 void TImage::paintEvent(QPaintEvent* udalost) {
     QPainter p(this);
     const QRect oblast = udalost->rect();
-    p.drawImage(oblast.topLeft(), Platno.Obraz, oblast);
+    // The area in pixels, taken from the picture's device pixels.
+    const int pomer = Platno.Pomer;
+    p.drawImage(oblast, Platno.Obraz, QRect(oblast.topLeft() * pomer, oblast.size() * pomer));
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         // What the picture does not cover still has to be painted.
-        const QRegion zvysok = QRegion(oblast) - QRegion(Platno.Obraz.rect());
+        const QRegion zvysok = QRegion(oblast) - QRegion(0, 0, Platno.Sirka(), Platno.Vyska());
         for (const QRect& r : zvysok) p.fillRect(r, palette().window());
+    }
+    for (const auto& par : Znacky) {
+        const TZnacka& z = par.second;
+        if (!z.Oblast.intersects(oblast)) continue;
+        // The pen is centred on its path: inset by half its width, the frame stays inside Oblast.
+        const qreal polovica = z.Hrubka / 2.0;
+        const QRectF ram = QRectF(z.Oblast).adjusted(polovica, polovica, -polovica, -polovica);
+        p.setPen(QPen(z.Farba, z.Hrubka, z.Ciara));
+        p.setBrush(z.Vypln);
+        p.drawRect(ram);
     }
 }
 

@@ -3,7 +3,10 @@
 
 #include "render/TPlatno.h"
 
+#include <QColor>
 #include <QWidget>
+#include <map>
+#include <optional>
 #include <string>
 
 class TImage : public QWidget {
@@ -17,6 +20,22 @@ class TImage : public QWidget {
     // Shows the store's picture of that name: at once if the control is visible, else when it is
     // first shown, so that a picture nobody sees is never decoded.
     void ZobrazObrazok(const std::string& meno);
+
+    // A mark shown over the picture and never drawn into it (a keyboard cursor, a hint, focus): a
+    // frame Hrubka pixels wide just inside Oblast, filled with Vypln unless that is transparent.
+    struct TZnacka {
+        QRect Oblast;
+        QColor Farba;
+        int Hrubka = 2;
+        Qt::PenStyle Ciara = Qt::SolidLine;
+        QColor Vypln = Qt::transparent;
+        // Gone as soon as anything is drawn on the picture (a hint outlives no move).
+        bool LenDoZmeny = false;
+        friend bool operator==(const TZnacka&, const TZnacka&) = default;
+    };
+    // Shows the mark under a key of the caller's choosing, in place of the one it had; none removes it.
+    void NastavZnacku(int Kluc, const std::optional<TZnacka>& Znacka);
+    std::optional<TZnacka> Znacka(int Kluc) const;
 
   signals:
     void MouseDown(Qt::MouseButton tlacidlo, int x, int y);
@@ -38,10 +57,14 @@ class TImage : public QWidget {
     void moveEvent(QMoveEvent* udalost) override;
 
   private:
+    // Device pixels to a pixel on the control's screen, rounded up.
+    int PomerObrazovky() const;
     // Reports MouseLeave once when the pointer was over the control.
     void Opusti();
+    void ZmazZnackyDoZmeny();
 
     bool Stlacene = false;
     std::string CakajuciObrazok; // the store's picture to show when the control is shown
     bool PodMysou = false;
+    std::map<int, TZnacka> Znacky;
 };

@@ -138,11 +138,52 @@ TEST_P(ObrazokTlacidla, IsBlackLetteringOnTransparencyWithAHoverOfTheSameSize) {
 
 INSTANTIATE_TEST_SUITE_P(Jedenast, ObrazokTlacidla, ::testing::ValuesIn(SIRKY_TLACIDIEL));
 
-TEST_F(Obrazky, TheIconIsASquarePicture) {
-    const QImage ikona = obrazky::Ikona();
-    ASSERT_FALSE(ikona.isNull());
-    EXPECT_EQ(ikona.width(), ikona.height());
-    EXPECT_TRUE(ikona.hasAlphaChannel());
+// Each picture has a twin drawn twice as fine for HiDPI screens: the same kind of PNG, twice as many
+// pixels each way, shown at the same size, and the same picture (averaged over each 2 x 2 block it
+// differs from the normal one by less than 2 of 255 per channel on average).
+TEST_F(Obrazky, EveryPictureHasATwinDrawnTwiceAsFine) {
+    for (const auto& z : obrazky::Zaznamy()) {
+        EXPECT_EQ(HlavickaPng(z.Data2x), HlavickaPng(z.Data)) << z.Meno;
+        const QImage normalny = obrazky::Nacitaj(z.Meno).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage jemny = obrazky::Nacitaj(z.Meno, 2);
+        EXPECT_EQ(jemny.devicePixelRatio(), 2.0) << z.Meno;
+        EXPECT_EQ(jemny.deviceIndependentSize(), QSizeF(normalny.size())) << z.Meno;
+        ASSERT_EQ(jemny.size(), normalny.size() * 2) << z.Meno;
+        const QImage j = jemny.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        double rozdiel = 0;
+        for (int y = 0; y < normalny.height(); ++y)
+            for (int x = 0; x < normalny.width(); ++x) {
+                const QRgb p = normalny.pixel(x, y);
+                const QRgb b[] = {j.pixel(2 * x, 2 * y), j.pixel(2 * x + 1, 2 * y), j.pixel(2 * x, 2 * y + 1),
+                                  j.pixel(2 * x + 1, 2 * y + 1)};
+                for (int posun : {0, 8, 16, 24}) {
+                    double priemer = 0;
+                    for (QRgb d : b) priemer += ((d >> posun) & 0xFF) / 4.0;
+                    rozdiel += std::abs(priemer - ((p >> posun) & 0xFF));
+                }
+            }
+        rozdiel /= 4.0 * normalny.width() * normalny.height();
+        EXPECT_LT(rozdiel, 2) << z.Meno;
+    }
+}
+
+// Every size has its own picture, so none is scaled from another: a square with transparent
+// rounded corners around opaque paper.
+TEST_F(Obrazky, TheIconHasAPictureOfItsOwnForEverySize) {
+    const QIcon ikona = obrazky::Ikona();
+    QList<QSize> velkosti;
+    for (int n : obrazky::VELKOSTI_IKONY) velkosti.append(QSize(n, n));
+    EXPECT_EQ(ikona.availableSizes(), velkosti);
+    for (int n : obrazky::VELKOSTI_IKONY) {
+        const QImage obraz = ikona.pixmap(QSize(n, n), 1.0).toImage();
+        ASSERT_EQ(obraz.size(), QSize(n, n)) << n;
+        EXPECT_TRUE(obraz.hasAlphaChannel()) << n;
+        EXPECT_EQ(qAlpha(obraz.pixel(0, 0)), 0) << n;
+        EXPECT_EQ(qAlpha(obraz.pixel(n / 2, n / 2)), 255) << n;
+        EXPECT_EQ(obraz,
+                  QImage(QStringLiteral(":/obrazky/ikona%1.png").arg(n)).convertToFormat(obraz.format()))
+            << n;
+    }
 }
 
 class Tlacidlo : public Obrazky {

@@ -1,0 +1,283 @@
+#include "ui/Ovladanie.h"
+
+#include "base/Konstanty.h"
+#include "ui/MainUnit.h"
+#include "ui/PomocHracovi.h"
+#include "widgets/TImage.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace ovladanie {
+namespace {
+
+// One entry of the context menu, with its shortcut: the take-back, the hint or a picture button.
+// An entry that is present but does not apply now is shown disabled.
+struct TPolozka {
+    QString Text;
+    QKeySequence Klaves;
+    std::function<bool()> Pritomna;
+    std::function<bool()> Plati;
+    std::function<void()> Urob;
+};
+
+class TOvladanie : public QObject {
+  public:
+    explicit TOvladanie(TMainForm* okno);
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+    // The cursor on the board and the frame of a focused button, shown while the keyboard is in use.
+    void ObnovZnacky();
+    bool HraBezi() const { return TypHry != 0 && Hra && (Hra->HraSa || Hra->ModHry); }
+    bool KlavesPlochy(const QKeyEvent& k);
+    void UkazPonuku(const QPoint& globalne);
+    QPoint StredKurzora() const;
+
+    TMainForm* Okno;
+    TImage* Plocha;
+    // The picture buttons in reading order: the top row, then the bottom row, each from the left.
+    std::vector<TImage*> Tlacidla;
+    std::vector<TPolozka> Polozky;
+    QMenu* Ponuka;
+    POINT Kurzor;
+    // The mouse was used on the window since the last key (or no key yet): the cursor and the focus
+    // frame stay out of its way.
+    bool MysPouzita = true;
+};
+
+QPointer<TOvladanie> ovladanie;
+
+TOvladanie::TOvladanie(TMainForm* okno) : QObject(okno), Okno(okno), Plocha(okno->ImagePlocha) {
+    for (TImage* i : okno->findChildren<TImage*>(Qt::FindDirectChildrenOnly))
+        if (i->property("tlacidlo").toBool()) Tlacidla.push_back(i);
+    std::stable_sort(Tlacidla.begin(), Tlacidla.end(), [](const TImage* a, const TImage* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+
+    Plocha->setFocusPolicy(Qt::NoFocus);
+    // The window itself sees the keys that no control takes, Tab among them when nothing has focus.
+    okno->installEventFilter(this);
+    Plocha->installEventFilter(this);
+    QWidget* predosly = Plocha;
+    for (TImage* i : Tlacidla) {
+        i->setFocusPolicy(Qt::TabFocus);
+        i->installEventFilter(this);
+        QWidget::setTabOrder(predosly, i);
+        predosly = i;
+    }
+
+    Polozky.push_back({QString::fromUtf8(VRATIT_TAH), QKeySequence(QString::fromLatin1(KLAVES_VRATIT)),
+                       [] { return TypHry != 3; }, MozeVratitTah, VratTahHraca});
+    Polozky.push_back({QString::fromUtf8(PORADIT_TAH), QKeySequence(QString::fromLatin1(KLAVES_PORADIT)),
+                       [] { return true; }, [] { return Rada().has_value(); }, PoradTahHraca});
+    for (TImage* i : Tlacidla) {
+        auto viditelne = [i] { return i->isVisible(); };
+        Polozky.push_back({i->accessibleName(), QKeySequence(i->property("klaves").toString()), viditelne,
+                           viditelne, [i] { emit i->Click(); }});
+    }
+    // The shortcuts work anywhere in the window, whether the menu has been opened or not.
+    for (const TPolozka& p : Polozky) {
+        QAction* a = new QAction(p.Text, okno);
+        a->setShortcut(p.Klaves);
+        connect(a, &QAction::triggered, this, [p] {
+            if (p.Pritomna() && p.Plati()) p.Urob();
+        });
+        okno->addAction(a);
+    }
+    Ponuka = new QMenu(okno);
+}
+
+QPoint TOvladanie::StredKurzora() const {
+    return Plocha->mapToGlobal(OblastPolicka(Kurzor).center());
+}
+
+void TOvladanie::ObnovZnacky() {
+    QWidget* fokus = Okno->focusWidget();
+    for (TImage* i : Tlacidla) {
+        std::optional<TImage::TZnacka> ram;
+        if (i == fokus && !MysPouzita) {
+            ram.emplace();
+            ram->Oblast = i->rect();
+            ram->Farba = Qt::black;
+            ram->Hrubka = 1;
+            ram->Ciara = Qt::DotLine;
+        }
+        i->NastavZnacku(ZNACKA_FOKUS, ram);
+    }
+
+    const int32_t stlpcov = Hra ? Hra->PocetStlpcov() : 0;
+    const int32_t riadkov = Hra ? Hra->PocetRiadkov() : 0;
+    // The window's own focus, whether or not the desktop has activated the window again since a
+    // dialog closed: keys reach the board either way.
+    const bool vidno = fokus == Plocha && !MysPouzita && HraBezi() && stlpcov > 0 && riadkov > 0;
+    if (!vidno) {
+        Plocha->NastavZnacku(ZNACKA_KURZOR, std::nullopt);
+        return;
+    }
+    Kurzor.X = std::clamp(Kurzor.X, 0, stlpcov - 1);
+    Kurzor.Y = std::clamp(Kurzor.Y, 0, riadkov - 1);
+    TImage::TZnacka znacka;
+    znacka.Oblast = OblastPolicka(Kurzor);
+    znacka.Farba = QColor(20, 20, 20);
+    Plocha->NastavZnacku(ZNACKA_KURZOR, znacka);
+}
+
+bool TOvladanie::KlavesPlochy(const QKeyEvent& k) {
+    if (!HraBezi()) return false;
+    const Qt::KeyboardModifiers modifikatory = k.modifiers() & ~Qt::KeypadModifier;
+    if (k.key() == Qt::Key_Menu || (k.key() == Qt::Key_F10 && modifikatory == Qt::ShiftModifier)) {
+        UkazPonuku(StredKurzora());
+        return true;
+    }
+    if (modifikatory != Qt::NoModifier) return false;
+    POINT novy = Kurzor;
+    bool hrat = false;
+    switch (k.key()) {
+    case Qt::Key_Left:
+        --novy.X;
+        break;
+    case Qt::Key_Right:
+        ++novy.X;
+        break;
+    case Qt::Key_Up:
+        --novy.Y;
+        break;
+    case Qt::Key_Down:
+        ++novy.Y;
+        break;
+    case Qt::Key_Home:
+        novy.X = 0;
+        break;
+    case Qt::Key_End:
+        novy.X = Hra->PocetStlpcov() - 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // A held key would play again wherever the cursor stands.
+        if (k.isAutoRepeat()) return true;
+        hrat = true;
+        break;
+    default:
+        return false;
+    }
+    // After the mouse, the first key only shows where the cursor stands: nothing is played on a cell
+    // the player has not seen.
+    if (MysPouzita) {
+        MysPouzita = false;
+        ObnovZnacky();
+        return true;
+    }
+    // Stops at the edges.
+    novy.X = std::clamp(novy.X, 0, Hra->PocetStlpcov() - 1);
+    novy.Y = std::clamp(novy.Y, 0, Hra->PocetRiadkov() - 1);
+    Kurzor = novy;
+    ObnovZnacky();
+    if (hrat)
+        Okno->ImagePlochaMouseDown(Kurzor.X * VELKOST_STVORCA + VELKOST_STVORCA / 2,
+                                   Kurzor.Y * VELKOST_STVORCA + VELKOST_STVORCA / 2);
+    return true;
+}
+
+void TOvladanie::UkazPonuku(const QPoint& globalne) {
+    if (Ponuka->isVisible()) return;
+    Ponuka->clear();
+    for (size_t n = 0; n < Polozky.size(); ++n) {
+        const TPolozka& p = Polozky[n];
+        // The board's own entries first, then the buttons.
+        if (n == 2) Ponuka->addSeparator();
+        if (!p.Pritomna()) continue;
+        QAction* a = Ponuka->addAction(p.Text);
+        a->setShortcut(p.Klaves);
+        a->setShortcutVisibleInContextMenu(true);
+        a->setEnabled(p.Plati());
+        const std::function<void()> urob = p.Urob;
+        connect(a, &QAction::triggered, this, [urob] { urob(); });
+    }
+    Ponuka->popup(globalne);
+}
+
+bool TOvladanie::eventFilter(QObject* objekt, QEvent* udalost) {
+    switch (udalost->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+        if (!MysPouzita) {
+            MysPouzita = true;
+            ObnovZnacky();
+        }
+        return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        ObnovZnacky();
+        return false;
+    case QEvent::KeyPress: {
+        const QKeyEvent& k = *static_cast<QKeyEvent*>(udalost);
+        const bool tab = k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab;
+        if (objekt == Plocha && !tab) return KlavesPlochy(k);
+        if (MysPouzita) {
+            MysPouzita = false;
+            ObnovZnacky();
+            // After the mouse, the first Tab only shows where the focus stands, as the first key on
+            // the board does; Tab goes on from there.
+            if (tab && objekt != Okno) return true;
+        }
+        if (objekt == Plocha || objekt == Okno || tab) return false;
+        TImage* tlacidlo = static_cast<TImage*>(objekt);
+        const bool stlac = k.key() == Qt::Key_Space || k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
+        if (!stlac || (k.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        if (!k.isAutoRepeat() && tlacidlo->isVisible()) emit tlacidlo->Click();
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        if (objekt != Plocha) return false;
+        const auto& m = *static_cast<QContextMenuEvent*>(udalost);
+        UkazPonuku(m.reason() == QContextMenuEvent::Keyboard ? StredKurzora() : m.globalPos());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Instaluj(TMainForm* okno) {
+    ovladanie = new TOvladanie(okno);
+}
+
+void Odinstaluj() {
+    delete ovladanie.data();
+}
+
+void ZacniHru() {
+    if (!ovladanie) return;
+    TImage* plocha = ovladanie->Plocha;
+    plocha->setFocusPolicy(Qt::StrongFocus);
+    ovladanie->Kurzor = {Hra->PocetStlpcov() / 2, Hra->PocetRiadkov() / 2};
+    plocha->setFocus(Qt::OtherFocusReason);
+    ovladanie->ObnovZnacky();
+}
+
+void SkonciHru() {
+    if (!ovladanie) return;
+    TImage* plocha = ovladanie->Plocha;
+    plocha->setFocusPolicy(Qt::NoFocus);
+    if (ovladanie->Okno->focusWidget() == plocha) plocha->clearFocus();
+    ovladanie->ObnovZnacky();
+}
+
+std::optional<POINT> Kurzor() {
+    if (!ovladanie) return std::nullopt;
+    const auto znacka = ovladanie->Plocha->Znacka(ZNACKA_KURZOR);
+    if (!znacka) return std::nullopt;
+    return ovladanie->Kurzor;
+}
+
+} // namespace ovladanie

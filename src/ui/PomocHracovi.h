@@ -1,0 +1,36 @@
+#pragma once
+// Help for a person at the board in a local game: taking back the last move (with the computer's
+// answer to it) and a hint of the move the computer's evaluation would choose for the side to move.
+// Neither touches the scores; a take-back never reaches behind the board's last five.
+
+#include "base/Typy.h"
+
+#include <QRect>
+#include <optional>
+
+class QTimer;
+
+// The marks the board's image control shows over its picture.
+enum ZnackaPlochy : int { ZNACKA_KURZOR = 1, ZNACKA_RADA = 2, ZNACKA_FOKUS = 3 };
+
+// The pixels of a cell with the grid lines on all four of its borders, where a mark is drawn.
+QRect OblastPolicka(POINT b);
+
+// How long a hint stays on the board when no move comes first.
+inline constexpr int TRVANIE_RADY_MS = 3000;
+
+// True when "Vrátiť ťah" applies: a local game goes on and a person's move of this board since its
+// last five is there to take back.
+bool MozeVratitTah();
+// Takes back the last move with two players; against the computer the person's last move and the
+// computer's answer to it, the computer's own copy and scores included. Does nothing when it does not
+// apply.
+void VratTahHraca();
+
+// The hint for the side to move, when "Poradiť ťah" applies: a local game goes on, it is a person's
+// turn and the evaluation chooses a free cell.
+std::optional<POINT> Rada();
+// Marks the hint on the board until the next move or for TRVANIE_RADY_MS; nothing when none applies.
+void PoradTahHraca();
+// The timer that takes the hint away (made with the main window).
+QTimer* CasovacRady();
