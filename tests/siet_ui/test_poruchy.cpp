@@ -47,6 +47,15 @@ int PocetNasichVlakien() {
     return n;
 }
 
+// The longest hold-up of a window that still counts as usable. ThreadSanitizer runs our code several
+// times slower, so there the same work holds the window longer without anything being wrong; a window
+// that stops answering still fails.
+#if defined(__SANITIZE_THREAD__)
+constexpr qint64 NAJDLHSIE_UNOSNE_ZDRZANIE_MS = 2500;
+#else
+constexpr qint64 NAJDLHSIE_UNOSNE_ZDRZANIE_MS = 500;
+#endif
+
 // Runs the event loop for Milisekundy and gives the longest time it was held up, measured by a timer
 // of 10 ms: how long the window would have been frozen.
 qint64 NajdlhsieZdrzanie(int Milisekundy) {
@@ -353,7 +362,7 @@ TEST_F(Poruchy, PeerThatConnectsAndSaysNothing) {
             ASSERT_NO_FATAL_FAILURE(VytvorServer());
         else
             ASSERT_NO_FATAL_FAILURE(PripojSa());
-        EXPECT_LT(NajdlhsieZdrzanie(1500), 500) << akoServer;
+        EXPECT_LT(NajdlhsieZdrzanie(1500), NAJDLHSIE_UNOSNE_ZDRZANIE_MS) << akoServer;
         EXPECT_EQ(TypHry, 3);
         EXPECT_NE(Pripojenie, nullptr);
         EXPECT_TRUE(hlasky.Zaznamy.empty());
@@ -425,7 +434,7 @@ TEST_F(Poruchy, PeerThatSendsWithoutEnd) {
         const std::size_t potom = PamatVPouziti();
         dost = true;
         zdroj.join();
-        EXPECT_LT(zdrzanie, 500) << p.nazov;
+        EXPECT_LT(zdrzanie, NAJDLHSIE_UNOSNE_ZDRZANIE_MS) << p.nazov;
         // A receive buffer that kept what it read would grow by 600 KB a second here.
         EXPECT_LT(potom, pamat + 1024 * 1024) << p.nazov << ": " << pamat << " bytes in use, then " << potom;
         EXPECT_EQ(TypHry, 3) << p.nazov;
