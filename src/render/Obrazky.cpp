@@ -1,10 +1,15 @@
 #include "render/Obrazky.h"
 
 #include <QBuffer>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QResource>
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -38,6 +43,55 @@ QByteArray Subor(const QString& cesta) {
         return QByteArray::fromRawData(reinterpret_cast<const char*>(zdroj.data()), zdroj.size());
     return zdroj.uncompressedData();
 }
+
+
+// The icon's pictures, each decoded when something first asks for its size (Qt's own icon decodes
+// every file it is given at once). At start-up the window needs none or a few small ones, and the
+// eight together cost as much to decode as all the other pictures shown.
+class TIkona : public QIconEngine {
+  public:
+    QSize actualSize(const QSize& velkost, QIcon::Mode, QIcon::State) override {
+        const int n = Najblizsia(velkost);
+        return QSize(n, n).scaled(velkost, Qt::KeepAspectRatio);
+    }
+    // One picture for every mode: the window's icon is never shown disabled.
+    QPixmap pixmap(const QSize& velkost, QIcon::Mode, QIcon::State) override {
+        const QPixmap obraz = Obraz(Najblizsia(velkost));
+        if (obraz.size() == velkost) return obraz;
+        return obraz.scaled(velkost, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* p, const QRect& oblast, QIcon::Mode rezim, QIcon::State stav) override {
+        const qreal pomer = p->device()->devicePixelRatioF();
+        const QPixmap obraz = pixmap(oblast.size() * pomer, rezim, stav);
+        p->drawPixmap(oblast, obraz);
+    }
+    // The sizes a window shows its icon at, on a screen of either ratio (an X window hands every one
+    // of them to the window manager, decoded); a larger one is drawn when asked for all the same.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> velkosti;
+        for (int n : obrazky::VELKOSTI_IKONY)
+            if (n <= obrazky::NAJVACSIA_IKONA_OKNA) velkosti.append(QSize(n, n));
+        return velkosti;
+    }
+    QIconEngine* clone() const override { return new TIkona(*this); }
+    QString key() const override { return QStringLiteral("trelun-ikona"); }
+
+  private:
+    // The smallest size drawn that is at least as large as asked, else the largest.
+    static int Najblizsia(const QSize& velkost) {
+        const int chcem = std::max(velkost.width(), velkost.height());
+        for (int n : obrazky::VELKOSTI_IKONY)
+            if (n >= chcem) return n;
+        return std::end(obrazky::VELKOSTI_IKONY)[-1];
+    }
+    QPixmap Obraz(int n) {
+        QPixmap& obraz = Obrazy[n];
+        // The format named: guessing it would load and ask every image plugin Qt has.
+        if (obraz.isNull()) obraz = QPixmap::fromImage(QImage(QStringLiteral(":/obrazky/ikona%1.png").arg(n), "PNG"));
+        return obraz;
+    }
+    std::map<int, QPixmap> Obrazy;
+};
 
 } // namespace
 
@@ -98,11 +152,7 @@ QSize Velkost(const std::string& meno) {
 
 QIcon Ikona() {
     InicializujObrazky();
-    QIcon ikona;
-    // The format named: guessing it would load and ask every image plugin Qt has.
-    for (int n : VELKOSTI_IKONY)
-        ikona.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/obrazky/ikona%1.png").arg(n), "PNG")));
-    return ikona;
+    return QIcon(new TIkona);
 }
 
 } // namespace obrazky

@@ -46,7 +46,12 @@ QSize Velkost(const std::string& meno);
 // The sizes the program's icon is drawn at, in pixels.
 inline constexpr int VELKOSTI_IKONY[] = {16, 24, 32, 48, 64, 96, 128, 256};
 
-// The program's icon, a hand-drawn X and O, with a picture drawn for each size.
+// The largest size of the icon a window offers: 64 pixels twice as fine. The larger pictures are for
+// the desktop's menus, which take them from the installed icon theme.
+inline constexpr int NAJVACSIA_IKONA_OKNA = 128;
+
+// The program's icon, a hand-drawn X and O, with a picture drawn for each size; each is decoded when
+// first asked for.
 QIcon Ikona();
 
 } // namespace obrazky

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <optional>
 
 namespace {
 
@@ -28,19 +29,33 @@ class TStyl : public QProxyStyle {
     }
 };
 
+// Whether Tahoma is there. Each question to the font database runs fontconfig's whole substitution
+// again, millions of instructions, and every control with text needs the answer (asked each time, it
+// was a third of the start-up): so it is known once per change of the fonts loaded here.
+std::optional<bool> TahomaJe;
+
+bool MameTahomu() {
+    if (!TahomaJe) TahomaJe = QFontDatabase::hasFamily(QString::fromUtf8(TAHOMA));
+    return *TahomaJe;
+}
+
 } // namespace
 
 bool NacitajPisma(const QString& priecinok) {
-    bool vsetky = true;
-    for (const char* subor : SUBORY_TAHOMY)
-        vsetky = QFontDatabase::addApplicationFont(QDir(priecinok).filePath(QString::fromUtf8(subor))) >= 0 &&
-                 vsetky;
+    bool vsetky = true, tahoma = false;
+    for (const char* subor : SUBORY_TAHOMY) {
+        const int id = QFontDatabase::addApplicationFont(QDir(priecinok).filePath(QString::fromUtf8(subor)));
+        vsetky = vsetky && id >= 0;
+        tahoma = tahoma || (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QString::fromUtf8(TAHOMA)));
+    }
+    // A face loaded here answers at once; without one only fontconfig knows of a Tahoma of the system.
+    TahomaJe = tahoma ? std::optional(true) : std::nullopt;
     return vsetky;
 }
 
 QFont PismoTahoma(int pixely, bool tucne) {
     QFont pismo;
-    if (QFontDatabase::hasFamily(QString::fromUtf8(TAHOMA))) {
+    if (MameTahomu()) {
         pismo.setFamilies({QString::fromUtf8(TAHOMA)});
         pismo.setPixelSize(pixely);
     } else {

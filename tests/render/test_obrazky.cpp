@@ -172,8 +172,9 @@ TEST_F(Obrazky, EveryPictureHasATwinDrawnTwiceAsFine) {
 TEST_F(Obrazky, TheIconHasAPictureOfItsOwnForEverySize) {
     const QIcon ikona = obrazky::Ikona();
     QList<QSize> velkosti;
-    for (int n : obrazky::VELKOSTI_IKONY) velkosti.append(QSize(n, n));
-    EXPECT_EQ(ikona.availableSizes(), velkosti);
+    for (int n : obrazky::VELKOSTI_IKONY)
+        if (n <= obrazky::NAJVACSIA_IKONA_OKNA) velkosti.append(QSize(n, n));
+    EXPECT_EQ(ikona.availableSizes(), velkosti) << "the sizes a window offers";
     for (int n : obrazky::VELKOSTI_IKONY) {
         const QImage obraz = ikona.pixmap(QSize(n, n), 1.0).toImage();
         ASSERT_EQ(obraz.size(), QSize(n, n)) << n;
