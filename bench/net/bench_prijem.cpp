@@ -55,6 +55,15 @@ TSpojenie& Spojenie() {
     return spojenie;
 }
 
+// The wire text of the five bare tags, which the buffer recognises messages by.
+std::vector<std::string> ZnackySpojenia() {
+    std::vector<std::string> znacky;
+    for (std::string_view z : {TPripojenie::CNick, TPripojenie::COdpoj, TPripojenie::CHra,
+                               TPripojenie::CSprava, TPripojenie::CPisem})
+        znacky.push_back(ZabalSpravu(Sukromna_Sifra, Spojenie().blob, z));
+    return znacky;
+}
+
 void BM_Rozbal(benchmark::State& state) {
     const auto& spravy = Pripady()[static_cast<size_t>(state.range(0))];
     std::vector<std::string> drot;
@@ -66,12 +75,8 @@ void BM_Rozbal(benchmark::State& state) {
 void BM_Buffer(benchmark::State& state) {
     const auto& spravy = Pripady()[static_cast<size_t>(state.range(0))];
     const std::string drot = Spojenie().Drot(spravy);
-    std::vector<std::string> znacky;
-    for (std::string_view z : {TPripojenie::CNick, TPripojenie::COdpoj, TPripojenie::CHra,
-                               TPripojenie::CSprava, TPripojenie::CPisem})
-        znacky.push_back(ZabalSpravu(Sukromna_Sifra, Spojenie().blob, z));
     TPrijemSprav prijem;
-    prijem.NastavZaciatky(znacky);
+    prijem.NastavZaciatky(ZnackySpojenia());
     const auto t = std::chrono::steady_clock::now();
     for (auto _ : state) {
         prijem.Pridaj(drot, t);
@@ -95,6 +100,34 @@ void BM_KrokPrijmu(benchmark::State& state) {
         }
     }
 }
+
+// A flooding peer's garbage: 64 KB of random bytes, none a message, through the receive buffer,
+// against the least any buffer does with them (append and drop).
+void BM_SmetiZaklad(benchmark::State& state) {
+    const std::string smeti = NahodneBajty(65536);
+    std::string text;
+    for (auto _ : state) {
+        text.append(smeti);
+        benchmark::DoNotOptimize(text.data());
+        text.erase(0, text.size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 65536);
+}
+
+void BM_Smeti(benchmark::State& state) {
+    const std::string smeti = NahodneBajty(65536);
+    TPrijemSprav prijem;
+    prijem.NastavZaciatky(ZnackySpojenia());
+    const auto t = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        prijem.Pridaj(smeti, t);
+        benchmark::DoNotOptimize(prijem.Velkost());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 65536);
+}
+
+BENCHMARK(BM_SmetiZaklad);
+BENCHMARK(BM_Smeti);
 
 // 0: one unpadded move, 1: two moves in one write, 2: a 1000-character chat.
 BENCHMARK(BM_Rozbal)->DenseRange(0, 2);

@@ -6,11 +6,13 @@
 
 void TPrijemSprav::NastavZaciatky(const std::vector<std::string>& Znacky) {
     FZaciatky.clear();
+    FPrvyZnak.fill(false);
     for (const std::string& z : Znacky) {
         if (z.size() < DLZKA_ZACIATKU) continue;
         std::array<char, DLZKA_ZACIATKU> a;
         std::copy_n(z.begin(), DLZKA_ZACIATKU, a.begin());
         FZaciatky.push_back(a);
+        FPrvyZnak[static_cast<unsigned char>(a[0])] = true;
     }
     Uprav();
 }
@@ -35,8 +37,11 @@ TPrijemSprav::Zhoda TPrijemSprav::Porovnaj(std::size_t Od) const {
 }
 
 void TPrijemSprav::ZahodPredZaciatok(std::size_t Od) {
+    const char* const text = FText.data();
+    const std::size_t n = FText.size();
     std::size_t q = Od;
-    while (q < FText.size() && Porovnaj(q) == Zhoda::Ziadna) ++q;
+    for (; q < n; ++q)
+        if (FPrvyZnak[static_cast<unsigned char>(text[q])] && Porovnaj(q) != Zhoda::Ziadna) break;
     FText.erase(0, q);
 }
 

@@ -67,6 +67,9 @@ class TPrijemSprav {
 
     std::string FText;
     std::vector<std::array<char, DLZKA_ZACIATKU>> FZaciatky;
+    // The first characters of the starts: garbage is skipped a byte at a time without comparing
+    // each byte against every start, which made a flood of it hold the window up.
+    std::array<bool, 256> FPrvyZnak{};
     std::size_t FCela = 0;  // a whole message of this length starts the buffer
     std::size_t FMozna = 0; // a long unpadded message of this length that nothing follows yet
     Cas FPosledne{};

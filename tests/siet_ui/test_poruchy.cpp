@@ -388,6 +388,9 @@ TEST_F(Poruchy, PeerThatSendsWithoutEnd) {
         const char* nazov;
         // What is sent once, then what is sent again and again, round the list.
         std::function<std::pair<std::string, std::vector<std::string>>(Poruchy&)> prud;
+        // Whole lines fill the chat history, which rightly grows until it holds its most lines;
+        // memory is measured only once it is full, however slow the machine.
+        bool riadky = false;
     };
     const Pripad pripady[] = {
         {"garbage",
@@ -401,7 +404,8 @@ TEST_F(Poruchy, PeerThatSendsWithoutEnd) {
         {"chat lines",
          [](Poruchy& t) {
              return std::make_pair(std::string(), std::vector{t.Zabal("/spr/" + std::string(100, 'q'))});
-         }},
+         },
+         true},
     };
     for (const Pripad& p : pripady) {
         ASSERT_NO_FATAL_FAILURE(Spoj(false));
@@ -422,13 +426,13 @@ TEST_F(Poruchy, PeerThatSendsWithoutEnd) {
             posli(zaciatok);
             for (size_t i = 0; !dost; ++i) posli(kusy[i % kusy.size()]);
         });
-        // Until the chat history is full, if lines come that fast, or a second has passed.
-        QElapsedTimer rozbeh;
-        rozbeh.start();
-        EXPECT_TRUE(Cakaj([&] {
-            return rozbeh.elapsed() > 1000 ||
-                   ChatForm->MemoHistoria->document()->blockCount() >= TChatForm::MAX_RIADKOV_HISTORIE;
-        }));
+        if (p.riadky)
+            EXPECT_TRUE(Cakaj(
+                [&] { return ChatForm->MemoHistoria->document()->blockCount() >= TChatForm::MAX_RIADKOV_HISTORIE; },
+                60000))
+                << ChatForm->MemoHistoria->document()->blockCount() << " lines";
+        else
+            Pobez(1000);
         const std::size_t pamat = PamatVPouziti();
         const qint64 zdrzanie = NajdlhsieZdrzanie(3000);
         const std::size_t potom = PamatVPouziti();
