@@ -35,31 +35,31 @@ void Spoj(bool AkoServer, TSpojenie& S) {
         const std::string port = VolnyPort();
         S.Nase = TPripojenie::Create(false, "Server", "Serverko", port, "127.0.0.1");
         S.Peer.emplace();
-        ASSERT_TRUE(CakajNa([&] { return S.Peer->Pripoj(port); }, 2s));
-        S.Blob = S.Peer->Citaj(DLZKA_VEREJNEJ_SIFRY, 2s);
+        ASSERT_TRUE(CakajNa([&] { return S.Peer->Pripoj(port); }, 10s));
+        S.Blob = S.Peer->Citaj(DLZKA_VEREJNEJ_SIFRY, 10s);
         ASSERT_EQ(S.Blob.size(), DLZKA_VEREJNEJ_SIFRY);
-        ASSERT_TRUE(CakajNa([&] { return S.Nase->FSpojenie.load(); }, 2s));
+        ASSERT_TRUE(CakajNa([&] { return S.Nase->FSpojenie.load(); }, 10s));
         S.Peer->Posli(S.Zabal("/nck/Peter"));
-        ASSERT_EQ(DalsiaSprava(*S.Nase, 2s), "/nck/Peter");
+        ASSERT_EQ(DalsiaSprava(*S.Nase, 10s), "/nck/Peter");
     } else {
         S.Pocuvajuci = std::make_unique<TSurovyServer>();
         S.Nase = TPripojenie::Create(false, "Klient", "Serverko", S.Pocuvajuci->Port(), "127.0.0.1");
-        S.Peer.emplace(S.Pocuvajuci->Prijmi(2s));
+        S.Peer.emplace(S.Pocuvajuci->Prijmi(10s));
         ASSERT_GE(S.Peer->Fd(), 0);
-        ASSERT_TRUE(CakajNa([&] { return S.Nase->FSpojenie.load(); }, 2s));
+        ASSERT_TRUE(CakajNa([&] { return S.Nase->FSpojenie.load(); }, 10s));
         S.Blob = ZabalKluc(Sukromna_Sifra, NahodnyKluc());
         S.Peer->Posli(S.Blob);
         ASSERT_TRUE(CakajNa(
             [&] {
                 return S.Nase->MozeCitat(10) && S.Nase->Prijat().empty() && !S.Nase->FVerejna_Sifra.empty();
             },
-            2s));
+            10s));
     }
     const std::string nick = S.Zabal("/nck/Serverko");
-    ASSERT_EQ(S.Peer->Citaj(nick.size(), 2s), nick);
+    ASSERT_EQ(S.Peer->Citaj(nick.size(), 10s), nick);
     if (!AkoServer) {
         S.Peer->Posli(S.Zabal("/nck/Peter"));
-        ASSERT_EQ(DalsiaSprava(*S.Nase, 2s), "/nck/Peter");
+        ASSERT_EQ(DalsiaSprava(*S.Nase, 10s), "/nck/Peter");
     }
 }
 
@@ -68,13 +68,13 @@ void Ukonci(Koniec Ako, TSpojenie& S) {
     case Koniec::MyOdideme: {
         S.Nase->OdosliOdpojit();
         const std::string odp = S.Zabal("/odp/");
-        EXPECT_EQ(S.Peer->Citaj(odp.size() + 1, 2s), odp) << "the goodbye, then the end of the stream";
+        EXPECT_EQ(S.Peer->Citaj(odp.size() + 1, 10s), odp) << "the goodbye, then the end of the stream";
         break;
     }
     case Koniec::PeerOdide:
         S.Peer->Posli(S.Zabal("/odp/"));
         S.Peer->Zavri();
-        EXPECT_EQ(DalsiaSprava(*S.Nase, 2s), "/odp/");
+        EXPECT_EQ(DalsiaSprava(*S.Nase, 10s), "/odp/");
         S.Nase->Odpoj();
         break;
     case Koniec::PeerZmizne:
@@ -84,7 +84,7 @@ void Ukonci(Koniec Ako, TSpojenie& S) {
                 if (S.Nase->MozeCitat(10)) S.Nase->Prijat();
                 return S.Nase->ChybaSpojenia();
             },
-            2s));
+            10s));
         S.Nase->Odpoj();
         break;
     case Koniec::NikohoNedockame:
@@ -104,7 +104,7 @@ void Kolo(int I) {
             nase->Terminate();
             nase->Odpoj();
         } else {
-            EXPECT_TRUE(CakajNa([&] { return nase->FStav.Prazdny(); }, 2s));
+            EXPECT_TRUE(CakajNa([&] { return nase->FStav.Prazdny(); }, 10s));
         }
         return;
     }

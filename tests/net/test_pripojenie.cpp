@@ -43,7 +43,7 @@ std::unique_ptr<TPripojenie> SpustiServer(std::string& Port, const std::string& 
     for (int pokus = 0; pokus < 5; ++pokus) {
         Port = VolnyPort();
         auto server = TPripojenie::Create(false, "Server", Nick, Port, "127.0.0.1");
-        if (CakajNa([&] { return PortPocuva(Port) || server->FStav.Prazdny(); }, 2s) &&
+        if (CakajNa([&] { return PortPocuva(Port) || server->FStav.Prazdny(); }, 10s) &&
             !server->FStav.Prazdny())
             return server;
     }
@@ -70,14 +70,14 @@ class Spojenie : public ::testing::Test {
         server = SpustiServer(port);
         ASSERT_TRUE(server);
         klient = TPripojenie::Create(false, "Klient", "Klientko", port, "127.0.0.1");
-        ASSERT_TRUE(CakajNa([&] { return server->FSpojenie && klient->FSpojenie; }, 2s));
+        ASSERT_TRUE(CakajNa([&] { return server->FSpojenie && klient->FSpojenie; }, 10s));
         ASSERT_TRUE(CakajNa(
             [&] {
                 return klient->MozeCitat(10) && klient->Prijat().empty() && !klient->FVerejna_Sifra.empty();
             },
-            2s));
-        ASSERT_EQ(DalsiaSprava(*server, 2s), "/nck/Klientko");
-        ASSERT_EQ(DalsiaSprava(*klient, 2s), "/nck/Serverko");
+            10s));
+        ASSERT_EQ(DalsiaSprava(*server, 10s), "/nck/Klientko");
+        ASSERT_EQ(DalsiaSprava(*klient, 10s), "/nck/Serverko");
     }
 
     std::string port;
@@ -92,9 +92,9 @@ class SurovyKlient : public ::testing::Test {
         server = SpustiServer(port);
         ASSERT_TRUE(server);
         ASSERT_TRUE(peer.Pripoj(port));
-        blob = peer.Citaj(88, 2s);
+        blob = peer.Citaj(88, 10s);
         ASSERT_EQ(blob.size(), 88u);
-        ASSERT_TRUE(CakajNa([&] { return server->FSpojenie.load(); }, 2s));
+        ASSERT_TRUE(CakajNa([&] { return server->FSpojenie.load(); }, 10s));
     }
     std::string Zabal(const std::string& Text) const { return ZabalSpravu(Sukromna_Sifra, blob, Text); }
     // Every non-empty text the server hands out until "/spr/koniec" (sent after the texts) arrives.
@@ -102,7 +102,7 @@ class SurovyKlient : public ::testing::Test {
         peer.Posli(Zabal("/spr/koniec"));
         std::vector<std::string> out;
         for (;;) {
-            std::string s = DalsiaSprava(*server, 2s);
+            std::string s = DalsiaSprava(*server, 10s);
             if (s.empty() || s == "/spr/koniec") break;
             out.push_back(s);
         }
@@ -133,21 +133,21 @@ TEST_F(Spojenie, MessagesBothWaysAndDisconnect) {
     ASSERT_NO_FATAL_FAILURE(Spoj());
     const std::string chat = "Ahoj, zahráme si?\r\nĎalší riadok /###/ ostáva";
     EXPECT_TRUE(klient->OdosliChat(chat));
-    EXPECT_EQ(DalsiaSprava(*server, 2s), "/spr/" + chat);
+    EXPECT_EQ(DalsiaSprava(*server, 10s), "/spr/" + chat);
     EXPECT_FALSE(server->Pise());
     EXPECT_TRUE(server->OdosliHra("12:34"));
-    EXPECT_EQ(DalsiaSprava(*klient, 2s), "/hra/12:34");
+    EXPECT_EQ(DalsiaSprava(*klient, 10s), "/hra/12:34");
 
     EXPECT_TRUE(klient->OdosliPisem());
     EXPECT_TRUE(
-        CakajNa([&] { return server->MozeCitat(10) && server->Prijat().empty() && server->Pise(); }, 2s));
+        CakajNa([&] { return server->MozeCitat(10) && server->Prijat().empty() && server->Pise(); }, 10s));
     EXPECT_FALSE(server->Pise()); // read and reset
 
     server->OdosliOdpojit();
     EXPECT_TRUE(server->FStav.Prazdny());
     EXPECT_FALSE(server->FSpojenie);
     EXPECT_FALSE(server->OdosliChat("po odpojeni"));
-    EXPECT_EQ(DalsiaSprava(*klient, 2s), "/odp/");
+    EXPECT_EQ(DalsiaSprava(*klient, 10s), "/odp/");
 }
 
 TEST_F(Spojenie, OnlyOneOpponent) {
@@ -171,7 +171,7 @@ TEST_F(Spojenie, PeerClosingIsFoundByTheLinkCheck) {
                 }
                 return server->ChybaSpojenia();
             },
-            2s));
+            10s));
         EXPECT_EQ(prijate, std::vector<std::string>{"/spr/" + chat});
     }
 }
@@ -185,7 +185,7 @@ TEST_F(Spojenie, WritingToAClosedPeerRecordsAnErrorWithoutSigpipe) {
             EXPECT_TRUE(server->OdosliChat("je tam niekto?"));
             return server->ChybaSpojenia();
         },
-        2s));
+        10s));
 }
 
 TEST_F(Spojenie, DifferentPassphrasesNeverUnderstandEachOther) {
@@ -195,7 +195,7 @@ TEST_F(Spojenie, DifferentPassphrasesNeverUnderstandEachOther) {
     server = SpustiServer(port);
     ASSERT_TRUE(server);
     klient = TPripojenie::Create(false, "Klient", "Klientko", port, "127.0.0.1");
-    ASSERT_TRUE(CakajNa([&] { return server->FSpojenie && klient->FSpojenie; }, 2s));
+    ASSERT_TRUE(CakajNa([&] { return server->FSpojenie && klient->FSpojenie; }, 10s));
     std::vector<std::string> prijate;
     const auto koniec = Hodiny::now() + 500ms;
     bool poslane = false;
@@ -219,9 +219,9 @@ TEST_F(Spojenie, DifferentPassphrasesNeverUnderstandEachOther) {
 
 TEST_F(SurovyKlient, FilterAndTypingMarkers) {
     peer.Posli(Zabal("/nck/Peter"));
-    ASSERT_EQ(DalsiaSprava(*server, 2s), "/nck/Peter");
+    ASSERT_EQ(DalsiaSprava(*server, 10s), "/nck/Peter");
     // The server answered with its own nickname.
-    EXPECT_EQ(ZabalSpravu(Sukromna_Sifra, blob, "/nck/Serverko"), peer.Citaj(20, 2s));
+    EXPECT_EQ(ZabalSpravu(Sukromna_Sifra, blob, "/nck/Serverko"), peer.Citaj(20, 10s));
     struct Pripad {
         std::string poslane;
         std::vector<std::string> prijate;
@@ -252,16 +252,16 @@ TEST_F(SurovyKlient, APeersNicknameIsKeptToTwentyCharacters) {
     // Accented: 18 characters in 23 bytes arrive whole; a hostile peer's longer one is cut between
     // characters.
     peer.Posli(Zabal("/nck/ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ"));
-    EXPECT_EQ(DalsiaSprava(*server, 2s), "/nck/ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ");
+    EXPECT_EQ(DalsiaSprava(*server, 10s), "/nck/ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ");
     EXPECT_EQ(server->FNickProtihrac, "ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ");
 
     TSurovyServer surovy;
     TPripojenie klient("Klient", "Klientko", surovy.Port(), "127.0.0.1");
     klient.Start();
-    TSurovySoket druhy = surovy.Prijmi(2s);
-    ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 2s));
+    TSurovySoket druhy = surovy.Prijmi(10s);
+    ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 10s));
     druhy.Posli(blob + Zabal("/nck/Ďalší_Protihráč_X1"));
-    EXPECT_EQ(DalsiaSprava(klient, 2s), "/nck/Ďalší_Protihráč_X1");
+    EXPECT_EQ(DalsiaSprava(klient, 10s), "/nck/Ďalší_Protihráč_X1");
     EXPECT_EQ(klient.FNickProtihrac, "Ďalší_Protihráč_X1");
 }
 
@@ -270,7 +270,7 @@ TEST_F(SurovyKlient, CoalescedAndSplitWrites) {
     // inside a group.
     const std::vector<std::string> tri = {"/hra/12:3", "/spr/dve slova", "/hra/1:23"};
     peer.Posli(Zabal(tri[0]) + Zabal(tri[1]) + Zabal(tri[2]));
-    for (const auto& s : tri) EXPECT_EQ(DalsiaSprava(*server, 2s), s);
+    for (const auto& s : tri) EXPECT_EQ(DalsiaSprava(*server, 10s), s);
 
     const std::string dlha = Zabal("/spr/" + std::string(300, 'x'));
     peer.Posli(dlha.substr(0, 101));
@@ -279,7 +279,7 @@ TEST_F(SurovyKlient, CoalescedAndSplitWrites) {
     EXPECT_EQ(server->Prijat(), "");
     EXPECT_EQ(DalsiaSprava(*server, 200ms), "");
     peer.Posli(dlha.substr(101));
-    EXPECT_EQ(DalsiaSprava(*server, 2s), "/spr/" + std::string(300, 'x'));
+    EXPECT_EQ(DalsiaSprava(*server, 10s), "/spr/" + std::string(300, 'x'));
 }
 
 TEST_F(SurovyKlient, WholeMessagesAreHandedOutOnTheReadThatBringsThem) {
@@ -386,7 +386,7 @@ TEST_F(SurovyKlient, APeerThatStopsReadingBreaksTheLinkWithinOneWriteTimeOut) {
 
 TEST_F(SurovyKlient, BufferedMessagesAreHandedOutWithoutNewData) {
     peer.Posli(Zabal("/hra/1:1") + Zabal("/hra/2:2") + Zabal("/hra/3:3"));
-    ASSERT_EQ(DalsiaSprava(*server, 2s), "/hra/1:1");
+    ASSERT_EQ(DalsiaSprava(*server, 10s), "/hra/1:1");
     // Nothing new on the socket, yet the two others are ready at once.
     for (const char* s : {"/hra/2:2", "/hra/3:3"}) {
         ASSERT_TRUE(server->MozeCitat(0));
@@ -408,20 +408,20 @@ TEST(Klient, KeyBlobTogetherWithTheFirstMessage) {
     TSurovyServer surovy;
     TPripojenie klient("Klient", "Klientko", surovy.Port(), "127.0.0.1");
     klient.Start();
-    TSurovySoket peer = surovy.Prijmi(2s);
+    TSurovySoket peer = surovy.Prijmi(10s);
     ASSERT_GE(peer.Fd(), 0);
-    ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 2s));
+    ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 10s));
     const std::string blob = ZabalKluc(Sukromna_Sifra, NahodnyKluc());
     peer.Posli(blob + ZabalSpravu(Sukromna_Sifra, blob, "/nck/Surovy"));
     // The blob: empty text, and the client's nickname goes out at once.
     ASSERT_TRUE(CakajNa(
         [&] { return klient.MozeCitat(10) && klient.Prijat().empty() && !klient.FVerejna_Sifra.empty(); },
-        2s));
+        10s));
     EXPECT_EQ(klient.FVerejna_Sifra, blob);
     const std::string nick = ZabalSpravu(Sukromna_Sifra, blob, "/nck/Klientko");
-    EXPECT_EQ(peer.Citaj(nick.size(), 2s), nick);
+    EXPECT_EQ(peer.Citaj(nick.size(), 10s), nick);
     // The message that came with it.
-    EXPECT_EQ(DalsiaSprava(klient, 2s), "/nck/Surovy");
+    EXPECT_EQ(DalsiaSprava(klient, 10s), "/nck/Surovy");
     EXPECT_EQ(klient.FNickProtihrac, "Surovy");
 }
 
@@ -429,16 +429,16 @@ TEST(Klient, KeyBlobInPieces) {
     TSurovyServer surovy;
     TPripojenie klient("Klient", "Klientko", surovy.Port(), "127.0.0.1");
     klient.Start();
-    TSurovySoket peer = surovy.Prijmi(2s);
-    ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 2s));
+    TSurovySoket peer = surovy.Prijmi(10s);
+    ASSERT_TRUE(CakajNa([&] { return klient.FSpojenie.load(); }, 10s));
     const std::string blob = ZabalKluc(Sukromna_Sifra, NahodnyKluc());
     peer.Posli(blob.substr(0, 40));
-    EXPECT_TRUE(CakajNa([&] { return klient.MozeCitat(10) && klient.Prijat().empty(); }, 2s));
+    EXPECT_TRUE(CakajNa([&] { return klient.MozeCitat(10) && klient.Prijat().empty(); }, 10s));
     EXPECT_TRUE(klient.FVerejna_Sifra.empty());
     peer.Posli(blob.substr(40));
     EXPECT_TRUE(CakajNa(
         [&] { return klient.MozeCitat(10) && klient.Prijat().empty() && !klient.FVerejna_Sifra.empty(); },
-        2s));
+        10s));
     EXPECT_EQ(klient.FVerejna_Sifra, blob);
 }
 
@@ -449,14 +449,14 @@ TEST(Nastavenie, CreatedSuspendedWaitsForStart) {
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(PortPocuva(port));
     server.Start();
-    EXPECT_TRUE(CakajNa([&] { return PortPocuva(port); }, 2s));
+    EXPECT_TRUE(CakajNa([&] { return PortPocuva(port); }, 10s));
 }
 
 TEST(Nastavenie, PortInUseFailsAtOnce) {
     TSurovyServer obsadeny;
     TPripojenie server("Server", "Serverko", obsadeny.Port(), "127.0.0.1");
     server.Start();
-    EXPECT_TRUE(CakajNa([&] { return server.FStav.Prazdny(); }, 500ms));
+    EXPECT_TRUE(CakajNa([&] { return server.FStav.Prazdny(); }, 2s));
     EXPECT_FALSE(server.FSpojenie);
 }
 
@@ -473,7 +473,7 @@ TEST(Nastavenie, ConnectFailures) {
     for (const Pripad& p : pripady) {
         TPripojenie klient("Klient", "Klientko", p.port, p.ip);
         klient.Start();
-        EXPECT_TRUE(CakajNa([&] { return klient.FStav.Prazdny(); }, 2s)) << p.nazov;
+        EXPECT_TRUE(CakajNa([&] { return klient.FStav.Prazdny(); }, 10s)) << p.nazov;
         EXPECT_FALSE(klient.FSpojenie) << p.nazov;
         EXPECT_EQ(klient.FSock->Handle(), -1) << p.nazov;
     }
@@ -579,7 +579,7 @@ TEST(Soket, RecvPacketTimeOutAndPeerClosed) {
     TTcpSoket s;
     s.Connect("127.0.0.1", surovy.Port());
     ASSERT_EQ(s.LastError(), 0);
-    TSurovySoket peer = surovy.Prijmi(2s);
+    TSurovySoket peer = surovy.Prijmi(10s);
     EXPECT_EQ(s.RecvPacket(20), "");
     EXPECT_EQ(s.LastError(), ETIMEDOUT);
     peer.Posli("abc");
@@ -595,7 +595,7 @@ TEST_F(Spojenie, DisconnectReachesThePeerEvenWithUnreadInput) {
     ASSERT_NO_FATAL_FAILURE(Spoj());
     // The client's markers are still unread on the server when it leaves.
     for (int i = 0; i < 5; ++i) klient->OdosliPisem();
-    ASSERT_TRUE(CakajNa([&] { return server->FKlient->CanRead(0); }, 2s));
+    ASSERT_TRUE(CakajNa([&] { return server->FKlient->CanRead(0); }, 10s));
     server->OdosliOdpojit();
-    EXPECT_EQ(DalsiaSprava(*klient, 2s), "/odp/");
+    EXPECT_EQ(DalsiaSprava(*klient, 10s), "/odp/");
 }

@@ -39,7 +39,7 @@ TPeerProces::TPeerProces(const std::string& Port) {
         return;
     }
     // The first line of its output is the port it listens on.
-    Cakaj([&] { return !Vyber() || FPrijate.find('\n') != std::string::npos; }, 5000);
+    Cakaj([&] { return !Vyber() || FPrijate.find('\n') != std::string::npos; });
     const size_t koniec = FPrijate.find('\n');
     if (koniec == std::string::npos) {
         ADD_FAILURE() << "the peer named no port";

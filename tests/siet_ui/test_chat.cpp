@@ -126,10 +126,11 @@ TEST_F(SietTest, TypingLabelShowsForASecondAfterTheLastMarker) {
 
     peer->OdosliPisem();
     ASSERT_TRUE(Cakaj([] { return ChatForm->LabelPise->isVisible(); }));
+    // Only the chat line may hide it now, however slowly that line comes on a loaded machine.
+    ChatForm->Timer1->setInterval(60000);
     peer->OdosliChat("hotovo");
-    ASSERT_TRUE(Cakaj([] { return ChatForm->LabelPise->isHidden(); }, 800))
-        << "a chat message hides it at once";
-    EXPECT_EQ(ChatRiadky().back(), " <Peter>: hotovo");
+    ASSERT_TRUE(Cakaj([&] { return !ChatRiadky().empty() && ChatRiadky().back() == " <Peter>: hotovo"; }));
+    EXPECT_TRUE(ChatForm->LabelPise->isHidden()) << "a chat message hides it at once";
 }
 
 TEST_F(SietTest, AfterTheLinkIsGoneSendingAddsNothing) {

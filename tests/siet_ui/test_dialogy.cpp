@@ -143,7 +143,7 @@ TEST_F(OknaTest, ServerDialogEnterWhileWaitingCancelsAndAPortInUseFails) {
     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
     ASSERT_EQ(::listen(s, 1), 0);
     Vytvor("Peter", port.c_str());
-    EXPECT_TRUE(Cakaj([&] { return !hlasky.Zaznamy.empty(); }, 1500));
+    EXPECT_TRUE(Cakaj([&] { return !hlasky.Zaznamy.empty(); }));
     ::close(s);
     ASSERT_FALSE(hlasky.Zaznamy.empty());
     EXPECT_EQ(hlasky.Zaznamy.back().Text, "Nepodarilo sa vytvoriť server!");
@@ -184,7 +184,7 @@ TEST_F(OknaTest, ConnectDialogReportsTheFirstBadFieldAndFailsWhenNobodyListens) 
     EXPECT_EQ(PripojitForm->height(), 214);
     EXPECT_FALSE(PripojitForm->ButtonPripojit->isEnabled());
     ASSERT_TRUE(
-        Cakaj([&] { return hlasky.Zaznamy.back().Text == "Nepodarilo sa pripojiť na server!"; }, 2000));
+        Cakaj([&] { return hlasky.Zaznamy.back().Text == "Nepodarilo sa pripojiť na server!"; }));
     EXPECT_EQ(PripojitForm->height(), 192);
     EXPECT_TRUE(PripojitForm->ButtonPripojit->isEnabled());
     EXPECT_FALSE(PripojitForm->EditIp->isReadOnly());

@@ -148,8 +148,8 @@ class Poruchy : public OknaTest {
 
     // The network game ended as a broken link: the error box once and last, no game, no connection,
     // no timer, the chat window closed and the main menu back.
-    void OverPrerusenie() {
-        ASSERT_TRUE(Cakaj([] { return TypHry == 0; }));
+    void OverPrerusenie(int Milisekundy = 10000) {
+        ASSERT_TRUE(Cakaj([] { return TypHry == 0; }, Milisekundy));
         EXPECT_EQ(Pripojenie, nullptr);
         ASSERT_FALSE(hlasky.Zaznamy.empty());
         EXPECT_EQ(hlasky.Zaznamy.back(),
@@ -212,7 +212,9 @@ TEST_F(Poruchy, PeerSendsABurstOfLinesAndGoes) {
     for (int i = 0; i < pocet; ++i) davka += Zabal("/spr/riadok " + std::to_string(i));
     peer->Posli(davka);
     peer->Zatvor();
-    ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
+    // A step per line, each unwrapped with its own key derivation: seconds on a loaded machine under
+    // a sanitizer. What is checked is that none is lost, not how fast they come.
+    ASSERT_NO_FATAL_FAILURE(OverPrerusenie(60000));
     const QStringList riadky = ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(riadky.size(), TChatForm::MAX_RIADKOV_HISTORIE);
     for (int i = 0; i < riadky.size(); ++i) {

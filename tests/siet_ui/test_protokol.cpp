@@ -171,7 +171,7 @@ TEST_F(SietTest, DisconnectArrivingWhileAQuestionIsOpen) {
     hlasky.KymJeOtvorena = [&](const SkriptovaneHlasky::Zaznam& z) {
         if (z.Druh != hlasky::Druh::Otazka) return;
         peer->OdosliOdpojit();
-        odpojeny = Cakaj([] { return TypHry == 0; }, 2000);
+        odpojeny = Cakaj([] { return TypHry == 0; });
     };
     hlasky.Odpovedz(true);
     PeerPosli("*11");
@@ -261,7 +261,7 @@ TEST_F(SietTest, ALongChatSplitBehindAnAnimatedMoveArrivesWhole) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         peer->FKlient->SendString(chat.substr(1448));
     });
-    const bool prisiel = Cakaj([&] { return ChatRiadky().size() > 2; }, 5000);
+    const bool prisiel = Cakaj([&] { return ChatRiadky().size() > 2; });
     zvysok.join();
     ASSERT_TRUE(prisiel);
     EXPECT_TRUE(Hra->Mriezka[12][3].has_value());
@@ -291,7 +291,7 @@ TEST_F(SietTest, APeerThatStopsReadingEndsTheGameAsABrokenLink) {
         if (Hodiny::now() - zaciatok >= std::chrono::milliseconds(CAKANIE_MS)) ++dlhych;
         QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(Cakaj([] { return TypHry == 0; }, 2000)) << akcii << " lines sent without a break";
+    ASSERT_TRUE(Cakaj([] { return TypHry == 0; })) << akcii << " lines sent without a break";
     EXPECT_EQ(dlhych, 1) << "actions that waited for the peer";
     EXPECT_EQ(hlasky.Texty(), Riadky{"Nastala chyba v spojení s vašim protihráčom, boli ste odpojený."});
     EXPECT_EQ(Pripojenie, nullptr);

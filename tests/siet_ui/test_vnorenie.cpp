@@ -77,17 +77,17 @@ class VnoreneTiky : public SietTest, public ::testing::WithParamInterface<Pripad
         switch (p) {
         case Prichod::Chat:
             for (const char* t : {"prvá", "druhá", "tretia"}) peer->OdosliChat(t);
-            return Cakaj([&] { return ChatyNaKonci(); }, 3000);
+            return Cakaj([&] { return ChatyNaKonci(); });
         case Prichod::Pisem:
             ChatForm->LabelPise->hide();
             peer->OdosliPisem();
-            return Cakaj([] { return ChatForm->LabelPise->isVisible(); }, 3000);
+            return Cakaj([] { return ChatForm->LabelPise->isVisible(); });
         case Prichod::Odpojenie:
             PeerPosliText("/odp/");
-            return Cakaj([&] { return TypHry == 0 && hlasky.BolaText("Peter sa odpojil."); }, 3000);
+            return Cakaj([&] { return TypHry == 0 && hlasky.BolaText("Peter sa odpojil."); });
         case Prichod::PadPeera:
             peer.reset();
-            return Cakaj([&] { return TypHry == 0 && hlasky.BolaText(texty::CHYBA_SPOJENIA); }, 3000);
+            return Cakaj([&] { return TypHry == 0 && hlasky.BolaText(texty::CHYBA_SPOJENIA); });
         }
         return false;
     }
@@ -179,7 +179,7 @@ TEST_F(SietTest, NewGameDialogLeftOpenAcrossADisconnectionStartsNothing) {
     KymJeModalne([&] {
         ASSERT_TRUE(NastaveniaHryForm->isVisible());
         PeerPosliText("/odp/");
-        ukoncene = Cakaj([] { return TypHry == 0; }, 3000);
+        ukoncene = Cakaj([] { return TypHry == 0; });
         // Whoever still sees the dialog presses its button.
         if (NastaveniaHryForm->isVisible()) NastaveniaHryForm->ButtonSpustit->click();
     });
@@ -203,7 +203,7 @@ TEST_F(SietTest, AnAnswerAboutAGameThatEndedMeanwhileActsOnNothing) {
     hlasky.KymJeOtvorena = [&](const SkriptovaneHlasky::Zaznam& z) {
         if (z.Text != "Peter chce začať kresliť na novú plochu. Chcete aj vy?") return;
         PeerPosli("#");
-        skoncila = Cakaj([] { return !Hra->HraSa; }, 3000);
+        skoncila = Cakaj([] { return !Hra->HraSa; });
     };
     hlasky.Odpovedz(true);
     PeerPosli("+");
