@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,8 +27,10 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <functional>
+#include <png.h>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -552,9 +555,36 @@ struct Slovo {
     int sirka;
 };
 
+// Written by libpng with no row filter: the game decodes the pictures at start-up, and undoing the
+// adaptive filters a writer picks by default (Paeth, mostly) costs more than the inflating. Without
+// them the files come out no larger: the paper's grain defeats the filters' predictions anyway.
+bool ZapisPng(const QImage& obraz, const QString& cesta) {
+    const bool alfa = obraz.hasAlphaChannel();
+    const QImage riadky = obraz.convertToFormat(alfa ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    std::FILE* subor = std::fopen(QFile::encodeName(cesta).constData(), "wb");
+    if (!subor) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = info != nullptr;
+    if (ok && setjmp(png_jmpbuf(png)) != 0) ok = false;
+    else if (ok) {
+        png_init_io(png, subor);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(png, 9);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(riadky.width()), static_cast<png_uint_32>(riadky.height()),
+                     8, alfa ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_write_info(png, info);
+        for (int y = 0; y < riadky.height(); ++y) png_write_row(png, riadky.constScanLine(y));
+        png_write_end(png, nullptr);
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(subor) == 0 && ok;
+}
+
 bool Uloz(const QImage& obraz, const QDir& kam, const QString& meno) {
     const QString cesta = kam.filePath(meno + ".png");
-    if (!obraz.save(cesta, "PNG", 9)) {
+    if (!ZapisPng(obraz, cesta)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(cesta));
         return false;
     }

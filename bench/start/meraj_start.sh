@@ -94,7 +94,7 @@ the game's windows created|VytvorOkna()
 font database and faces|QFontDatabasePrivate::findFont(
 fallback families of fonts|QFontconfigDatabase::fallbacksForFamily(
 application fonts added|QFontDatabase::addApplicationFont(
-pictures decoded|QImageReader::read(QImage*)
+pictures decoded|obrazky::DekodujPng(
 first show of the main window|QWidget::show()
 TABULKA
   for program in start_okna start_hry; do

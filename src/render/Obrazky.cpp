@@ -1,6 +1,7 @@
 #include "render/Obrazky.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -8,8 +9,10 @@
 #include <QResource>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <map>
+#include <png.h>
 #include <stdexcept>
 
 namespace {
@@ -87,7 +90,7 @@ class TIkona : public QIconEngine {
     QPixmap Obraz(int n) {
         QPixmap& obraz = Obrazy[n];
         // The format named: guessing it would load and ask every image plugin Qt has.
-        if (obraz.isNull()) obraz = QPixmap::fromImage(QImage(QStringLiteral(":/obrazky/ikona%1.png").arg(n), "PNG"));
+        if (obraz.isNull()) obraz = QPixmap::fromImage(obrazky::DekodujPng(Subor(QStringLiteral(":/obrazky/ikona%1.png").arg(n))));
         return obraz;
     }
     std::map<int, QPixmap> Obrazy;
@@ -126,7 +129,8 @@ QImage Nacitaj(const std::string& meno, int pomer) {
     const bool jemny = pomer >= 2;
     QImage& obrazok = Obrazy()[static_cast<size_t>(&z - Sklad().data())][jemny];
     if (obrazok.isNull()) {
-        obrazok = QImage::fromData(jemny ? z.Data2x : z.Data, z.Typ.c_str());
+        const QByteArray& data = jemny ? z.Data2x : z.Data;
+        obrazok = z.Typ == "PNG" ? DekodujPng(data) : QImage::fromData(data, z.Typ.c_str());
         if (obrazok.isNull()) throw std::runtime_error("obrázok \"" + meno + "\" sa nedá dekódovať");
         if (jemny) obrazok.setDevicePixelRatio(2);
     }
@@ -140,8 +144,48 @@ std::vector<std::string> Dekodovane() {
     return mena;
 }
 
+QImage DekodujPng(const QByteArray& data) {
+    // Straight through libpng: Qt's reader first looks for a handler among its image plugins for
+    // every picture, which cost a fifth as much as decoding the pictures shown at start-up.
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data.constData(), static_cast<size_t>(data.size())))
+        return {};
+    const bool alfa = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    // Bytes in the order of a 32-bit pixel 0xAARRGGBB in memory; without alpha the filler is opaque,
+    // as RGB32 wants it.
+    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage obraz(static_cast<int>(png.width), static_cast<int>(png.height),
+                 alfa ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (obraz.isNull() ||
+        !png_image_finish_read(&png, nullptr, obraz.bits(), static_cast<png_int_32>(obraz.bytesPerLine()), nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    return obraz;
+}
+
+std::optional<QSize> VelkostPng(const QByteArray& data) {
+    constexpr char PODPIS[] = "\x89PNG\r\n\x1a\n";
+    constexpr qsizetype DLZKA_PODPISU = sizeof PODPIS - 1;
+    // Signature, the chunk's length and type, then width and height as 31-bit big-endian numbers.
+    if (data.size() < 24 || !data.startsWith(QByteArrayView(PODPIS, DLZKA_PODPISU)) ||
+        data.mid(12, 4) != "IHDR")
+        return std::nullopt;
+    const auto w = qFromBigEndian<quint32>(data.constData() + 16);
+    const auto h = qFromBigEndian<quint32>(data.constData() + 20);
+    constexpr quint32 NAJVIAC = 0x7fffffff;
+    if (w == 0 || h == 0 || w > NAJVIAC || h > NAJVIAC) return std::nullopt;
+    return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
 QSize Velkost(const std::string& meno) {
     const TZaznam& z = Najdi(meno);
+    // Read straight from the header: an image reader would first find and load its handler, which
+    // cost as much as a fifth of decoding the pictures the window shows at start-up.
+    if (z.Typ == "PNG")
+        if (const auto velkost = VelkostPng(z.Data)) return *velkost;
     QBuffer data;
     data.setData(z.Data);
     QImageReader citac(&data, z.Typ.c_str());

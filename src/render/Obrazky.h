@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QSize>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,14 @@ std::vector<std::string> Dekodovane();
 // The size of the picture of that name in pixels, read from its header without decoding it; throws
 // as Nacitaj.
 QSize Velkost(const std::string& meno);
+
+// A PNG decoded as Qt's reader decodes it (ARGB32 with alpha, RGB32 without), or a null picture
+// when the data is not a whole PNG.
+QImage DekodujPng(const QByteArray& data);
+
+// The size a PNG's header gives (its first chunk, IHDR), or nullopt when the data does not begin
+// with a PNG signature and a whole header of a non-empty picture.
+std::optional<QSize> VelkostPng(const QByteArray& data);
 
 // The sizes the program's icon is drawn at, in pixels.
 inline constexpr int VELKOSTI_IKONY[] = {16, 24, 32, 48, 64, 96, 128, 256};

@@ -5,6 +5,7 @@
 #include "widgets/TImage.h"
 #include "widgets/TTlacidlo.h"
 
+#include <QFile>
 #include <QtEndian>
 #include <array>
 #include <gtest/gtest.h>
@@ -65,6 +66,54 @@ TEST_F(Obrazky, EachPictureIsDecodedOnceAndItsSizeIsKnownBeforehand) {
         EXPECT_EQ(obrazky::Nacitaj(meno).cacheKey(), prvy.cacheKey()) << meno;
     }
     EXPECT_EQ(obrazky::Dekodovane(), MENA);
+}
+
+// Our decoding must give exactly what Qt's reader makes of the same bytes, pixels and format, for
+// every picture the program has; what is not a whole PNG decodes to nothing.
+TEST(HlavickaObrazka, DecodesEveryPictureAsQtDoesAndRefusesBrokenData) {
+    std::vector<QByteArray> subory;
+    for (const auto& z : obrazky::Zaznamy()) subory.insert(subory.end(), {z.Data, z.Data2x});
+    for (int n : obrazky::VELKOSTI_IKONY) {
+        QFile f(QStringLiteral(":/obrazky/ikona%1.png").arg(n));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << n;
+        subory.push_back(f.readAll());
+    }
+    for (size_t i = 0; i < subory.size(); ++i) {
+        const QImage nas = obrazky::DekodujPng(subory[i]);
+        const QImage qt = QImage::fromData(subory[i], "PNG");
+        ASSERT_FALSE(qt.isNull()) << i;
+        EXPECT_EQ(nas.format(), qt.format()) << i;
+        EXPECT_TRUE(nas == qt) << i;
+    }
+    const QByteArray png = obrazky::Najdi("koniec").Data;
+    for (const QByteArray& zle : {png.left(png.size() / 2), png.left(33), QByteArray("GIF89a"), QByteArray(),
+                                  QByteArray(png).replace(40, 8, QByteArray(8, '\xff'))})
+        EXPECT_TRUE(obrazky::DekodujPng(zle).isNull()) << zle.size();
+}
+
+// The header read by hand must agree with what a decoder makes of it, and refuse what no decoder
+// would read as a picture.
+TEST(HlavickaObrazka, SizeComesFromTheHeaderChunkOrNotAtAll) {
+    const QByteArray skutocny = obrazky::Najdi("pozadie2").Data;
+    ASSERT_EQ(obrazky::VelkostPng(skutocny), QSize(240, 240));
+    const auto zmeneny = [&](int od, QByteArray bajty) { return QByteArray(skutocny).replace(od, bajty.size(), bajty); };
+    const struct {
+        const char* nazov;
+        QByteArray data;
+        std::optional<QSize> velkost;
+    } pripady[] = {
+        {"wide and short", zmeneny(16, QByteArray("\0\0\x01\x2c\0\0\0\x07", 8)), QSize(300, 7)},
+        {"the largest a PNG allows", zmeneny(16, QByteArray("\x7f\xff\xff\xff\0\0\0\x01", 8)), QSize(0x7fffffff, 1)},
+        {"cut inside the header", skutocny.left(23), std::nullopt},
+        {"only the signature", skutocny.left(8), std::nullopt},
+        {"empty", QByteArray(), std::nullopt},
+        {"another signature", zmeneny(1, "JPG"), std::nullopt},
+        {"another chunk first", zmeneny(12, "IDAT"), std::nullopt},
+        {"no width", zmeneny(16, QByteArray(4, '\0')), std::nullopt},
+        {"no height", zmeneny(20, QByteArray(4, '\0')), std::nullopt},
+        {"width over 31 bits", zmeneny(16, QByteArray("\x80\0\0\x01", 4)), std::nullopt},
+    };
+    for (const auto& p : pripady) EXPECT_EQ(obrazky::VelkostPng(p.data), p.velkost) << p.nazov;
 }
 
 double Jas(QRgb p) {
