@@ -30,9 +30,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <functional>
-#include <png.h>
 #include <memory>
 #include <numbers>
+#include <png.h>
 #include <string>
 #include <vector>
 
@@ -557,7 +557,7 @@ struct Slovo {
 
 // Written by libpng with no row filter: the game decodes the pictures at start-up, and undoing the
 // adaptive filters a writer picks by default (Paeth, mostly) costs more than the inflating. Without
-// them the files come out no larger: the paper's grain defeats the filters' predictions anyway.
+// them the files come out smaller in all: the paper's grain defeats the filters' predictions anyway.
 bool ZapisPng(const QImage& obraz, const QString& cesta) {
     const bool alfa = obraz.hasAlphaChannel();
     const QImage riadky = obraz.convertToFormat(alfa ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
@@ -565,18 +565,20 @@ bool ZapisPng(const QImage& obraz, const QString& cesta) {
     if (!subor) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = info != nullptr;
-    if (ok && setjmp(png_jmpbuf(png)) != 0) ok = false;
-    else if (ok) {
+    bool ok = false;
+    // libpng reports an error by jumping back here with a non-zero value.
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, subor);
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
         png_set_compression_level(png, 9);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(riadky.width()), static_cast<png_uint_32>(riadky.height()),
-                     8, alfa ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+        png_set_IHDR(png, info, static_cast<png_uint_32>(riadky.width()),
+                     static_cast<png_uint_32>(riadky.height()), 8,
+                     alfa ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
         png_write_info(png, info);
         for (int y = 0; y < riadky.height(); ++y) png_write_row(png, riadky.constScanLine(y));
         png_write_end(png, nullptr);
+        ok = true;
     }
     png_destroy_write_struct(&png, &info);
     return std::fclose(subor) == 0 && ok;

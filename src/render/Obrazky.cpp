@@ -1,12 +1,12 @@
 #include "render/Obrazky.h"
 
 #include <QBuffer>
-#include <QtEndian>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -46,7 +46,6 @@ QByteArray Subor(const QString& cesta) {
         return QByteArray::fromRawData(reinterpret_cast<const char*>(zdroj.data()), zdroj.size());
     return zdroj.uncompressedData();
 }
-
 
 // The icon's pictures, each decoded when something first asks for its size (Qt's own icon decodes
 // every file it is given at once). At start-up the window needs none or a few small ones, and the
@@ -89,8 +88,9 @@ class TIkona : public QIconEngine {
     }
     QPixmap Obraz(int n) {
         QPixmap& obraz = Obrazy[n];
-        // The format named: guessing it would load and ask every image plugin Qt has.
-        if (obraz.isNull()) obraz = QPixmap::fromImage(obrazky::DekodujPng(Subor(QStringLiteral(":/obrazky/ikona%1.png").arg(n))));
+        if (obraz.isNull())
+            obraz = QPixmap::fromImage(
+                obrazky::DekodujPng(Subor(QStringLiteral(":/obrazky/ikona%1.png").arg(n))));
         return obraz;
     }
     std::map<int, QPixmap> Obrazy;
@@ -158,8 +158,8 @@ QImage DekodujPng(const QByteArray& data) {
     png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     QImage obraz(static_cast<int>(png.width), static_cast<int>(png.height),
                  alfa ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (obraz.isNull() ||
-        !png_image_finish_read(&png, nullptr, obraz.bits(), static_cast<png_int_32>(obraz.bytesPerLine()), nullptr)) {
+    if (obraz.isNull() || !png_image_finish_read(&png, nullptr, obraz.bits(),
+                                                 static_cast<png_int_32>(obraz.bytesPerLine()), nullptr)) {
         png_image_free(&png);
         return {};
     }

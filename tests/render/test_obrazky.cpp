@@ -96,14 +96,17 @@ TEST(HlavickaObrazka, DecodesEveryPictureAsQtDoesAndRefusesBrokenData) {
 TEST(HlavickaObrazka, SizeComesFromTheHeaderChunkOrNotAtAll) {
     const QByteArray skutocny = obrazky::Najdi("pozadie2").Data;
     ASSERT_EQ(obrazky::VelkostPng(skutocny), QSize(240, 240));
-    const auto zmeneny = [&](int od, QByteArray bajty) { return QByteArray(skutocny).replace(od, bajty.size(), bajty); };
+    const auto zmeneny = [&](int od, QByteArray bajty) {
+        return QByteArray(skutocny).replace(od, bajty.size(), bajty);
+    };
     const struct {
         const char* nazov;
         QByteArray data;
         std::optional<QSize> velkost;
     } pripady[] = {
         {"wide and short", zmeneny(16, QByteArray("\0\0\x01\x2c\0\0\0\x07", 8)), QSize(300, 7)},
-        {"the largest a PNG allows", zmeneny(16, QByteArray("\x7f\xff\xff\xff\0\0\0\x01", 8)), QSize(0x7fffffff, 1)},
+        {"the largest a PNG allows", zmeneny(16, QByteArray("\x7f\xff\xff\xff\0\0\0\x01", 8)),
+         QSize(0x7fffffff, 1)},
         {"cut inside the header", skutocny.left(23), std::nullopt},
         {"only the signature", skutocny.left(8), std::nullopt},
         {"empty", QByteArray(), std::nullopt},

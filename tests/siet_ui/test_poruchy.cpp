@@ -430,7 +430,10 @@ TEST_F(Poruchy, PeerThatSendsWithoutEnd) {
         });
         if (p.riadky)
             EXPECT_TRUE(Cakaj(
-                [&] { return ChatForm->MemoHistoria->document()->blockCount() >= TChatForm::MAX_RIADKOV_HISTORIE; },
+                [&] {
+                    return ChatForm->MemoHistoria->document()->blockCount() >=
+                           TChatForm::MAX_RIADKOV_HISTORIE;
+                },
                 60000))
                 << ChatForm->MemoHistoria->document()->blockCount() << " lines";
         else
