@@ -13,7 +13,9 @@
 #include "ui/OhreUnit.h"
 #include "ui/Okno.h"
 #include "ui/Ovladanie.h"
+#include "ui/Premyslanie.h"
 #include "ui/Pristupnost.h"
+#include "ui/Super.h"
 #include "ui/Texty.h"
 #include "ui/siet/ChatUnit.h"
 #include "ui/siet/PripojitUnit.h"
@@ -114,6 +116,8 @@ const TPopisStitku STITKY[] = {
     {&TMainForm::LabelBodyX, "X: 0", {16, 404, 29, 18}, false, true},
     {&TMainForm::LabelBodyO, "O: 0", {16, 423, 31, 18}, false, true},
     {&TMainForm::LabelTah, "Na ťahu je X", {465, 18, 93, 18}, true, false},
+    // Beside the score, clear of the game's buttons even on the small board.
+    {&TMainForm::LabelPremysla, texty::PREMYSLA, {100, 413, 170, 18}, false, true},
 };
 
 QString Q(const std::string& text) {
@@ -244,11 +248,8 @@ void SpustiHru(TVelkost Velkost, bool ModHry) {
     NastavOkno(RozmeryPodla(Velkost).StvorcekyX, RozmeryPodla(Velkost).StvorcekyY);
     Hra->SpustiHru(ModHry);
     NovaPrazdnaPlocha();
-    if (TypHry == 1)
-        AI = std::make_unique<TTrelunAI>(false, NaBajt(AktualneR.StvorcekyX, "stlpce"),
-                                         NaBajt(AktualneR.StvorcekyY, "riadky"),
-                                         &MainForm->ImagePlocha->Platno);
     ZobrazTlacidlaHry();
+    if (TypHry == 1) super::ZacniHru();
 }
 
 void SkonciHru() {
@@ -256,7 +257,7 @@ void SkonciHru() {
     NastavOkno(RozmeryPodla(Predvolena).StvorcekyX, RozmeryPodla(Predvolena).StvorcekyY);
     Hra->SkonciHru();
     NovaPrazdnaPlocha();
-    if (TypHry == 1) AI.reset();
+    if (TypHry == 1) super::SkonciHru();
     if (TypHry == 3)
         ZobrazTlacidlaMenuSiet();
     else
@@ -274,6 +275,14 @@ void PriratajBod() {
         hlasky::Informacia(texty::BOD_VAM);
     else
         hlasky::Informacia(texty::BOD_PROTIHRACOVI);
+}
+
+void OdpovedPocitaca(POINT P) {
+    const uint8_t W = ZahrajPocitac(P);
+    if (W == 2) {
+        PriratajBod();
+        if (Hra->ModHry) super::VygumujPlochu();
+    }
 }
 
 void VynulujBody() {
@@ -379,6 +388,7 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
 
     MainForm = this;
     ovladanie::Instaluj(this);
+    super::PridajPolozky();
     FormCreate();
 }
 
@@ -386,6 +396,7 @@ TMainForm::~TMainForm() {
     // Before the controls go: the focus they give up on the way must reach no handler of theirs.
     ovladanie::Odinstaluj();
     Timer1->stop();
+    super::Ukonci();
     AI.reset();
     Pripojenie.reset();
     Hra.reset();
@@ -446,6 +457,8 @@ bool TMainForm::FormClose() {
         }
     }
     if (TypHry == 1 || TypHry == 2) {
+        // The computer's answer waits while the question is open; when the game is closed it is not.
+        const TZadrzanie zadrzanie;
         if (!hlasky::Otazka(texty::ZAVRIET_HRU)) return false;
     }
     if (!UlozNastavenia(SUBOR_S_NASTAVENIAMI)) hlasky::Varovanie(texty::NEULOZENE_NASTAVENIA);
@@ -458,6 +471,8 @@ void TMainForm::closeEvent(QCloseEvent* udalost) {
         return;
     }
     udalost->accept();
+    // The computer stops thinking, and another program playing it ends, before the window goes.
+    super::Ukonci();
     QCoreApplication::quit();
 }
 
@@ -489,25 +504,23 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
     if (!NaPloche(C, R)) return;
     switch (TypHry) {
     case 1:
+        // While the computer thinks, the board is its.
+        if (super::Premysla()) return;
         if (Hra->HraSa) {
             const uint8_t V = Hra->UrobTah(C, R);
             if (V == 2) {
                 PriratajBod();
                 if (Hra->ModHry) {
-                    AI->VygumujPlochu();
+                    super::VygumujPlochu();
                     return;
                 }
             }
             if (V == 0) return;
-            const uint8_t W = ZahrajPocitac(AI->UrobTah(C, R));
-            if (W == 2) {
-                PriratajBod();
-                if (Hra->ModHry) AI->VygumujPlochu();
-            }
+            super::Odpovedz(POINT{C, R});
         } else if (Hra->ModHry) {
             Hra->SpustiHru(true);
             NovaPrazdnaPlocha();
-            if (!Hra->NaTahu) ZahrajPocitac(AI->UrobTah(-1, -1));
+            if (!Hra->NaTahu) super::Odpovedz(std::nullopt);
         }
         break;
     case 2:
@@ -556,16 +569,24 @@ void TMainForm::ImageNovaPlochaClick() {
         }
     } else if (TypHry == 1 || TypHry == 2) {
         if (Hra->HraSa || !Hra->ModHry) {
-            if (!hlasky::Otazka(texty::NOVA_PLOCHA)) return;
+            {
+                // The computer's answer waits while the question is open; a new board drops it.
+                const TZadrzanie zadrzanie;
+                if (!hlasky::Otazka(texty::NOVA_PLOCHA)) return;
+            }
             NovaPrazdnaPlocha();
             Hra->VygumujPlochu();
-            if (TypHry == 1) AI->VygumujPlochu();
+            if (TypHry == 1) {
+                super::VygumujPlochu();
+                // Rubbed out while the computer thought: it is still to move, and opens the board.
+                if (!Hra->NaTahu) super::Odpovedz(std::nullopt);
+            }
         } else {
             Hra->SpustiHru(true);
             NovaPrazdnaPlocha();
             if (TypHry == 1 && !Hra->NaTahu) {
-                AI->VygumujPlochu();
-                ZahrajPocitac(AI->UrobTah(-1, -1));
+                super::VygumujPlochu();
+                super::Odpovedz(std::nullopt);
             }
         }
     }
@@ -583,6 +604,7 @@ void TMainForm::ImageSkoncitHruClick() {
         ::SkonciHru();
     } else if (TypHry == 1 || TypHry == 2) {
         if (Hra->HraSa || !Hra->ModHry) {
+            const TZadrzanie zadrzanie;
             if (!hlasky::Otazka(texty::SKONCIT_HRU)) return;
         }
         ::SkonciHru();
@@ -868,4 +890,5 @@ void ZrusOkna() {
     ChcemHrat = ChcemNovuPlochu = false;
     VynulujBody();
     AktualneR = TRozmery{};
+    Doplnky = TDoplnky{};
 }

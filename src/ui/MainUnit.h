@@ -46,6 +46,8 @@ class TMainForm : public QWidget {
     QLabel* LabelTah = nullptr;
     QLabel* LabelBodyO = nullptr;
     QLabel* LabelBodyX = nullptr;
+    // Shown while the computer thinks longer than a moment.
+    QLabel* LabelPremysla = nullptr;
     QTimer* Timer1 = nullptr;
 
     void FormCreate();
@@ -132,6 +134,9 @@ void ZobrazBody();
 void SkryBody();
 void ZobrazTah();
 void SkryTah();
+// The computer's move P is played: it scores a five like the person's, and a finished board is
+// rubbed out of the computer's memory.
+void OdpovedPocitaca(POINT P);
 
 // Creates every window of the program in its fixed order, the main window first.
 void VytvorOkna();

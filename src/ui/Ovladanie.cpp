@@ -73,7 +73,7 @@ TOvladanie::TOvladanie(TMainForm* okno) : QObject(okno), Okno(okno), Plocha(okno
     Polozky.push_back({QString::fromUtf8(VRATIT_TAH), QKeySequence(QString::fromLatin1(KLAVES_VRATIT)),
                        [] { return TypHry != 3; }, MozeVratitTah, VratTahHraca});
     Polozky.push_back({QString::fromUtf8(PORADIT_TAH), QKeySequence(QString::fromLatin1(KLAVES_PORADIT)),
-                       [] { return true; }, [] { return Rada().has_value(); }, PoradTahHraca});
+                       [] { return true; }, MozePoradit, PoradTahHraca});
     KoniecVlastnych = KoniecDoplnkov = Polozky.size();
     for (TImage* i : Tlacidla) {
         auto viditelne = [i] { return i->isVisible(); };

@@ -1,19 +1,34 @@
 #include "ui/PomocHracovi.h"
 
-#include "ai/AIUnit.h"
-#include "ai/Rada.h"
+#include "ai/Majster.h"
 #include "base/Konstanty.h"
 #include "ui/MainUnit.h"
+#include "ui/Premyslanie.h"
+#include "ui/Super.h"
 #include "widgets/TImage.h"
 
 #include <QPointer>
 #include <QTimer>
-#include <vector>
 
 namespace {
 
 bool LokalnaHra() {
     return (TypHry == 1 || TypHry == 2) && Hra && Hra->HraSa;
+}
+
+// The hint being sought (0: none).
+uint64_t UlohaRady = 0;
+
+void UkazRadu(POINT rada) {
+    TImage::TZnacka znacka;
+    znacka.Oblast = OblastPolicka(rada);
+    znacka.Farba = QColor(0, 140, 0);
+    znacka.Hrubka = 3;
+    znacka.Vypln = QColor(0, 200, 0, 90);
+    // The next move draws on the picture, which takes the hint away.
+    znacka.LenDoZmeny = true;
+    MainForm->ImagePlocha->NastavZnacku(ZNACKA_RADA, znacka);
+    CasovacRady()->start();
 }
 
 } // namespace
@@ -27,7 +42,7 @@ QRect OblastPolicka(POINT b) {
 bool MozeVratitTah() {
     if (!LokalnaHra() || !Hra->MozeVratit()) return false;
     if (TypHry == 2) return true;
-    if (!AI) return false;
+    if (!super::Existuje()) return false;
     for (size_t i = Hra->PoslednaPatka; i < Hra->Tahy.size(); ++i)
         if (Hra->Tahy[i].Strana == MojSymbol) return true;
     return false;
@@ -40,23 +55,24 @@ void VratTahHraca() {
         ZobrazTah();
         return;
     }
+    // The computer's answer to the move taken back is never played.
+    super::ZrusPremyslanie();
     // Back to the person's move, taking the computer's answer with it (there is none when the board
-    // was full).
+    // was full, or while the computer thinks).
     bool strana;
     do {
         strana = Hra->Tahy.back().Strana;
         Hra->VratTah();
     } while (strana != MojSymbol);
-    AI->VratTah();
+    super::VratTah();
 }
 
-std::optional<POINT> Rada() {
-    if (!LokalnaHra() || (TypHry == 1 && Hra->NaTahu != MojSymbol)) return std::nullopt;
-    std::vector<TKamen> kamene;
-    kamene.reserve(Hra->Tahy.size());
-    for (const THra::TTah& t : Hra->Tahy) kamene.push_back({t.X, t.Y, t.Strana});
-    return PoradTah(NaBajt(Hra->PocetStlpcov(), "stlpce"), NaBajt(Hra->PocetRiadkov(), "riadky"), kamene,
-                    Hra->NaTahu);
+bool MozePoradit() {
+    if (!LokalnaHra() || (TypHry == 1 && Hra->NaTahu != MojSymbol)) return false;
+    for (const auto& stlpec : Hra->Mriezka)
+        for (const THra::TPolicko& p : stlpec)
+            if (!p) return true;
+    return false;
 }
 
 QTimer* CasovacRady() {
@@ -73,15 +89,27 @@ QTimer* CasovacRady() {
 }
 
 void PoradTahHraca() {
-    const std::optional<POINT> rada = Rada();
-    if (!rada) return;
-    TImage::TZnacka znacka;
-    znacka.Oblast = OblastPolicka(*rada);
-    znacka.Farba = QColor(0, 140, 0);
-    znacka.Hrubka = 3;
-    znacka.Vypln = QColor(0, 200, 0, 90);
-    // The next move draws on the picture, which takes the hint away.
-    znacka.LenDoZmeny = true;
-    MainForm->ImagePlocha->NastavZnacku(ZNACKA_RADA, znacka);
-    CasovacRady()->start();
+    if (!MozePoradit()) return;
+    ZrusRadu();
+    const uint64_t id = Premyslanie().Zacni(
+        [p = super::Snimka(), strana = Hra->NaTahu,
+         hladaj = super::Hladanie(super::Nastavenia.CasRady)](const std::atomic<bool>& zrus) {
+            // A table of its own, made afresh: the hint depends on the position alone.
+            TMajster majster(super::BAJTY_RADY);
+            const std::optional<POINT> rada = hladaj(majster, p, strana, zrus).Tah;
+            return TPremyslanie::TVysledok([rada, p, strana] {
+                UlohaRady = 0;
+                // Moves, a take-back or another game since it was asked make it someone else's.
+                if (!rada || !MozePoradit() || Hra->NaTahu != strana) return;
+                const TPozicia teraz = super::Snimka();
+                if (teraz.VelX != p.VelX || teraz.VelY != p.VelY || teraz.Policka != p.Policka) return;
+                UkazRadu(*rada);
+            });
+        });
+    if (Premyslanie().Caka(id)) UlohaRady = id;
+}
+
+void ZrusRadu() {
+    if (UlohaRady != 0) Premyslanie().Zrus(UlohaRady);
+    UlohaRady = 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Help for a person at the board in a local game: taking back the last move (with the computer's
-// answer to it) and a hint of the move the computer's evaluation would choose for the side to move.
+// answer to it) and a hint of the move the strongest level (Majster) chooses for the side to move.
 // Neither touches the scores; a take-back never reaches behind the board's last five.
 
 #include "base/Typy.h"
@@ -20,17 +20,19 @@ QRect OblastPolicka(POINT b);
 inline constexpr int TRVANIE_RADY_MS = 3000;
 
 // True when "Vrátiť ťah" applies: a local game goes on and a person's move of this board since its
-// last five is there to take back.
+// last five is there to take back (also while the computer thinks about its answer).
 bool MozeVratitTah();
 // Takes back the last move with two players; against the computer the person's last move and the
-// computer's answer to it, the computer's own copy and scores included. Does nothing when it does not
-// apply.
+// computer's answer to it (or its thinking about one), the computer's own copy and scores included.
+// Does nothing when it does not apply.
 void VratTahHraca();
 
-// The hint for the side to move, when "Poradiť ťah" applies: a local game goes on, it is a person's
-// turn and the evaluation chooses a free cell.
-std::optional<POINT> Rada();
-// Marks the hint on the board until the next move or for TRVANIE_RADY_MS; nothing when none applies.
+// True when "Poradiť ťah" applies: a local game goes on, it is a person's turn and a cell is free.
+bool MozePoradit();
+// Asks Majster for the side to move on the thinking thread; when it answers and the board is still
+// the one it was asked about, the hint is marked until the next move or for TRVANIE_RADY_MS.
 void PoradTahHraca();
+// A hint still being sought is dropped.
+void ZrusRadu();
 // The timer that takes the hint away (made with the main window).
 QTimer* CasovacRady();

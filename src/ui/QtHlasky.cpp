@@ -5,6 +5,8 @@
 #include "ui/Okno.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -66,3 +68,20 @@ bool InstalujSlovencinu() {
 }
 
 } // namespace hlasky
+
+namespace dialogy {
+
+void InstalujQtDialogy() {
+    NastavVyberac([](Druh, const std::string& navrh) -> std::optional<std::string> {
+        QWidget* rodic = QApplication::activeWindow();
+        const QString zaciatok =
+            navrh.empty() ? QString() : QFileInfo(QString::fromStdString(navrh)).absolutePath();
+        const QString subor =
+            QFileDialog::getOpenFileName(rodic, QString::fromUtf8("Program súpera"), zaciatok);
+        VratAktivitu(rodic);
+        if (subor.isEmpty()) return std::nullopt;
+        return subor.toStdString();
+    });
+}
+
+} // namespace dialogy

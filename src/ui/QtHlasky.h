@@ -1,6 +1,7 @@
 #pragma once
-// The production responder of the message-box module: real modal Qt message boxes.
+// The production responders of the message-box and file-dialog seams: real modal Qt boxes and dialogs.
 
+#include "base/Dialogy.h"
 #include "base/Hlasky.h"
 
 #include <QMessageBox>
@@ -15,3 +16,8 @@ void InstalujQtOkna();
 // Loads Qt's own Slovak translation, so standard buttons read "Áno", "Nie"; false when it is missing.
 bool InstalujSlovencinu();
 } // namespace hlasky
+
+namespace dialogy {
+// Installs Qt's modal file dialog.
+void InstalujQtDialogy();
+} // namespace dialogy

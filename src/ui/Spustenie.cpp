@@ -12,6 +12,7 @@ int SpustiProgram(int argc, char** argv, const std::function<void()>& PredZobraz
     PripravAplikaciu();
     hlasky::InstalujSlovencinu();
     hlasky::InstalujQtOkna();
+    dialogy::InstalujQtDialogy();
     InicializujObrazky(); // the picture store is filled before any window exists
     VytvorOkna();
     if (PredZobrazenim) PredZobrazenim();

@@ -30,4 +30,19 @@ inline constexpr const char* NECHCE_PLOCHU = " nechce novú plochu.";
 inline constexpr const char* CHCE_PLOCHU = " chce začať kresliť na novú plochu. Chcete aj vy?";
 inline constexpr const char* CHYBA_SPOJENIA =
     "Nastala chyba v spojení s vašim protihráčom, boli ste odpojený.";
+
+// The computer's levels and another program as the opponent.
+inline constexpr const char* SUPER = "Súper";
+inline constexpr const char* PREMYSLA = "Počítač premýšľa...";
+inline constexpr const char* NEULOZENE_DOPLNKY = "Voľbu súpera sa nepodarilo uložiť.";
+inline constexpr const char* SUBOR = "Súbor „";
+inline constexpr const char* NIE_JE_PROGRAM = "“ nie je program, ktorý by sa dal spustiť.";
+inline constexpr const char* PROGRAM = "Program „";
+inline constexpr const char* NEDA_SA_SPUSTIT = "“ sa nepodarilo spustiť.";
+inline constexpr const char* ODMIETOL_PLOCHU = "“ nevie hrať na ploche ";
+inline constexpr const char* SPADOL = "“ nečakane skončil.";
+inline constexpr const char* NEODPOVEDAL = "“ neodpovedal včas.";
+inline constexpr const char* NEZMYSEL = "“ odpovedal niečo, čomu hra nerozumie.";
+inline constexpr const char* NEPLATNY_TAH = "“ zahral neplatný ťah ";
+inline constexpr const char* HRA_SKONCILA = " Hra sa skončila.";
 } // namespace texty

@@ -2,6 +2,7 @@
 
 #include "base/Konstanty.h"
 #include "ui/NastaveniaHryUnit.h"
+#include "ui/Super.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,11 @@ void OknaTest::SetUp() {
     ASSERT_TRUE(priecinok.isValid());
     QDir::setCurrent(priecinok.path());
     PripravPriecinok();
+    // Searches stop at a node budget, not at a time: their answers are the same on a loaded machine.
+    super::Nastavenia = {};
+    super::Nastavenia.MaxUzlov = UZLY_HLADANIA;
+    super::Nastavenia.CasMajstra = super::Nastavenia.CasRady = std::chrono::hours(1);
+    super::Nastavenia.Zarodok = ZARODOK_ZACIATOCNIKA;
     VytvorOkna();
     MainForm->show();
     Hra->NastavAnimacie(false);
@@ -22,6 +28,7 @@ void OknaTest::SetUp() {
 
 void OknaTest::TearDown() {
     ZrusOkna();
+    super::Nastavenia = {};
     QDir::setCurrent(povodny);
 }
 

@@ -13,7 +13,13 @@
 #include <string>
 
 class OknaTest : public ::testing::Test {
+  public:
+    // The node budget of every search of the computer's in the windows' tests, and the beginner's seed.
+    static constexpr uint64_t UZLY_HLADANIA = 20000;
+    static constexpr uint64_t ZARODOK_ZACIATOCNIKA = 22;
+
   protected:
+
     void SetUp() override;
     void TearDown() override;
     // Runs in the empty working directory before the windows are made and the settings file is read.

@@ -1,15 +1,16 @@
 // Take-back, hint, keyboard play and the board's context menu, driven by real keys and mouse buttons
 // on the real main window: against the computer and with two players, on every board size.
 
-#include "DoslovnyAI.h"
 #include "OknaFixture.h"
 #include "Vstup.h"
 #include "ai/AIUnit.h"
+#include "ai/Majster.h"
 #include "base/Konstanty.h"
 #include "ui/NastaveniaHryUnit.h"
 #include "ui/OhreUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
+#include "ui/Super.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -57,20 +58,25 @@ void Porovnaj(const TStav& a, const TStav& b, const char* kde) {
     EXPECT_EQ(a.BodyO, b.BodyO) << kde << ": the points of O";
 }
 
-// The reference scorer's choice for the side to move on the game's board.
+// The strongest level's choice for the side to move on the game's board: a fresh Majster with the
+// hint's table, searching to the tests' node budget.
 POINT Vzor() {
-    TDoslovnyAI vzor(Hra->NaTahu, NaBajt(Hra->PocetStlpcov(), "x"), NaBajt(Hra->PocetRiadkov(), "y"));
-    for (const THra::TTah& t : Hra->Tahy) {
-        vzor.ZaznacTah(t.X, t.Y, t.Strana);
-        vzor.OhodnotPolicka(t.X, t.Y);
-    }
-    return vzor.MaxOhodnotenie();
+    TMajster majster(super::BAJTY_RADY);
+    TLimitHladania limit;
+    limit.MaxUzlov = OknaTest::UZLY_HLADANIA;
+    return majster.NajdiTah(super::Snimka(), Hra->NaTahu, limit).Tah.value_or(POINT{-1, -1});
 }
 
 std::optional<QRect> Rada() {
     const auto z = MainForm->ImagePlocha->Znacka(ZNACKA_RADA);
     if (!z) return std::nullopt;
     return z->Oblast;
+}
+
+// The hint is sought on the thinking thread: it shows once the search has answered.
+std::optional<QRect> CakajNaRadu() {
+    EXPECT_TRUE(QTest::qWaitFor([] { return Rada().has_value(); }, 30000)) << "no hint came";
+    return Rada();
 }
 
 class HracTest : public OknaTest, public testing::WithParamInterface<TPripad> {
@@ -221,16 +227,16 @@ TEST_P(HracTest, TakeBackNeverReachesBehindTheLastFiveNorTouchesTheScore) {
 
 // --- hint ----------------------------------------------------------------------------------------
 
-TEST_P(HracTest, HintMarksTheEvaluationsChoiceOverThePictureUntilTheNextMove) {
+TEST_P(HracTest, HintMarksMajstersChoiceOverThePictureUntilTheNextMove) {
     Zacni();
     for (int i = 0; i < 3; ++i) Hraj();
-    // With two players O is to move now: the tables judge with the sides exchanged.
+    // With two players O is to move now: the hint is for the side to move.
     EXPECT_EQ(Hra->NaTahu, ProtiPocitacu());
     const QImage obraz = MainForm->ImagePlocha->Platno.Obraz.copy();
     const POINT vzor = Vzor();
 
     Klaves(Qt::Key_H);
-    ASSERT_EQ(Rada(), OblastPolicka(vzor));
+    ASSERT_EQ(CakajNaRadu(), OblastPolicka(vzor));
     EXPECT_EQ(MainForm->ImagePlocha->Platno.Obraz, obraz) << "the hint is not drawn into the picture";
     // It is on the screen: the control shows the hint's colour where the picture is plain paper.
     const QPoint bod = OblastPolicka(vzor).topLeft() + QPoint(6, 6);
@@ -246,8 +252,9 @@ TEST_P(HracTest, HintMarksTheEvaluationsChoiceOverThePictureUntilTheNextMove) {
 
     // From the context menu, and gone on its own after three seconds.
     PravyKlikNaPolicko(0, 0);
+    const POINT dalsiVzor = Vzor();
     VyberZPonuky("Poradiť ťah");
-    ASSERT_EQ(Rada(), OblastPolicka(Vzor()));
+    ASSERT_EQ(CakajNaRadu(), OblastPolicka(dalsiVzor));
     EXPECT_TRUE(QTest::qWaitFor([] { return !Rada(); }, 10000));
 }
 
@@ -360,6 +367,7 @@ TEST_P(HracTest, ContextMenuOffersTheGamesEntriesWithTheirShortcuts) {
     ASSERT_NE(OtvorenaPonuka(), nullptr);
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Vrátiť ťah", "Ctrl+Z", false},
                                     {"Poradiť ťah", "H", true},
+                                    {"Súper", "", true},
                                     {"Nová plocha", "Ctrl+N", true},
                                     {"Skončiť hru", "Ctrl+W", true},
                                     {"Koniec", "Ctrl+Q", true}}));
@@ -416,7 +424,7 @@ TEST_P(HracTest, WholeGameFromTheKeyboardAlone) {
     int tahov = 0;
     while (Hra->HraSa && tahov < 300) {
         Klaves(Qt::Key_H);
-        ASSERT_TRUE(Rada().has_value()) << "move " << tahov;
+        ASSERT_TRUE(CakajNaRadu().has_value()) << "move " << tahov;
         const POINT ciel{Rada()->x() / VELKOST_STVORCA, Rada()->y() / VELKOST_STVORCA};
         KurzorNa(ciel);
         Klaves(Qt::Key_Return);
@@ -478,6 +486,7 @@ TEST_F(OknaTest, MainMenuFromTheKeyboardAndTheBoardsMenu) {
     PravyKlikNaPolicko(10, 10);
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Vrátiť ťah", "Ctrl+Z", false},
                                     {"Poradiť ťah", "H", false},
+                                    {"Súper", "", true},
                                     {"Jeden hráč", "Ctrl+1", true},
                                     {"Dvaja hráči", "Ctrl+2", true},
                                     {"Sieťová hra", "Ctrl+3", true},
@@ -511,17 +520,19 @@ TEST_F(OknaTest, FeaturesAddEntriesInSubmenusWithChecksAndShortcuts) {
         {"Skrytá", QKeySequence(), [] { return false; }, vzdy, [] {}},
     });
     PravyKlikNaPolicko(10, 10);
-    // The features' entries stand between the board's own and the buttons'.
+    // The features' entries stand between the board's own and the buttons', after those added before
+    // (the computer's levels).
     const Obsah obsah = ObsahPonuky();
-    ASSERT_EQ(obsah.size(), 10u);
+    ASSERT_EQ(obsah.size(), 11u);
     EXPECT_EQ(obsah[1], (TPolozka{"Poradiť ťah", "H", false}));
-    EXPECT_EQ(obsah[2], (TPolozka{"Pokus", "", true}));
-    EXPECT_EQ(obsah[3], (TPolozka{"Prepínač", "F12", true}));
-    EXPECT_EQ(obsah[4], (TPolozka{"Jeden hráč", "Ctrl+1", true}));
+    EXPECT_EQ(obsah[2], (TPolozka{"Súper", "", true}));
+    EXPECT_EQ(obsah[3], (TPolozka{"Pokus", "", true}));
+    EXPECT_EQ(obsah[4], (TPolozka{"Prepínač", "F12", true}));
+    EXPECT_EQ(obsah[5], (TPolozka{"Jeden hráč", "Ctrl+1", true}));
     QMenu* ponuka = OtvorenaPonuka();
     ASSERT_NE(ponuka, nullptr);
-    QMenu* pokus = ponuka->actions().at(3)->menu();
-    ASSERT_NE(pokus, nullptr) << ponuka->actions().at(3)->text().toStdString();
+    QMenu* pokus = ponuka->actions().at(4)->menu();
+    ASSERT_NE(pokus, nullptr) << ponuka->actions().at(4)->text().toStdString();
     ASSERT_EQ(pokus->actions().size(), 2);
     for (QAction* a : pokus->actions()) {
         EXPECT_TRUE(a->isCheckable());
@@ -543,8 +554,8 @@ TEST_F(OknaTest, FeaturesAddEntriesInSubmenusWithChecksAndShortcuts) {
     PravyKlikNaPolicko(10, 10);
     ponuka = OtvorenaPonuka();
     ASSERT_NE(ponuka, nullptr);
-    EXPECT_TRUE(ponuka->actions().at(4)->isChecked()) << ponuka->actions().at(4)->text().toStdString();
-    EXPECT_TRUE(ponuka->actions().at(3)->menu()->actions().at(0)->isChecked());
+    EXPECT_TRUE(ponuka->actions().at(5)->isChecked()) << ponuka->actions().at(5)->text().toStdString();
+    EXPECT_TRUE(ponuka->actions().at(4)->menu()->actions().at(0)->isChecked());
     VyberZPonuky("Prepínač");
     EXPECT_FALSE(prepinac);
 }

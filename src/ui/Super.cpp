@@ -1,0 +1,346 @@
+#include "ui/Super.h"
+
+#include "ai/AIUnit.h"
+#include "ai/Zaciatocnik.h"
+#include "base/Dialogy.h"
+#include "base/Hlasky.h"
+#include "settings/Doplnky.h"
+#include "ui/MainUnit.h"
+#include "ui/Ovladanie.h"
+#include "ui/PomocHracovi.h"
+#include "ui/Premyslanie.h"
+#include "ui/Texty.h"
+#include "widgets/TImage.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+namespace super {
+
+TNastavenia Nastavenia;
+
+namespace {
+
+// The thinking shows only when it lasts: a quick answer does not make the window flicker.
+constexpr int UKAZ_PREMYSLANIE_PO_MS = 300;
+
+// What a level answers: its move (none when no empty cell is left), or, when it cannot go on, the
+// message the game ends with.
+struct TOdpoved {
+    std::optional<POINT> Tah;
+    std::string Chyba;
+};
+
+// A level that thinks on the thinking thread over a copy of the board. One thread at a time uses it.
+class TMozog {
+  public:
+    virtual ~TMozog() = default;
+    // Before its first move on a board of VelX x VelY (another program is started here): empty when
+    // ready, else the message the game ends with.
+    virtual std::string Priprav(uint8_t VelX, uint8_t VelY, const std::atomic<bool>& Zrus) = 0;
+    virtual TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) = 0;
+    // Whether Priprav has anything to do.
+    virtual bool TrebaPripravit() const { return false; }
+};
+
+class TMozogZaciatocnika : public TMozog {
+  public:
+    explicit TMozogZaciatocnika(uint64_t Zarodok) : Zaciatocnik(Zarodok) {}
+    std::string Priprav(uint8_t, uint8_t, const std::atomic<bool>&) override { return {}; }
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>&) override {
+        return {Zaciatocnik.NajdiTah(Pozicia, Strana), {}};
+    }
+
+  private:
+    TZaciatocnik Zaciatocnik;
+};
+
+class TMozogMajstra : public TMozog {
+  public:
+    explicit TMozogMajstra(THladanie Hladaj) : Hladaj(std::move(Hladaj)) {}
+    std::string Priprav(uint8_t, uint8_t, const std::atomic<bool>&) override { return {}; }
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) override {
+        return {Hladaj(Majster, Pozicia, Strana, Zrus).Tah, {}};
+    }
+
+  private:
+    TMajster Majster;
+    THladanie Hladaj;
+};
+
+// The levels in the menu's order. Bežný makes no thinking opponent: its opponent is AI.
+struct TUrovenSupera {
+    const char* Kluc; // in the extras' file
+    const char* Text;
+    const char* Klaves;
+    std::shared_ptr<TMozog> (*Vytvor)();
+};
+
+uint64_t Zarodok() {
+    if (Nastavenia.Zarodok) return *Nastavenia.Zarodok;
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// clang-format off
+const TUrovenSupera UROVNE[] = {
+    {"zaciatocnik", "Začiatočník",  "F5", [] { return std::shared_ptr<TMozog>(std::make_shared<TMozogZaciatocnika>(Zarodok())); }},
+    {"bezny",       "Bežný",        "F6", nullptr},
+    {"majster",     "Majster",      "F7", [] { return std::shared_ptr<TMozog>(std::make_shared<TMozogMajstra>(Hladanie(Nastavenia.CasMajstra))); }},
+};
+// clang-format on
+
+const TUrovenSupera& Uroven(const std::string& Kluc) {
+    for (const TUrovenSupera& u : UROVNE)
+        if (Kluc == u.Kluc) return u;
+    return UROVNE[1];
+}
+
+// The opponent of the game against the computer now.
+struct TStav {
+    bool Hra = false;
+    // The thinking opponent; none for Bežný, whose opponent is AI.
+    std::shared_ptr<TMozog> Mozog;
+    // The job that thinks for the computer now (0: none).
+    uint64_t Uloha = 0;
+};
+TStav Stav;
+
+QPointer<QTimer> casovac;
+
+void UkazPremyslanie(bool Ano) {
+    if (!MainForm) return;
+    MainForm->LabelPremysla->setVisible(Ano);
+    if (Ano)
+        MainForm->ImagePlocha->setCursor(Qt::BusyCursor);
+    else
+        MainForm->ImagePlocha->unsetCursor();
+}
+
+QTimer* Casovac() {
+    if (!casovac) {
+        casovac = new QTimer(MainForm);
+        casovac->setObjectName(QStringLiteral("CasovacPremyslania"));
+        casovac->setSingleShot(true);
+        // A coarse timer may fire a little early.
+        casovac->setTimerType(Qt::PreciseTimer);
+        casovac->setInterval(UKAZ_PREMYSLANIE_PO_MS);
+        QObject::connect(casovac, &QTimer::timeout, [] { UkazPremyslanie(Premysla()); });
+    }
+    return casovac;
+}
+
+// The computer's job is over: answered, failed or cancelled.
+void Dopremyslal() {
+    Stav.Uloha = 0;
+    if (casovac) casovac->stop();
+    UkazPremyslanie(false);
+}
+
+void ZacniPremyslat(TPremyslanie::TUloha Uloha) {
+    const uint64_t id = Premyslanie().Zacni(std::move(Uloha));
+    // A job whose result has already run is over.
+    if (!Premyslanie().Caka(id)) return;
+    Stav.Uloha = id;
+    Casovac()->start();
+}
+
+// The opponent cannot go on: the game ends first, so nothing acts on it while the message is open.
+void Zlyhanie(const std::string& Text) {
+    ::SkonciHru();
+    TypHry = 0;
+    hlasky::Chyba(Text);
+}
+
+// Lets an opponent go on the thinking thread, after whatever it is doing there: another program is
+// ended and reaped without holding the window.
+void Pusti(std::shared_ptr<TMozog> Mozog) {
+    if (!Mozog) return;
+    Premyslanie().Zacni([m = std::move(Mozog)](const std::atomic<bool>&) mutable {
+        m.reset();
+        return TPremyslanie::TVysledok();
+    });
+}
+
+void UvolniSupera() {
+    AI.reset();
+    Pusti(std::move(Stav.Mozog));
+}
+
+void Priprav() {
+    if (!Stav.Mozog || !Stav.Mozog->TrebaPripravit()) return;
+    const uint8_t x = NaBajt(Hra->PocetStlpcov(), "stlpce"), y = NaBajt(Hra->PocetRiadkov(), "riadky");
+    ZacniPremyslat([m = Stav.Mozog, x, y](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
+        std::string chyba = m->Priprav(x, y, zrus);
+        return [chyba = std::move(chyba)] {
+            Dopremyslal();
+            if (!chyba.empty()) Zlyhanie(chyba);
+        };
+    });
+}
+
+void Mysli() {
+    ZacniPremyslat([m = Stav.Mozog, p = Snimka(),
+                    strana = !MojSymbol](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
+        TOdpoved o = m->Tahni(p, strana, zrus);
+        return [o = std::move(o)] {
+            Dopremyslal();
+            if (!o.Chyba.empty())
+                Zlyhanie(o.Chyba);
+            else if (o.Tah)
+                OdpovedPocitaca(*o.Tah);
+        };
+    });
+}
+
+// The opponent of the level now chosen, made for the board as it stands; when the computer is to
+// move, it moves.
+void VytvorSupera() {
+    const TUrovenSupera& u = Uroven(Doplnky.Super);
+    const bool naTahu = Hra->HraSa && Hra->NaTahu != MojSymbol;
+    if (u.Vytvor) {
+        Stav.Mozog = u.Vytvor();
+        if (naTahu)
+            Mysli();
+        else
+            Priprav();
+        return;
+    }
+    AI = std::make_unique<TTrelunAI>(!MojSymbol, NaBajt(Hra->PocetStlpcov(), "stlpce"),
+                                     NaBajt(Hra->PocetRiadkov(), "riadky"), &MainForm->ImagePlocha->Platno);
+    // The person's last move goes through UrobTah, so that its take-back is one exchange of AI's.
+    const std::span<const THra::TTah> tahy(Hra->Tahy);
+    if (naTahu && !tahy.empty()) {
+        DajTahy(tahy.first(tahy.size() - 1));
+        Odpovedz(POINT{tahy.back().X, tahy.back().Y});
+    } else {
+        DajTahy(tahy);
+        if (naTahu) Odpovedz(std::nullopt);
+    }
+}
+
+// A level chosen in the menu; during a game against the computer it plays from its next move, given
+// the board as it stands (a search of the previous level is cancelled).
+void Zvol(const std::string& Kluc) {
+    // An answer that comes while a dialog is open waits for it.
+    const TZadrzanie zadrzanie;
+    if (Kluc == "iny") {
+        const std::optional<std::string> cesta =
+            dialogy::VyberSubor(dialogy::Druh::Program, Doplnky.CudziProgram);
+        if (!cesta) return;
+        const QFileInfo subor(QString::fromStdString(*cesta));
+        if (!subor.isFile() || !subor.isExecutable()) {
+            hlasky::Chyba(texty::SUBOR + subor.fileName().toStdString() + texty::NIE_JE_PROGRAM);
+            return;
+        }
+        Doplnky.CudziProgram = *cesta;
+    } else if (Doplnky.Super == Kluc) {
+        return;
+    }
+    Doplnky.Super = Kluc;
+    if (!UlozDoplnky(SUBOR_S_DOPLNKAMI)) hlasky::Varovanie(texty::NEULOZENE_DOPLNKY);
+    if (!Stav.Hra || TypHry != 1) return;
+    ZrusPremyslanie();
+    UvolniSupera();
+    VytvorSupera();
+}
+
+} // namespace
+
+THladanie Hladanie(std::chrono::milliseconds Cas) {
+    return [cas = Cas, uzly = Nastavenia.MaxUzlov, nahrada = Nastavenia.Hladanie](
+               TMajster& Majster, const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) {
+        TLimitHladania limit;
+        limit.Koniec = std::chrono::steady_clock::now() + cas;
+        limit.MaxUzlov = uzly;
+        if (nahrada) return nahrada(Pozicia, Strana, limit, &Zrus);
+        return Majster.NajdiTah(Pozicia, Strana, limit, &Zrus);
+    };
+}
+
+void PridajPolozky() {
+    std::vector<ovladanie::TPolozka> polozky;
+    for (const TUrovenSupera& u : UROVNE) {
+        const std::string kluc = u.Kluc;
+        polozky.push_back({QString::fromUtf8(u.Text), QKeySequence(QString::fromLatin1(u.Klaves)),
+                           [] { return TypHry != 3; }, [] { return true; }, [kluc] { Zvol(kluc); },
+                           QString::fromUtf8(texty::SUPER), [kluc] { return Doplnky.Super == kluc; }, true});
+    }
+    ovladanie::PridajPolozky(std::move(polozky));
+}
+
+void ZacniHru() {
+    SkonciHru();
+    Stav.Hra = true;
+    VytvorSupera();
+}
+
+void SkonciHru() {
+    ZrusPremyslanie();
+    UvolniSupera();
+    Stav.Hra = false;
+}
+
+bool Existuje() {
+    return Stav.Hra;
+}
+
+void Odpovedz(std::optional<POINT> TahHraca) {
+    if (!Stav.Hra) return;
+    // A hint still being sought is of no use after a move, and would hold the thread.
+    ZrusRadu();
+    if (!Stav.Mozog) {
+        OdpovedPocitaca(TahHraca ? AI->UrobTah(TahHraca->X, TahHraca->Y) : AI->UrobTah(-1, -1));
+        return;
+    }
+    Mysli();
+}
+
+bool Premysla() {
+    return Stav.Uloha != 0 && Premyslanie().Caka(Stav.Uloha);
+}
+
+void VygumujPlochu() {
+    ZrusPremyslanie();
+    if (AI) AI->VygumujPlochu();
+}
+
+void ZrusPremyslanie() {
+    if (Stav.Uloha != 0) Premyslanie().Zrus(Stav.Uloha);
+    Dopremyslal();
+}
+
+void VratTah() {
+    // AI takes back its last exchange; one it was given whole (DajTahy) it learns afresh.
+    if (AI && !AI->VratTah()) DajTahy(Hra->Tahy);
+}
+
+void DajTahy(std::span<const THra::TTah> Tahy) {
+    if (!AI) return;
+    AI->VygumujPlochu();
+    for (const THra::TTah& t : Tahy) {
+        AI->ZaznacTah(t.X, t.Y, t.Strana);
+        AI->OhodnotPolicka(t.X, t.Y);
+    }
+}
+
+TPozicia Snimka() {
+    TPozicia p(NaBajt(Hra->PocetStlpcov(), "stlpce"), NaBajt(Hra->PocetRiadkov(), "riadky"));
+    for (int32_t x = 0; x < Hra->PocetStlpcov(); ++x)
+        for (int32_t y = 0; y < Hra->PocetRiadkov(); ++y) {
+            const THra::TPolicko& c = Hra->Mriezka[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            if (!c) continue;
+            p.Poloz(x, y, *c == THra::ZABLOKOVANE ? TObsah::Zablokovane : KamenStrany(*c == 1));
+        }
+    return p;
+}
+
+void Ukonci() {
+    SkonciHru();
+    if (casovac) delete casovac.data();
+    UkonciPremyslanie();
+}
+
+} // namespace super

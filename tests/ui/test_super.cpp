@@ -1,0 +1,614 @@
+// The computer's levels through the real main window: the "Súper" submenu and its keys, the choice
+// kept across runs, each level playing, the thinking done off the interface thread (shown when it
+// lasts, cancelled by whatever changes the board, its stale answers never played) and take-back.
+
+#include "OknaFixture.h"
+#include "Vstup.h"
+#include "ai/AIUnit.h"
+#include "ai/Majster.h"
+#include "ai/Zaciatocnik.h"
+#include "base/Konstanty.h"
+#include "settings/Doplnky.h"
+#include "ui/Premyslanie.h"
+#include "ui/Super.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <condition_variable>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+using namespace ovladanie_test;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long a test waits for what must come: a loaded machine under a sanitizer is slow.
+constexpr int DLHO_MS = 30000;
+
+struct TUrovenTestu {
+    const char* Kluc;
+    const char* Text;
+    Qt::Key Klaves;
+};
+const TUrovenTestu UROVNE[] = {
+    {"zaciatocnik", "Začiatočník", Qt::Key_F5},
+    {"bezny", "Bežný", Qt::Key_F6},
+    {"majster", "Majster", Qt::Key_F7},
+};
+
+const TUrovenTestu& Uroven(const std::string& kluc) {
+    for (const TUrovenTestu& u : UROVNE)
+        if (kluc == u.Kluc) return u;
+    throw std::invalid_argument(kluc);
+}
+
+std::string Obsah(const QString& subor) {
+    QFile f(subor);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+// A search that stands in for Majster's: it tells on which thread it ran and waits until the test
+// lets it answer or it is cancelled. A stubborn one answers even when cancelled: a stale answer the
+// window must drop.
+class TDrzaneHladanie {
+  public:
+    explicit TDrzaneHladanie(bool Tvrdohlave = false) : FTvrdohlave(Tvrdohlave) {
+        super::Nastavenia.Hladanie = [this](const TPozicia& p, bool strana, const TLimitHladania&,
+                                            const std::atomic<bool>* zrus) {
+            return Hladaj(p, strana, zrus);
+        };
+    }
+    // No search may still run it: the thinking thread ends first.
+    ~TDrzaneHladanie() {
+        UkonciPremyslanie();
+        super::Nastavenia.Hladanie = nullptr;
+    }
+
+    // Lets the waiting search answer Tah.
+    void Pusti(POINT Tah) {
+        std::lock_guard z(FZamok);
+        FOdpoved = Tah;
+        FPodmienka.notify_all();
+    }
+    // Waits until Pocet searches have started; false after DLHO_MS.
+    bool CakajNaZaciatok(int Pocet = 1) {
+        std::unique_lock z(FZamok);
+        return FPodmienka.wait_for(z, std::chrono::milliseconds(DLHO_MS), [&] { return FZacate >= Pocet; });
+    }
+    int Skoncene() {
+        std::lock_guard z(FZamok);
+        return FSkoncene;
+    }
+    int VideloZrusenie() {
+        std::lock_guard z(FZamok);
+        return FVideloZrusenie;
+    }
+    std::thread::id Vlakno() {
+        std::lock_guard z(FZamok);
+        return FVlakno;
+    }
+    // What the last search was given.
+    TPozicia Pozicia() {
+        std::lock_guard z(FZamok);
+        return FPozicia;
+    }
+    // The answer of a cancelled stubborn search.
+    static constexpr POINT ZASTARANY{1, 1};
+
+  private:
+    TVysledokHladania Hladaj(const TPozicia& p, bool, const std::atomic<bool>* zrus) {
+        std::unique_lock z(FZamok);
+        ++FZacate;
+        FVlakno = std::this_thread::get_id();
+        FPozicia = p;
+        FPodmienka.notify_all();
+        TVysledokHladania v;
+        // The cancel flag is no condition variable: it is looked at every few milliseconds, as an
+        // engine checks it every so many nodes.
+        const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(DLHO_MS);
+        while (!FOdpoved && !(zrus && zrus->load()) && std::chrono::steady_clock::now() < koniec)
+            FPodmienka.wait_for(z, 5ms);
+        if (zrus && zrus->load()) {
+            ++FVideloZrusenie;
+            if (FTvrdohlave) v.Tah = ZASTARANY;
+        } else {
+            v.Tah = FOdpoved;
+        }
+        FOdpoved.reset();
+        ++FSkoncene;
+        FPodmienka.notify_all();
+        return v;
+    }
+
+    const bool FTvrdohlave;
+    std::mutex FZamok;
+    std::condition_variable FPodmienka;
+    std::optional<POINT> FOdpoved;
+    int FZacate = 0, FSkoncene = 0, FVideloZrusenie = 0;
+    std::thread::id FVlakno;
+    TPozicia FPozicia;
+};
+
+// Counts the paints of a control.
+class TMaliarka : public QObject {
+  public:
+    explicit TMaliarka(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++Pocet;
+        return false;
+    }
+    int Pocet = 0;
+};
+
+class SuperTest : public OknaTest {
+  protected:
+    void SetUp() override {
+        OknaTest::SetUp();
+        ASSERT_TRUE(AktivujOkno());
+    }
+    void TearDown() override {
+        // A menu left open by a failed case would take the next case's clicks.
+        while (QWidget* ponuka = QApplication::activePopupWidget()) ponuka->close();
+        OknaTest::TearDown();
+    }
+    // Chooses a level by its shortcut.
+    static void Zvol(const std::string& kluc) {
+        Klaves(Uroven(kluc).Klaves);
+        ASSERT_EQ(Doplnky.Super, kluc);
+    }
+    // A game against the computer on a small board; play goes on after a five unless told otherwise.
+    void Zacni(bool novaPlochaPoVyhre = false) {
+        ZacniHru(1, TVelkost::Mala, novaPlochaPoVyhre);
+        ASSERT_TRUE(Hra->HraSa);
+        ASSERT_TRUE(AktivujOkno());
+    }
+    // Waits until the board holds Pocet moves.
+    static bool CakajNaTahy(size_t Pocet) {
+        return QTest::qWaitFor([=] { return Hra->Tahy.size() >= Pocet && !super::Premysla(); }, DLHO_MS);
+    }
+    // Opens the board's context menu and in it the "Súper" submenu.
+    static QMenu* PonukaSupera() {
+        PravyKlikNaPolicko(2, 2);
+        QMenu* ponuka = OtvorenaPonuka();
+        if (!ponuka) return nullptr;
+        for (QAction* a : ponuka->actions())
+            if (a->menu() && a->text() == QString::fromUtf8("Súper")) {
+                VyberZPonuky("Súper");
+                if (!QTest::qWaitFor([&] { return a->menu()->isVisible(); })) return nullptr;
+                return a->menu();
+            }
+        return nullptr;
+    }
+};
+
+// --- the menu -------------------------------------------------------------------------------------
+
+TEST_F(SuperTest, LevelsAreRadioChoicesInTheBoardsMenuAndTheChoiceOutlivesTheWindows) {
+    QMenu* ponuka = PonukaSupera();
+    ASSERT_NE(ponuka, nullptr);
+    const std::vector<TPolozka> ocakavane{
+        {"Začiatočník", "F5", true}, {"Bežný", "F6", true}, {"Majster", "F7", true}};
+    EXPECT_EQ(ObsahPonuky(), ocakavane);
+    // Bežný, as a new installation plays; one choice of three.
+    ASSERT_EQ(ponuka->actions().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = ponuka->actions().at(i);
+        ASSERT_NE(a->actionGroup(), nullptr);
+        EXPECT_TRUE(a->actionGroup()->isExclusive());
+        EXPECT_EQ(a->isChecked(), i == 1) << a->text().toStdString();
+    }
+    // Chosen with the mouse in the submenu, and kept at once in the extras' file.
+    VyberZPonuky("Majster");
+    EXPECT_EQ(Doplnky.Super, "majster");
+    EXPECT_NE(Obsah("doplnky.cfg").find("super = majster\n"), std::string::npos) << Obsah("doplnky.cfg");
+    ASSERT_TRUE(QTest::qWaitFor([] { return OtvorenaPonuka() == nullptr; }));
+
+    // By its key.
+    Zvol("zaciatocnik");
+    EXPECT_NE(Obsah("doplnky.cfg").find("super = zaciatocnik\n"), std::string::npos);
+
+    // The next run of the windows starts with it, and the settings file gains nothing.
+    ASSERT_TRUE(MainForm->close());
+    ZrusOkna();
+    Doplnky = TDoplnky{};
+    VytvorOkna();
+    MainForm->show();
+    ASSERT_TRUE(AktivujOkno());
+    EXPECT_EQ(Doplnky.Super, "zaciatocnik");
+    ponuka = PonukaSupera();
+    ASSERT_NE(ponuka, nullptr);
+    EXPECT_TRUE(ponuka->actions().at(0)->isChecked());
+    EXPECT_FALSE(ponuka->actions().at(1)->isChecked());
+    Klaves(Qt::Key_Escape);
+    Klaves(Qt::Key_Escape);
+    const std::string nastavenia = Obsah("nastavenia.cfg");
+    EXPECT_NE(nastavenia.find("nick = "), std::string::npos) << nastavenia;
+    for (const char* doplnok : {"super", "zaciatocnik", "majster", "program"})
+        EXPECT_EQ(nastavenia.find(doplnok), std::string::npos) << nastavenia;
+}
+
+// --- thinking off the interface thread ------------------------------------------------------------
+
+TEST_F(SuperTest, TheComputerThinksOffTheInterfaceThreadWhileTheWindowAnswers) {
+    TDrzaneHladanie hladanie;
+    Zvol("majster");
+    Zacni();
+    KlikNaPolicko(5, 5);
+    ASSERT_TRUE(hladanie.CakajNaZaciatok());
+    ASSERT_EQ(hladanie.Skoncene(), 0) << "the search was over before the window could answer again";
+    EXPECT_NE(hladanie.Vlakno(), std::this_thread::get_id());
+    EXPECT_TRUE(super::Premysla());
+    // It was given the board with the person's stone, and plays O.
+    EXPECT_EQ(hladanie.Pozicia().Na(5, 5), TObsah::Krizik);
+    EXPECT_EQ(hladanie.Pozicia().PocetKamenov(), 1);
+
+    // Meanwhile a picture button shows its hover picture as the pointer enters it.
+    TMaliarka maliarka(MainForm->ImageKoniec);
+    const QPointF stred(MainForm->ImageKoniec->width() / 2.0, MainForm->ImageKoniec->height() / 2.0);
+    QCoreApplication::postEvent(MainForm->ImageKoniec, new QEnterEvent(stred, stred, stred));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return maliarka.Pocet > 0; }, DLHO_MS));
+    // A click on the board while the computer thinks plays nothing.
+    KlikNaPolicko(8, 8);
+    EXPECT_EQ(Hra->Tahy.size(), 1u);
+    EXPECT_FALSE(Hra->Mriezka[8][8].has_value());
+    ASSERT_EQ(hladanie.Skoncene(), 0);
+
+    hladanie.Pusti({6, 6});
+    ASSERT_TRUE(CakajNaTahy(2));
+    EXPECT_EQ(Hra->Mriezka[6][6], 0);
+    EXPECT_TRUE(Hra->NaTahu);
+    KlikNaPolicko(8, 8);
+    EXPECT_EQ(Hra->Mriezka[8][8], 1) << "once it has answered the board is the person's again";
+}
+
+TEST_F(SuperTest, ThinkingIsShownOnlyOnceItLastsAMomentAndGoesWithTheAnswer) {
+    TDrzaneHladanie hladanie;
+    Zvol("majster");
+    Zacni();
+    QLabel* stitok = MainForm->LabelPremysla;
+    EXPECT_TRUE(stitok->isHidden());
+    QElapsedTimer cas;
+    cas.start();
+    KlikNaPolicko(5, 5);
+    ASSERT_TRUE(hladanie.CakajNaZaciatok());
+    // Not at once: a quick answer would only flicker.
+    if (cas.elapsed() < 250) {
+        EXPECT_TRUE(stitok->isHidden());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stitok->isVisible(); }, DLHO_MS));
+    EXPECT_GE(cas.elapsed(), 300);
+    EXPECT_EQ(stitok->text().toStdString(), "Počítač premýšľa...");
+    EXPECT_EQ(MainForm->ImagePlocha->cursor().shape(), Qt::BusyCursor);
+    // It fits the window and stands clear of the picture buttons of a game.
+    EXPECT_TRUE(MainForm->rect().contains(stitok->geometry()));
+    EXPECT_GE(stitok->width(), stitok->sizeHint().width());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{MainForm->ImageNovaPlocha, MainForm->ImageSkoncitHru,
+                                         MainForm->ImageKoniec, MainForm->LabelBodyX, MainForm->LabelBodyO})
+        EXPECT_FALSE(stitok->geometry().intersects(w->geometry())) << w->objectName().toStdString();
+
+    hladanie.Pusti({6, 6});
+    ASSERT_TRUE(CakajNaTahy(2));
+    EXPECT_TRUE(stitok->isHidden());
+    EXPECT_NE(MainForm->ImagePlocha->cursor().shape(), Qt::BusyCursor);
+
+    // A quick answer is never shown: the label does not appear before the answer is played.
+    int ukazani = 0;
+    struct TSledovanie : QObject {
+        int* Pocet;
+        explicit TSledovanie(int* p) : Pocet(p) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show) ++*Pocet;
+            return false;
+        }
+    } sledovanie(&ukazani);
+    stitok->installEventFilter(&sledovanie);
+    cas.restart();
+    hladanie.Pusti({7, 7});
+    KlikNaPolicko(8, 8);
+    ASSERT_TRUE(CakajNaTahy(4));
+    EXPECT_EQ(Hra->Mriezka[7][7], 0);
+    if (cas.elapsed() < 250) {
+        EXPECT_EQ(ukazani, 0);
+    }
+}
+
+// --- cancelling -----------------------------------------------------------------------------------
+
+// What changes the board while the computer thinks; each cancels the search, and its answer, which
+// the stubborn search gives anyway, is never played.
+enum class TAkcia { VratitTah, NovaPlocha, SkoncitHru, ZavrietOkno };
+
+struct TPripadZrusenia {
+    TAkcia Akcia;
+    const char* Nazov;
+};
+
+class ZrusenieTest : public SuperTest, public testing::WithParamInterface<TPripadZrusenia> {};
+
+TEST_P(ZrusenieTest, WhatChangesTheBoardCancelsTheSearchAndItsAnswerIsNeverPlayed) {
+    TDrzaneHladanie hladanie(true);
+    Zvol("majster");
+    Zacni();
+    KlikNaPolicko(5, 5);
+    ASSERT_TRUE(hladanie.CakajNaZaciatok());
+    ASSERT_TRUE(super::Premysla());
+    const uint64_t zahodenePred = Premyslanie().Zahodene();
+
+    switch (GetParam().Akcia) {
+    case TAkcia::VratitTah:
+        Klaves(Qt::Key_Z, Qt::ControlModifier);
+        break;
+    case TAkcia::NovaPlocha:
+        hlasky.Odpovedz(true);
+        Klaves(Qt::Key_N, Qt::ControlModifier);
+        break;
+    case TAkcia::SkoncitHru:
+        hlasky.Odpovedz(true);
+        Klaves(Qt::Key_W, Qt::ControlModifier);
+        break;
+    case TAkcia::ZavrietOkno:
+        hlasky.Odpovedz(true);
+        ASSERT_TRUE(MainForm->close());
+        // The window waited for the thread as it closed: the search had seen the cancel by then.
+        EXPECT_EQ(hladanie.VideloZrusenie(), 1);
+        EXPECT_EQ(hladanie.Skoncene(), 1);
+        EXPECT_EQ(PremyslanieAkJe(), nullptr) << "the thinking thread went with the window";
+        EXPECT_FALSE(Hra->Mriezka[TDrzaneHladanie::ZASTARANY.X][TDrzaneHladanie::ZASTARANY.Y].has_value());
+        return;
+    }
+    EXPECT_EQ(hlasky.NezodpovedaneOtazky(), 0u);
+    // A new board still leaves the computer to move: it thinks about its opening.
+    EXPECT_EQ(super::Premysla(), GetParam().Akcia == TAkcia::NovaPlocha);
+    // The stale answer came back and was dropped.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Premyslanie().Zahodene() > zahodenePred; }, DLHO_MS));
+    EXPECT_EQ(hladanie.VideloZrusenie(), 1);
+    EXPECT_FALSE(Hra->Mriezka[TDrzaneHladanie::ZASTARANY.X][TDrzaneHladanie::ZASTARANY.Y].has_value());
+
+    switch (GetParam().Akcia) {
+    case TAkcia::VratitTah:
+        // The person's move is gone and it is the person's turn again.
+        EXPECT_TRUE(Hra->Tahy.empty());
+        EXPECT_TRUE(Hra->NaTahu);
+        KlikNaPolicko(3, 3);
+        EXPECT_EQ(Hra->Mriezka[3][3], 1);
+        break;
+    case TAkcia::NovaPlocha: {
+        // The board is empty and the computer, still to move, opens it.
+        ASSERT_TRUE(hladanie.CakajNaZaciatok(2));
+        EXPECT_EQ(hladanie.Pozicia().PocetKamenov(), 0);
+        hladanie.Pusti({10, 8});
+        ASSERT_TRUE(CakajNaTahy(1));
+        EXPECT_EQ(Hra->Tahy.size(), 1u);
+        EXPECT_EQ(Hra->Mriezka[10][8], 0);
+        break;
+    }
+    case TAkcia::SkoncitHru:
+        EXPECT_EQ(TypHry, 0);
+        EXPECT_FALSE(super::Existuje());
+        EXPECT_TRUE(MainForm->ImageJedenHrac->isVisible());
+        break;
+    case TAkcia::ZavrietOkno:
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Akcie, ZrusenieTest,
+                         testing::Values(TPripadZrusenia{TAkcia::VratitTah, "vratit_tah"},
+                                         TPripadZrusenia{TAkcia::NovaPlocha, "nova_plocha"},
+                                         TPripadZrusenia{TAkcia::SkoncitHru, "skoncit_hru"},
+                                         TPripadZrusenia{TAkcia::ZavrietOkno, "zavriet_okno"}),
+                         [](const auto& info) { return std::string(info.param.Nazov); });
+
+TEST_F(SuperTest, AnAnswerThatComesWhileAQuestionIsOpenWaitsForItAndIsPlayedOnNo) {
+    TDrzaneHladanie hladanie;
+    Zvol("majster");
+    Zacni();
+    KlikNaPolicko(5, 5);
+    ASSERT_TRUE(hladanie.CakajNaZaciatok());
+    // While the question is open the search answers; the board does not change behind the box.
+    bool otvorena = false;
+    hlasky.KymJeOtvorena = [&](const SkriptovaneHlasky::Zaznam&) {
+        otvorena = true;
+        hladanie.Pusti({6, 6});
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return hladanie.Skoncene() == 1 && !Premyslanie().Pracuje(); }, DLHO_MS));
+        // Long enough for the posted answer to be delivered and parked.
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(Hra->Tahy.size(), 1u);
+        EXPECT_FALSE(Hra->Mriezka[6][6].has_value());
+    };
+    hlasky.Odpovedz(false);
+    Klaves(Qt::Key_N, Qt::ControlModifier);
+    hlasky.KymJeOtvorena = nullptr;
+    ASSERT_TRUE(otvorena);
+    ASSERT_TRUE(CakajNaTahy(2));
+    EXPECT_EQ(Hra->Mriezka[6][6], 0) << "after No the answer is played";
+    EXPECT_EQ(Hra->Mriezka[5][5], 1);
+}
+
+// --- each level ----------------------------------------------------------------------------------
+
+// The board as the searches see it, made apart from the window's own copy.
+TPozicia Doska() {
+    TPozicia p(NaBajt(Hra->PocetStlpcov(), "x"), NaBajt(Hra->PocetRiadkov(), "y"));
+    for (int x = 0; x < p.VelX; ++x)
+        for (int y = 0; y < p.VelY; ++y)
+            if (const auto& c = Hra->Mriezka[x][y])
+                p.Poloz(x, y,
+                        *c == THra::ZABLOKOVANE ? TObsah::Zablokovane
+                        : *c == 1               ? TObsah::Krizik
+                                                : TObsah::Kruzok);
+    return p;
+}
+
+// What a level would answer, computed apart from the window: fed the same calls in the same order, a
+// level's engine gives the same answers.
+class TVzorUrovne {
+  public:
+    explicit TVzorUrovne(const std::string& Kluc) : FKluc(Kluc) {}
+    // Before the computer answers the person's move Tah on board Pred (which holds it).
+    POINT Odpoved(const TPozicia& Pred, POINT Tah) {
+        if (FKluc == "bezny") return FBezny.UrobTah(Tah.X, Tah.Y);
+        if (FKluc == "zaciatocnik") return FZaciatocnik.NajdiTah(Pred, false).value_or(POINT{-1, -1});
+        TLimitHladania limit;
+        limit.MaxUzlov = OknaTest::UZLY_HLADANIA;
+        return FMajster.NajdiTah(Pred, false, limit).Tah.value_or(POINT{-1, -1});
+    }
+
+  private:
+    std::string FKluc;
+    TTrelunAI FBezny{false, 20, 16, nullptr};
+    TZaciatocnik FZaciatocnik{OknaTest::ZARODOK_ZACIATOCNIKA};
+    TMajster FMajster;
+};
+
+class UrovenTest : public SuperTest, public testing::WithParamInterface<const char*> {
+  protected:
+    // The next free cell of a walk across the small board.
+    POINT DalsieVolne() {
+        for (;;) {
+            const POINT b{static_cast<int32_t>((dalsi * 7) % 20),
+                          static_cast<int32_t>((dalsi * 3 + dalsi / 20) % 16)};
+            ++dalsi;
+            if (!Hra->Mriezka[b.X][b.Y].has_value()) return b;
+        }
+    }
+    // The person moves and the computer answers; the answer is checked against the pattern.
+    void Vymena(TVzorUrovne& vzor) {
+        const POINT b = DalsieVolne();
+        const size_t pred = Hra->Tahy.size();
+        const int32_t bodyPred = Body[true];
+        TPozicia doska = Doska();
+        doska.Poloz(b.X, b.Y, TObsah::Krizik);
+        const POINT ocakavana = vzor.Odpoved(doska, b);
+        KlikNaPolicko(b.X, b.Y);
+        ASSERT_TRUE(CakajNaTahy(pred + 2)) << "move " << pred;
+        ASSERT_EQ(Hra->Tahy.size(), pred + 2);
+        const THra::TTah& odpoved = Hra->Tahy.back();
+        EXPECT_FALSE(odpoved.Strana) << "the computer plays O";
+        EXPECT_EQ(doska.Na(odpoved.X, odpoved.Y), TObsah::Prazdne) << "on a free cell";
+        // A five of the person's blocks cells the pattern was not told of.
+        if (Body[true] == bodyPred) {
+            EXPECT_EQ((POINT{odpoved.X, odpoved.Y}), ocakavana) << "move " << pred;
+        }
+        EXPECT_TRUE(Hra->NaTahu);
+    }
+    size_t dalsi = 0;
+};
+
+TEST_P(UrovenTest, PlaysWhatItsLevelChoosesForTheBoardAsItStands) {
+    Zvol(GetParam());
+    Zacni();
+    TVzorUrovne vzor(GetParam());
+    for (int i = 0; i < 12; ++i) {
+        Vymena(vzor);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(Hra->HraSa);
+}
+
+TEST_P(UrovenTest, TakeBackRestoresTheBoardAndPlayGoesOn) {
+    Zvol(GetParam());
+    Zacni();
+    Hra->NastavKrivost(true); // a symbol drawn again would not come out the same
+    TVzorUrovne vzor(GetParam());
+    // The board after each exchange.
+    std::map<size_t, std::pair<QImage, std::vector<std::vector<THra::TPolicko>>>> stavy;
+    for (int i = 0; i < 5; ++i) {
+        Vymena(vzor);
+        stavy[Hra->Tahy.size()] = {MainForm->ImagePlocha->Platno.Obraz.copy(), Hra->Mriezka};
+    }
+    Klaves(Qt::Key_Z, Qt::ControlModifier);
+    Klaves(Qt::Key_Z, Qt::ControlModifier);
+    // Back two exchanges, but never behind a five the computer or the person completed meanwhile.
+    const size_t patka = Hra->PoslednaPatka;
+    const size_t ocakavane = std::max<size_t>(6, patka + patka % 2);
+    ASSERT_EQ(Hra->Tahy.size(), ocakavane) << "the last five ends at move " << patka;
+    EXPECT_TRUE(Hra->Mriezka == stavy[ocakavane].second);
+    EXPECT_TRUE(MainForm->ImagePlocha->Platno.Obraz == stavy[ocakavane].first);
+    EXPECT_TRUE(Hra->NaTahu);
+    // Play goes on: the computer answers a new move on a free cell.
+    const auto mriezka = Hra->Mriezka;
+    const POINT b = DalsieVolne();
+    KlikNaPolicko(b.X, b.Y);
+    ASSERT_TRUE(CakajNaTahy(ocakavane + 2));
+    const THra::TTah& odpoved = Hra->Tahy.back();
+    EXPECT_FALSE(odpoved.Strana);
+    EXPECT_EQ(mriezka[odpoved.X][odpoved.Y], std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Urovne, UrovenTest, testing::Values("zaciatocnik", "bezny", "majster"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// --- changing the level during a game -------------------------------------------------------------
+
+TEST_F(SuperTest, ALevelChosenDuringAGamePlaysFromTheComputersNextMoveOnTheBoardAsItStands) {
+    Zacni();
+    ASSERT_EQ(Doplnky.Super, "bezny");
+    KlikNaPolicko(3, 3);
+    KlikNaPolicko(4, 6);
+    ASSERT_EQ(Hra->Tahy.size(), 4u);
+
+    // Majster, fresh, given the board as it stands.
+    Zvol("majster");
+    EXPECT_EQ(AI, nullptr) << "Bežný's tables go with it";
+    KlikNaPolicko(12, 9);
+    TPozicia doska = Doska();
+    TMajster majster;
+    TLimitHladania limit;
+    limit.MaxUzlov = UZLY_HLADANIA;
+    const POINT odMajstra = *majster.NajdiTah(doska, false, limit).Tah;
+    ASSERT_TRUE(CakajNaTahy(6));
+    EXPECT_EQ((POINT{Hra->Tahy.back().X, Hra->Tahy.back().Y}), odMajstra);
+
+    // Bežný again: it learns every stone on the board, and answers as one fed them all would.
+    Zvol("bezny");
+    ASSERT_NE(AI, nullptr);
+    TTrelunAI bezny(false, 20, 16, nullptr);
+    for (const THra::TTah& t : Hra->Tahy) {
+        bezny.ZaznacTah(t.X, t.Y, t.Strana);
+        bezny.OhodnotPolicka(t.X, t.Y);
+    }
+    EXPECT_EQ(AI->Ohodnotenie, bezny.Ohodnotenie);
+    KlikNaPolicko(15, 2);
+    ASSERT_EQ(Hra->Tahy.size(), 8u) << "Bežný answers at once";
+    EXPECT_EQ((POINT{Hra->Tahy.back().X, Hra->Tahy.back().Y}), bezny.UrobTah(15, 2));
+    // Taking back behind the change leaves it as if fed the stones that remain.
+    Klaves(Qt::Key_Z, Qt::ControlModifier);
+    Klaves(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Hra->Tahy.size(), 4u);
+    TTrelunAI zostatok(false, 20, 16, nullptr);
+    for (const THra::TTah& t : Hra->Tahy) {
+        zostatok.ZaznacTah(t.X, t.Y, t.Strana);
+        zostatok.OhodnotPolicka(t.X, t.Y);
+    }
+    EXPECT_EQ(AI->Ohodnotenie, zostatok.Ohodnotenie);
+
+    // Changed while Majster thinks: its search is cancelled and the new level answers instead.
+    TDrzaneHladanie hladanie;
+    Zvol("majster");
+    KlikNaPolicko(17, 13);
+    ASSERT_TRUE(hladanie.CakajNaZaciatok());
+    const POINT odBezneho = zostatok.UrobTah(17, 13);
+    Zvol("bezny");
+    ASSERT_EQ(Hra->Tahy.size(), 6u);
+    EXPECT_EQ((POINT{Hra->Tahy.back().X, Hra->Tahy.back().Y}), odBezneho);
+    EXPECT_FALSE(super::Premysla());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hladanie.VideloZrusenie() == 1; }, DLHO_MS));
+}
+
+} // namespace
