@@ -96,10 +96,7 @@ template <std::size_t Pocet> std::optional<std::array<int32_t, 3>> Cisla(std::st
 
 // What is echoed of another program's word: a few printable bytes.
 std::string Ukazka(std::string_view S) {
-    std::string u(S.substr(0, 32));
-    for (char& c : u)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return u;
+    return CistyText(S.substr(0, 32));
 }
 
 TPrikaz Zly(std::string Preco) {
@@ -220,15 +217,20 @@ TOdpoved ParsujOdpoved(std::string_view Riadok) {
     return o;
 }
 
+std::string CistyText(std::string_view Text) {
+    std::string t(Text.substr(0, MAX_TEXT_ODPOVEDE));
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return std::string(Orezane(t));
+}
+
 std::string ZapisOdpoved(const TOdpoved& O) {
     const auto tah = [](POINT t) { return std::to_string(t.X) + ',' + std::to_string(t.Y); };
     if (O.Druh == TDruhOdpovede::Tah) return tah(O.Tah);
     for (const TZnamaOdpoved& z : ODPOVEDE) {
         if (z.Druh != O.Druh) continue;
         if (z.Druh == TDruhOdpovede::Suggest) return std::string(z.Meno) + ' ' + tah(O.Tah);
-        std::string text(Orezane(O.Text.substr(0, MAX_TEXT_ODPOVEDE)));
-        for (char& c : text)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+        const std::string text = CistyText(O.Text);
         return text.empty() ? std::string(z.Meno) : std::string(z.Meno) + ' ' + text;
     }
     return Ukazka(O.Text);

@@ -59,6 +59,7 @@ struct TOdpoved {
 
 // Texts in written answers are kept to this many bytes, control characters made spaces.
 inline constexpr std::size_t MAX_TEXT_ODPOVEDE = 200;
+std::string CistyText(std::string_view Text);
 
 // A brain's line: "x,y", or a keyword and its text.
 TOdpoved ParsujOdpoved(std::string_view Riadok);
