@@ -137,6 +137,10 @@ void TProces::Signal(int Cislo) const {
     if (FPid > 0) kill(-FPid, Cislo);
 }
 
+void TProces::ZatvorVstup() {
+    Zatvor(FVstup);
+}
+
 void TProces::Ukonci(bool Zdvorilo) {
     if (FPid <= 0) return;
     Zatvor(FVstup);

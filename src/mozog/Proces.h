@@ -35,6 +35,8 @@ class TProces {
     TStav Zapis(std::string_view Text, const TCakanie& Cakanie);
     TStav CitajRiadok(std::string& Riadok, const TCakanie& Cakanie);
     bool PrilisDlhy() const { return FCitac && FCitac->PrilisDlhy(); }
+    // The end of its input, as when the game goes away.
+    void ZatvorVstup();
 
     // How it ended, waiting up to Cakaj for it to end; none while it runs. It stays a zombie until
     // Ukonci, so its process group cannot be taken by another program meanwhile.

@@ -55,6 +55,8 @@ bool TRelacia::Spracuj(std::string_view Riadok, bool PrilisDlhy, THodiny::time_p
     };
 
     FPrijaty = Prijaty;
+    // A line of spaces is as empty as an empty line, which the manager's side never sends either.
+    if (Riadok.find_first_not_of(" \t") == std::string_view::npos) return true;
     const TPrikaz p = ParsujPrikaz(Riadok);
     if (FCitaPlochu) return RiadokPlochy(p, PrilisDlhy, Vystup);
     if (p.Druh == TDruhPrikazu::End) return false;
