@@ -168,6 +168,12 @@ struct TZlyMozog {
     std::string Podrobnosti; // when it says something worth checking
 };
 
+// Only a brain that hangs is given a short grace, to keep the test short; one that ends may take its
+// time to end (a sanitizer's leak check at exit on a loaded machine), and must still count as ended.
+std::chrono::milliseconds Rezerva(const TZlyMozog& Z) {
+    return Z.Chyba == TChybaMozgu::Neodpovedal ? 300ms : std::chrono::milliseconds(DLHO);
+}
+
 class ZlyMozog : public testing::TestWithParam<TZlyMozog> {};
 
 // Each kind of misbehaviour ends the game with its own result, and the program with everything it
@@ -176,7 +182,7 @@ TEST_P(ZlyMozog, EndsTheGameWithItsOwnResultAndLeavesNoProcess) {
     const TZlyMozog& z = GetParam();
     pid_t skupina = -1;
     {
-        TCudziMozog m(ZLY, Nastavenia(100ms, 300ms), {z.Rezim});
+        TCudziMozog m(ZLY, Nastavenia(100ms, Rezerva(z)), {z.Rezim});
         TVysledokMozgu v = m.Spusti(10, 8);
         skupina = m.Pid();
         if (z.Rezim == std::string("potomok")) {
