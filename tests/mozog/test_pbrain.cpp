@@ -4,6 +4,8 @@
 
 #include "Pomocky.h"
 
+#include "base/Typy.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -267,9 +269,10 @@ TEST(PbrainCas, AnswersWithinTheTimeItIsGiven) {
         {{"INFO timeout_match 0", "INFO timeout_turn 300"}, 300ms},
     };
     for (const auto& [info, cas] : pripady) {
-        r.Posli(info);
+        // A new game, and then its limits, as a manager sends time_left before every move.
         r.Posli({"RESTART"});
         ASSERT_EQ(r.Citaj(), "OK");
+        r.Posli(info);
         const auto zaciatok = THodiny::now();
         r.Posli(doska);
         const std::string odpoved = r.Citaj();
@@ -278,6 +281,63 @@ TEST(PbrainCas, AnswersWithinTheTimeItIsGiven) {
         // Two seconds more for a loaded machine under a sanitizer; the long limits are a minute.
         EXPECT_LT(trvalo, cas + 2s) << info.back();
     }
+}
+
+// The fields of BOARD as the search sees them: 1 its own, 2 the opponent's, 3 a blocked cell. With
+// an open four of each side it completes its own five; with its own four blocked at one end it
+// completes at the other; with only the opponent's four it blocks it.
+TEST(PbrainPlocha, PlaysTheFieldsOfBoardAsOwnOpponentsAndBlocked) {
+    struct TPripad {
+        const char* Co;
+        std::vector<std::string> Plocha;
+        std::set<std::string> Tahy;
+    };
+    const auto stvorka = [](int Y, int Pole) {
+        std::vector<std::string> r;
+        for (int x = 5; x <= 8; ++x) r.push_back(std::to_string(x) + "," + std::to_string(Y) + "," + std::to_string(Pole));
+        return r;
+    };
+    const auto spoj = [](std::vector<std::string> A, const std::vector<std::string>& B) {
+        A.insert(A.end(), B.begin(), B.end());
+        return A;
+    };
+    const TPripad pripady[] = {
+        {"both have an open four", spoj(stvorka(5, 1), spoj(stvorka(12, 2), {"15,15,2"})), {"4,5", "9,5"}},
+        {"its four blocked at one end", spoj(stvorka(5, 1), spoj(stvorka(12, 2), {"4,5,3", "15,15,2"})), {"9,5"}},
+        {"only the opponent has a four", spoj(stvorka(12, 2), {"15,15,1", "16,3,1", "2,17,1"}), {"4,12", "9,12"}},
+    };
+    for (const TPripad& p : pripady) {
+        TRozhovor r(PBRAIN);
+        std::vector<std::string> riadky = {"START 20", "INFO timeout_turn 1000", "BOARD"};
+        riadky.insert(riadky.end(), p.Plocha.begin(), p.Plocha.end());
+        riadky.push_back("DONE");
+        r.Posli(riadky);
+        ASSERT_EQ(r.Citaj(), "OK") << p.Co;
+        const std::string tah = r.Citaj();
+        EXPECT_TRUE(p.Tahy.count(tah)) << p.Co << ": " << tah;
+    }
+}
+
+// A game through the protocol: against a player who scatters stones along the edges and never
+// blocks, it makes five in a row of its own stones within a few moves.
+TEST(PbrainHra, MakesFiveAgainstAPlayerWhoNeverBlocks) {
+    TRozhovor r(PBRAIN);
+    r.Posli({"START 20", "INFO timeout_turn 200", "BEGIN"});
+    ASSERT_EQ(r.Citaj(), "OK");
+    TPozicia p(20, 20);
+    const POINT hrac[] = {{0, 0}, {19, 0}, {0, 19}, {19, 19}, {0, 9}, {19, 10}, {10, 0}, {9, 19}, {0, 4}, {19, 15}};
+    for (const POINT h : hrac) {
+        const std::string tah = r.Citaj();
+        int x = -1, y = -1;
+        ASSERT_EQ(std::sscanf(tah.c_str(), "%d,%d", &x, &y), 2) << tah;
+        ASSERT_TRUE(p.NaPloche(x, y) && p.Na(x, y) == TObsah::Prazdne) << tah;
+        p.Poloz(x, y, TObsah::Krizik);
+        if (MaPaticu(p, TObsah::Krizik)) return;
+        ASSERT_EQ(p.Na(h.X, h.Y), TObsah::Prazdne) << "the test's player moves where the brain played";
+        p.Poloz(h.X, h.Y, TObsah::Kruzok);
+        r.Posli({"TURN " + std::to_string(h.X) + "," + std::to_string(h.Y)});
+    }
+    ADD_FAILURE() << "no five after " << std::size(hrac) << " moves of its own";
 }
 
 } // namespace
