@@ -84,13 +84,16 @@ void OverOdpoved(const std::string& Riadok) {
 class THladacZKorpusu final : public THladac {
   public:
     explicit THladacZKorpusu(std::string_view Bajty) : FBajty(Bajty) {}
-    TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania&, std::size_t) override {
+    TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania&,
+                             std::size_t) override {
         KONTROLA(Strana);
         Posledna = Pozicia;
         TVysledokHladania v;
         const std::size_t n = ++FHladani;
         if (n % 5 == 0 && !FBajty.empty()) {
-            const auto b = [&](std::size_t i) { return static_cast<unsigned char>(FBajty[(n + i) % FBajty.size()]); };
+            const auto b = [&](std::size_t i) {
+                return static_cast<unsigned char>(FBajty[(n + i) % FBajty.size()]);
+            };
             v.Tah = POINT{b(0) % 110 - 5, b(1) % 110 - 5};
             return v;
         }

@@ -80,8 +80,9 @@ TVysledokMozgu TCudziMozog::Prerusene(TStav Stav) {
     return v;
 }
 
-std::optional<TVysledokMozgu> TCudziMozog::Posli(const std::vector<std::string>& Riadky, THodiny::duration Cas,
-                                                 const std::atomic<bool>* Zrus, TOdpoved& Odpoved) {
+std::optional<TVysledokMozgu> TCudziMozog::Posli(const std::vector<std::string>& Riadky,
+                                                 THodiny::duration Cas, const std::atomic<bool>* Zrus,
+                                                 TOdpoved& Odpoved) {
     const TCakanie cakanie{THodiny::now() + Cas, Zrus};
     TStav stav = FProces.Zapis(Text(Riadky), cakanie);
     if (stav != TStav::Hotovo) return Prerusene(stav);
@@ -96,8 +97,8 @@ std::optional<TVysledokMozgu> TCudziMozog::Posli(const std::vector<std::string>&
     return Prerusene(stav);
 }
 
-std::optional<TVysledokMozgu> TCudziMozog::PosliVolitelny(const std::string& Riadok, const std::atomic<bool>* Zrus,
-                                                          bool& Ok) {
+std::optional<TVysledokMozgu> TCudziMozog::PosliVolitelny(const std::string& Riadok,
+                                                          const std::atomic<bool>* Zrus, bool& Ok) {
     TOdpoved o;
     if (auto v = Posli({Riadok}, FNastavenia.CasNaPrikaz, Zrus, o)) return v;
     Ok = o.Druh == TDruhOdpovede::Ok;
@@ -148,8 +149,10 @@ std::optional<TVysledokMozgu> TCudziMozog::Vycisti(const std::atomic<bool>* Zrus
     return std::nullopt;
 }
 
-std::optional<TVysledokMozgu> TCudziMozog::Nadvaz(const TPozicia& Plocha, TObsah Jeho, const std::atomic<bool>* Zrus,
-                                                  std::vector<std::string>& Ziadost, std::optional<POINT>& Novy) {
+std::optional<TVysledokMozgu> TCudziMozog::Nadvaz(const TPozicia& Plocha, TObsah Jeho,
+                                                  const std::atomic<bool>* Zrus,
+                                                  std::vector<std::string>& Ziadost,
+                                                  std::optional<POINT>& Novy) {
     std::vector<POINT> odobrate, pridane;
     for (int32_t x = 0; x < Plocha.VelX; ++x)
         for (int32_t y = 0; y < Plocha.VelY; ++y) {
@@ -164,9 +167,11 @@ std::optional<TVysledokMozgu> TCudziMozog::Nadvaz(const TPozicia& Plocha, TObsah
         odobrate.size() > FPoradie.size())
         return std::nullopt;
     // Only the last stones the program learnt can be taken back, newest first.
-    const auto odobrateOd = FPoradie.end() - static_cast<std::ptrdiff_t>(odobrate.size());
-    if (!std::is_permutation(odobrateOd, FPoradie.end(), odobrate.begin(), odobrate.end())) return std::nullopt;
-    while (FPoradie.size() > static_cast<std::size_t>(odobrateOd - FPoradie.begin())) {
+    const std::size_t zostane = FPoradie.size() - odobrate.size();
+    if (!std::is_permutation(FPoradie.begin() + static_cast<std::ptrdiff_t>(zostane), FPoradie.end(),
+                             odobrate.begin(), odobrate.end()))
+        return std::nullopt;
+    while (FPoradie.size() > zostane) {
         const POINT p = FPoradie.back();
         bool ok = false;
         if (auto v = PosliVolitelny(Prikaz(TDruhPrikazu::Takeback, p.X, p.Y), Zrus, ok)) return v;
@@ -212,8 +217,8 @@ TVysledokMozgu TCudziMozog::Tahni(const TPozicia& Plocha, TObsah Jeho, const std
         } else {
             ziadost = {Prikaz(TDruhPrikazu::Board)};
             for (POINT p : poradie)
-                ziadost.push_back(
-                    Prikaz(TDruhPrikazu::Policko, p.X, p.Y, Plocha.Na(p.X, p.Y) == Jeho ? POLE_JEHO : POLE_HRACA));
+                ziadost.push_back(Prikaz(TDruhPrikazu::Policko, p.X, p.Y,
+                                         Plocha.Na(p.X, p.Y) == Jeho ? POLE_JEHO : POLE_HRACA));
             for (int32_t x = 0; x < Plocha.VelX; ++x)
                 for (int32_t y = 0; y < Plocha.VelY; ++y)
                     if (Plocha.Na(x, y) == TObsah::Zablokovane)
@@ -229,7 +234,8 @@ TVysledokMozgu TCudziMozog::Tahni(const TPozicia& Plocha, TObsah Jeho, const std
     if (auto v = Posli(ziadost, FNastavenia.CasNaTah + FNastavenia.Rezerva, Zrus, o)) return *v;
     if (o.Druh == TDruhOdpovede::Suggest) {
         // It proposes; the manager decides, and the program plays what it is told.
-        if (auto v = Posli({Prikaz(TDruhPrikazu::Play, o.Tah.X, o.Tah.Y)}, FNastavenia.Rezerva, Zrus, o)) return *v;
+        if (auto v = Posli({Prikaz(TDruhPrikazu::Play, o.Tah.X, o.Tah.Y)}, FNastavenia.Rezerva, Zrus, o))
+            return *v;
     }
     if (o.Druh != TDruhOdpovede::Tah) return Zlyhanie(TChybaMozgu::Nezmysel, FRiadok);
     if (!Plocha.NaPloche(o.Tah.X, o.Tah.Y) || Plocha.Na(o.Tah.X, o.Tah.Y) != TObsah::Prazdne)
@@ -242,7 +248,8 @@ TVysledokMozgu TCudziMozog::Tahni(const TPozicia& Plocha, TObsah Jeho, const std
 }
 
 void TCudziMozog::Ukonci() {
-    if (FProces.Bezi() && FPripraveny) FProces.Zapis(Text({Prikaz(TDruhPrikazu::End)}), {THodiny::now() + CAS_NA_END});
+    if (FProces.Bezi() && FPripraveny)
+        FProces.Zapis(Text({Prikaz(TDruhPrikazu::End)}), {THodiny::now() + CAS_NA_END});
     FProces.Ukonci(FPripraveny);
     FPripraveny = false;
 }

@@ -55,7 +55,8 @@ struct TNastaveniaMozgu {
 class TCudziMozog {
   public:
     // Cesta is run as it is; Argumenty are for tests, a player's choice has none.
-    explicit TCudziMozog(std::string Cesta, TNastaveniaMozgu Nastavenia = {}, std::vector<std::string> Argumenty = {});
+    explicit TCudziMozog(std::string Cesta, TNastaveniaMozgu Nastavenia = {},
+                         std::vector<std::string> Argumenty = {});
     ~TCudziMozog() { Ukonci(); }
     TCudziMozog(const TCudziMozog&) = delete;
     TCudziMozog& operator=(const TCudziMozog&) = delete;
@@ -81,7 +82,8 @@ class TCudziMozog {
     std::optional<TVysledokMozgu> Posli(const std::vector<std::string>& Riadky, THodiny::duration Cas,
                                         const std::atomic<bool>* Zrus, TOdpoved& Odpoved);
     // An optional command (RESTART, TAKEBACK): Ok tells whether the program took it.
-    std::optional<TVysledokMozgu> PosliVolitelny(const std::string& Riadok, const std::atomic<bool>* Zrus, bool& Ok);
+    std::optional<TVysledokMozgu> PosliVolitelny(const std::string& Riadok, const std::atomic<bool>* Zrus,
+                                                 bool& Ok);
     // An empty board for the program: RESTART, or the program started again if it has none.
     std::optional<TVysledokMozgu> Vycisti(const std::atomic<bool>* Zrus);
     // TURN for one new stone of the player's, after TAKEBACK for stones taken back; false when the

@@ -15,12 +15,12 @@ struct TZnamyPrikaz {
 };
 
 constexpr TZnamyPrikaz PRIKAZY[] = {
-    {"START", TDruhPrikazu::Start, TTvar::Cislo},       {"RECTSTART", TDruhPrikazu::RectStart, TTvar::Dve},
-    {"RESTART", TDruhPrikazu::Restart, TTvar::Nic},     {"BEGIN", TDruhPrikazu::Begin, TTvar::Nic},
-    {"TURN", TDruhPrikazu::Turn, TTvar::Dve},           {"BOARD", TDruhPrikazu::Board, TTvar::Nic},
-    {"DONE", TDruhPrikazu::Done, TTvar::Nic},           {"INFO", TDruhPrikazu::Info, TTvar::InfoKluc},
-    {"END", TDruhPrikazu::End, TTvar::Nic},             {"ABOUT", TDruhPrikazu::About, TTvar::Nic},
-    {"TAKEBACK", TDruhPrikazu::Takeback, TTvar::Dve},   {"PLAY", TDruhPrikazu::Play, TTvar::Dve},
+    {"START", TDruhPrikazu::Start, TTvar::Cislo},     {"RECTSTART", TDruhPrikazu::RectStart, TTvar::Dve},
+    {"RESTART", TDruhPrikazu::Restart, TTvar::Nic},   {"BEGIN", TDruhPrikazu::Begin, TTvar::Nic},
+    {"TURN", TDruhPrikazu::Turn, TTvar::Dve},         {"BOARD", TDruhPrikazu::Board, TTvar::Nic},
+    {"DONE", TDruhPrikazu::Done, TTvar::Nic},         {"INFO", TDruhPrikazu::Info, TTvar::InfoKluc},
+    {"END", TDruhPrikazu::End, TTvar::Nic},           {"ABOUT", TDruhPrikazu::About, TTvar::Nic},
+    {"TAKEBACK", TDruhPrikazu::Takeback, TTvar::Dve}, {"PLAY", TDruhPrikazu::Play, TTvar::Dve},
 };
 
 constexpr std::string_view CISELNE_KLUCE[] = {"timeout_turn", "timeout_match", "time_left",
@@ -33,8 +33,8 @@ struct TZnamaOdpoved {
 
 // A move ("x,y") has no keyword; the rest are a keyword and free text, SUGGEST a move.
 constexpr TZnamaOdpoved ODPOVEDE[] = {
-    {"OK", TDruhOdpovede::Ok},           {"ERROR", TDruhOdpovede::Error},   {"UNKNOWN", TDruhOdpovede::Unknown},
-    {"MESSAGE", TDruhOdpovede::Message}, {"DEBUG", TDruhOdpovede::Debug},   {"SUGGEST", TDruhOdpovede::Suggest},
+    {"OK", TDruhOdpovede::Ok},           {"ERROR", TDruhOdpovede::Error}, {"UNKNOWN", TDruhOdpovede::Unknown},
+    {"MESSAGE", TDruhOdpovede::Message}, {"DEBUG", TDruhOdpovede::Debug}, {"SUGGEST", TDruhOdpovede::Suggest},
 };
 
 bool Medzera(char c) {
@@ -169,7 +169,8 @@ TPrikaz ParsujPrikaz(std::string_view Riadok) {
 
 std::string ZapisPrikaz(const TPrikaz& P) {
     if (P.Druh == TDruhPrikazu::Policko)
-        return std::to_string(P.Cisla[0]) + ',' + std::to_string(P.Cisla[1]) + ',' + std::to_string(P.Cisla[2]);
+        return std::to_string(P.Cisla[0]) + ',' + std::to_string(P.Cisla[1]) + ',' +
+               std::to_string(P.Cisla[2]);
     for (const TZnamyPrikaz& z : PRIKAZY) {
         if (z.Druh != P.Druh) continue;
         std::string r(z.Meno);

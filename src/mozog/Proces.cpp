@@ -73,7 +73,8 @@ int TProces::Spusti(const std::string& Cesta, const std::vector<std::string>& Ar
     posix_spawnattr_setpgroup(&atributy, 0);
     posix_spawnattr_setsigmask(&atributy, &ziadne);
     posix_spawnattr_setsigdefault(&atributy, &vsetky);
-    posix_spawnattr_setflags(&atributy, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&atributy,
+                             POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(Cesta.c_str()));

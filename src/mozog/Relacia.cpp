@@ -47,11 +47,16 @@ bool TRelacia::Spracuj(std::string_view Riadok, bool PrilisDlhy, THodiny::time_p
         bool PotrebujePlochu;
     };
     static constexpr TPravidlo PRAVIDLA[] = {
-        {TDruhPrikazu::Start, &TRelacia::Start, false},      {TDruhPrikazu::RectStart, &TRelacia::Start, false},
-        {TDruhPrikazu::Restart, &TRelacia::Restart, true},   {TDruhPrikazu::Begin, &TRelacia::Begin, true},
-        {TDruhPrikazu::Turn, &TRelacia::Turn, true},         {TDruhPrikazu::Play, &TRelacia::Play, true},
-        {TDruhPrikazu::Takeback, &TRelacia::Takeback, true}, {TDruhPrikazu::Board, &TRelacia::Board, false},
-        {TDruhPrikazu::Info, &TRelacia::Info, false},        {TDruhPrikazu::About, &TRelacia::About, false},
+        {TDruhPrikazu::Start, &TRelacia::Start, false},
+        {TDruhPrikazu::RectStart, &TRelacia::Start, false},
+        {TDruhPrikazu::Restart, &TRelacia::Restart, true},
+        {TDruhPrikazu::Begin, &TRelacia::Begin, true},
+        {TDruhPrikazu::Turn, &TRelacia::Turn, true},
+        {TDruhPrikazu::Play, &TRelacia::Play, true},
+        {TDruhPrikazu::Takeback, &TRelacia::Takeback, true},
+        {TDruhPrikazu::Board, &TRelacia::Board, false},
+        {TDruhPrikazu::Info, &TRelacia::Info, false},
+        {TDruhPrikazu::About, &TRelacia::About, false},
     };
 
     FPrijaty = Prijaty;
@@ -82,8 +87,9 @@ void TRelacia::Start(const TPrikaz& P, std::vector<std::string>& Vystup) {
     const int32_t x = P.Cisla[0], y = P.Druh == TDruhPrikazu::Start ? P.Cisla[0] : P.Cisla[1];
     const auto rozmer = [](int32_t n) { return n >= MIN_ROZMER_MOZGU && n <= TPozicia::MAX_ROZMER; };
     if (!rozmer(x) || !rozmer(y)) {
-        Chyba(Vystup, "unsupported size " + std::to_string(x) + "x" + std::to_string(y) + ": each side from " +
-                          std::to_string(MIN_ROZMER_MOZGU) + " to " + std::to_string(TPozicia::MAX_ROZMER));
+        Chyba(Vystup, "unsupported size " + std::to_string(x) + "x" + std::to_string(y) +
+                          ": each side from " + std::to_string(MIN_ROZMER_MOZGU) + " to " +
+                          std::to_string(TPozicia::MAX_ROZMER));
         return;
     }
     FPlocha.emplace(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
@@ -212,19 +218,22 @@ void TRelacia::About(const TPrikaz&, std::vector<std::string>& Vystup) {
 }
 
 void TRelacia::Tahni(std::vector<std::string>& Vystup) {
-    if (std::find(FPlocha->Policka.begin(), FPlocha->Policka.end(), TObsah::Prazdne) == FPlocha->Policka.end()) {
+    if (std::find(FPlocha->Policka.begin(), FPlocha->Policka.end(), TObsah::Prazdne) ==
+        FPlocha->Policka.end()) {
         Chyba(Vystup, "the board is full");
         return;
     }
     const TVysledokHladania v = FHladac.Hladaj(*FPlocha, true, LimitTahu(FPrijaty), BajtovTabuliek());
     // The search's answer is checked like anyone's: a brain never plays a cell it may not.
-    if (!v.Tah || !FPlocha->NaPloche(v.Tah->X, v.Tah->Y) || FPlocha->Na(v.Tah->X, v.Tah->Y) != TObsah::Prazdne) {
+    if (!v.Tah || !FPlocha->NaPloche(v.Tah->X, v.Tah->Y) ||
+        FPlocha->Na(v.Tah->X, v.Tah->Y) != TObsah::Prazdne) {
         Chyba(Vystup, "the search found no move");
         return;
     }
     FPlocha->Poloz(v.Tah->X, v.Tah->Y, VLASTNY);
     if (FTimeoutMatch > 0)
-        FZostavaZapasu -= std::chrono::duration_cast<std::chrono::milliseconds>(THodiny::now() - FPrijaty).count();
+        FZostavaZapasu -=
+            std::chrono::duration_cast<std::chrono::milliseconds>(THodiny::now() - FPrijaty).count();
     Vystup.push_back(ZapisOdpoved({TDruhOdpovede::Tah, *v.Tah, {}}));
 }
 
@@ -239,5 +248,6 @@ TLimitHladania TRelacia::LimitTahu(THodiny::time_point Prijaty) const {
 std::size_t TRelacia::BajtovTabuliek() const {
     constexpr auto predvolene = static_cast<int64_t>(TMajster::PREDVOLENE_BAJTY);
     if (FMaxMemory <= 0) return TMajster::PREDVOLENE_BAJTY;
-    return static_cast<std::size_t>(std::clamp((FMaxMemory - PAMAT_PROGRAMU) / 2, NAJMENSIE_TABULKY, predvolene));
+    return static_cast<std::size_t>(
+        std::clamp((FMaxMemory - PAMAT_PROGRAMU) / 2, NAJMENSIE_TABULKY, predvolene));
 }

@@ -54,7 +54,7 @@ class TRelacia {
     std::size_t BajtovTabuliek() const;
 
   private:
-        void Start(const TPrikaz& P, std::vector<std::string>& Vystup);
+    void Start(const TPrikaz& P, std::vector<std::string>& Vystup);
     void Restart(const TPrikaz& P, std::vector<std::string>& Vystup);
     void Begin(const TPrikaz& P, std::vector<std::string>& Vystup);
     void Turn(const TPrikaz& P, std::vector<std::string>& Vystup);

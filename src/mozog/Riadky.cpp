@@ -50,7 +50,8 @@ namespace {
 // A poll() slice: until the deadline, but short enough to look at the cancel flag in time.
 int Usek(const TCakanie& Cakanie) {
     constexpr auto KROK = std::chrono::milliseconds(20);
-    if (Cakanie.Koniec == THodiny::time_point::max()) return Cakanie.Zrus ? static_cast<int>(KROK.count()) : -1;
+    if (Cakanie.Koniec == THodiny::time_point::max())
+        return Cakanie.Zrus ? static_cast<int>(KROK.count()) : -1;
     const auto zostava = std::chrono::ceil<std::chrono::milliseconds>(Cakanie.Koniec - THodiny::now());
     auto ms = std::max(zostava, std::chrono::milliseconds(0));
     if (Cakanie.Zrus) ms = std::min(ms, KROK);

@@ -18,7 +18,8 @@ void TRozhovor::Posli(const std::vector<std::string>& Riadky) {
 }
 
 void TRozhovor::PosliBajty(const std::string& Bajty) {
-    if (FProces.Zapis(Bajty, {THodiny::now() + DLHO}) != TStav::Hotovo) throw std::runtime_error("cannot write");
+    if (FProces.Zapis(Bajty, {THodiny::now() + DLHO}) != TStav::Hotovo)
+        throw std::runtime_error("cannot write");
 }
 
 std::string TRozhovor::Citaj() {
@@ -47,7 +48,8 @@ std::vector<pid_t> ZiveVSkupine(pid_t Skupina) {
         std::istringstream za(stat.substr(stat.rfind(')') + 1));
         char stav = 0;
         long rodic = 0, skupina = 0;
-        if (za >> stav >> rodic >> skupina && skupina == Skupina && stav != 'Z' && stav != 'X') zive.push_back(pid);
+        if (za >> stav >> rodic >> skupina && skupina == Skupina && stav != 'Z' && stav != 'X')
+            zive.push_back(pid);
     }
     closedir(proc);
     return zive;
@@ -72,7 +74,9 @@ bool MaPaticu(const TPozicia& P, TObsah Kto) {
         for (int32_t y = 0; y < P.VelY; ++y)
             for (const auto& s : smery) {
                 int n = 0;
-                while (n < 5 && P.NaPloche(x + n * s[0], y + n * s[1]) && P.Na(x + n * s[0], y + n * s[1]) == Kto) ++n;
+                while (n < 5 && P.NaPloche(x + n * s[0], y + n * s[1]) &&
+                       P.Na(x + n * s[0], y + n * s[1]) == Kto)
+                    ++n;
                 if (n == 5) return true;
             }
     return false;

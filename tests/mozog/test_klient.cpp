@@ -75,7 +75,8 @@ TEST(CudziMozog, PlaysAGameOfPbrainTrelunAgainstItself) {
         for (int tah = 0; tah < 40 && !MaPaticu(p, X) && !MaPaticu(p, O); ++tah) {
             const TVysledokMozgu v = (naTahu == X ? krizik : kruzok).Tahni(p, naTahu);
             ASSERT_EQ(v.Chyba, TChybaMozgu::Ziadna) << "move " << tah << ": " << v.Podrobnosti;
-            ASSERT_TRUE(v.Tah && p.NaPloche(v.Tah->X, v.Tah->Y) && p.Na(v.Tah->X, v.Tah->Y) == TObsah::Prazdne);
+            ASSERT_TRUE(v.Tah && p.NaPloche(v.Tah->X, v.Tah->Y) &&
+                        p.Na(v.Tah->X, v.Tah->Y) == TObsah::Prazdne);
             p.Poloz(v.Tah->X, v.Tah->Y, naTahu);
             naTahu = naTahu == X ? O : X;
         }
@@ -95,9 +96,10 @@ TEST(CudziMozog, TellsTheBrainEveryChangeOfTheBoard) {
         const TVysledokMozgu otvorenie = m.Tahni(TPozicia(10, 8), X);
         ASSERT_EQ(otvorenie.Chyba, TChybaMozgu::Ziadna) << otvorenie.Podrobnosti;
         EXPECT_EQ(otvorenie.Tah, (POINT{0, 0}));
-        EXPECT_EQ(zaznam.Nove(true), (TRiadky{"RECTSTART 10,8", "INFO timeout_turn 100", "INFO timeout_match 0",
-                                              "INFO max_memory 268435456", "INFO game_type 0", "INFO rule 0",
-                                              "INFO time_left 2147483647", "BEGIN"}));
+        EXPECT_EQ(zaznam.Nove(true),
+                  (TRiadky{"RECTSTART 10,8", "INFO timeout_turn 100", "INFO timeout_match 0",
+                           "INFO max_memory 268435456", "INFO game_type 0", "INFO rule 0",
+                           "INFO time_left 2147483647", "BEGIN"}));
 
         struct TKrok {
             const char* Co;
@@ -109,17 +111,37 @@ TEST(CudziMozog, TellsTheBrainEveryChangeOfTheBoard) {
         };
         const TKrok kroky[] = {
             {"one new stone", Plocha(10, 8, {{0, 0, X}, {5, 5, O}}), X, {"TURN 5,5"}, "0,0,1;5,5,2;", {0, 1}},
-            {"a take-back and a new stone", Plocha(10, 8, {{0, 0, X}, {6, 6, O}}), X,
-             {"TAKEBACK 0,1", "TAKEBACK 5,5", "TURN 6,6"}, "0,0,1;6,6,2;", {0, 1}},
-            {"blocked cells", Plocha(10, 8, {{0, 0, X}, {0, 1, X}, {6, 6, O}, {3, 3, B}, {3, 4, B}, {7, 7, O}}), X,
+            {"a take-back and a new stone",
+             Plocha(10, 8, {{0, 0, X}, {6, 6, O}}),
+             X,
+             {"TAKEBACK 0,1", "TAKEBACK 5,5", "TURN 6,6"},
+             "0,0,1;6,6,2;",
+             {0, 1}},
+            {"blocked cells",
+             Plocha(10, 8, {{0, 0, X}, {0, 1, X}, {6, 6, O}, {3, 3, B}, {3, 4, B}, {7, 7, O}}),
+             X,
              {"RESTART", "BOARD", "0,0,1", "6,6,2", "0,1,1", "7,7,2", "3,3,3", "3,4,3", "DONE"},
-             "0,0,1;0,1,1;3,3,3;3,4,3;6,6,2;7,7,2;", {0, 2}},
-            {"a new board that the player opens", Plocha(10, 8, {{4, 4, O}}), X, {"RESTART", "TURN 4,4"}, "4,4,2;",
+             "0,0,1;0,1,1;3,3,3;3,4,3;6,6,2;7,7,2;",
+             {0, 2}},
+            {"a new board that the player opens",
+             Plocha(10, 8, {{4, 4, O}}),
+             X,
+             {"RESTART", "TURN 4,4"},
+             "4,4,2;",
              {0, 0}},
             {"an empty new board", TPozicia(10, 8), X, {"RESTART", "BEGIN"}, "", {0, 0}},
-            {"the brain now plays O", Plocha(10, 8, {{2, 2, X}}), O, {"RESTART", "TURN 2,2"}, "2,2,2;", {0, 0}},
-            {"its stones now as O", Plocha(10, 8, {{0, 0, O}, {2, 2, X}, {3, 3, X}}), O, {"TURN 3,3"},
-             "0,0,1;2,2,2;3,3,2;", {0, 1}},
+            {"the brain now plays O",
+             Plocha(10, 8, {{2, 2, X}}),
+             O,
+             {"RESTART", "TURN 2,2"},
+             "2,2,2;",
+             {0, 0}},
+            {"its stones now as O",
+             Plocha(10, 8, {{0, 0, O}, {2, 2, X}, {3, 3, X}}),
+             O,
+             {"TURN 3,3"},
+             "0,0,1;2,2,2;3,3,2;",
+             {0, 1}},
         };
         for (const TKrok& k : kroky) {
             const TVysledokMozgu v = m.Tahni(k.Plocha, k.Jeho);
@@ -152,8 +174,8 @@ TEST(CudziMozog, StartsABrainWithoutRestartAgainForATakeBack) {
 
         const TVysledokMozgu v = m.Tahni(Plocha(9, 9, {{4, 4, O}, {0, 0, X}, {6, 6, O}}), X);
         ASSERT_EQ(v.Chyba, TChybaMozgu::Ziadna) << v.Podrobnosti;
-        EXPECT_EQ(zaznam.Nove(), (TRiadky{"TAKEBACK 0,1", "RESTART", "END", "START 9", "BOARD", "4,4,2", "0,0,1",
-                                          "6,6,2", "DONE"}));
+        EXPECT_EQ(zaznam.Nove(), (TRiadky{"TAKEBACK 0,1", "RESTART", "END", "START 9", "BOARD", "4,4,2",
+                                          "0,0,1", "6,6,2", "DONE"}));
         EXPECT_EQ(m.Sprava(), "0,0,1;4,4,2;6,6,2;");
         EXPECT_NE(m.Pid(), prvy);
         EXPECT_TRUE(ZiveVSkupine(prvy).empty());

@@ -54,7 +54,8 @@ class TSledovac {
         } else if (FDoska && std::sscanf(K.Posli.c_str(), "%d,%d,%d", &x, &y, &z) == 3) {
             FNove.insert({x, y});
         } else if ((std::sscanf(K.Posli.c_str(), "TURN %d,%d", &x, &y) == 2 ||
-                    std::sscanf(K.Posli.c_str(), "PLAY %d,%d", &x, &y) == 2) && prijate) {
+                    std::sscanf(K.Posli.c_str(), "PLAY %d,%d", &x, &y) == 2) &&
+                   prijate) {
             FPlne.insert({x, y});
         } else if (std::sscanf(K.Posli.c_str(), "TAKEBACK %d,%d", &x, &y) == 2 && prijate) {
             FPlne.erase({x, y});
@@ -80,7 +81,8 @@ class TSledovac {
     std::set<std::pair<int, int>> FPlne, FNove;
 };
 
-const std::string ABOUT = "^name=\"Trelun\", version=\"[0-9.]+\", author=\"Trelun\", country=\"SK\", www=\"[^\"]+\"$";
+const std::string ABOUT =
+    "^name=\"Trelun\", version=\"[0-9.]+\", author=\"Trelun\", country=\"SK\", www=\"[^\"]+\"$";
 
 class Pbrain : public testing::TestWithParam<TScenar> {};
 
@@ -112,114 +114,115 @@ void PrintTo(const TScenar& s, std::ostream* os) {
     *os << s.Nazov;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenare, Pbrain,
-    testing::Values(
-        TScenar{"kazdy_prikaz",
-                {{"START 20", OK},
-                 {"INFO timeout_turn 200", NIC},
-                 {"INFO timeout_match 100000", NIC},
-                 {"INFO time_left 100000", NIC},
-                 {"INFO max_memory 83886080", NIC},
-                 {"INFO game_type 1", NIC},
-                 {"INFO rule 0", NIC},
-                 {"INFO rule 2", NIC},
-                 {"INFO folder /tmp/pbrain trelun", NIC},
-                 {"INFO evaluate 1,1", NIC},
-                 {"INFO a_key_of_tomorrow 5", NIC},
-                 {"BEGIN", TAH},
-                 {"TURN 0,0", TAH},
-                 {"TAKEBACK 0,0", OK},
-                 {"TURN 0,1", TAH},
-                 {"BOARD", NIC},
-                 {"10,10,1", NIC},
-                 {"11,11,2", NIC},
-                 {"12,12,3", NIC},
-                 {"DONE", TAH},
-                 {"PLAY 0,19", "^0,19$"},
-                 {"TURN 19,19", TAH},
-                 {"RESTART", OK},
-                 {"TURN 19,0", TAH},
-                 {"RECTSTART 30,23", OK},
-                 {"TURN 29,22", TAH},
-                 {"ABOUT", ABOUT},
-                 {"about", ABOUT}}},
-        TScenar{"rozmery",
-                {{"START 5", OK},
-                 {"BEGIN", TAH},
-                 {"START 100", OK},
-                 {"TURN 99,99", TAH},
-                 {"START 4", CHYBA},
-                 {"START 101", CHYBA},
-                 {"START 0", CHYBA},
-                 {"START 4294967296", CHYBA},
-                 {"RECTSTART 100,5", OK},
-                 {"TURN 99,4", TAH},
-                 {"RECTSTART 5,101", CHYBA},
-                 {"RECTSTART 0,0", CHYBA},
-                 {"RECTSTART 40,28", OK},
-                 {"TURN 39,27", TAH},
-                 {"START 20", OK},
-                 {"TURN 19,19", TAH}}},
-        TScenar{"pred_startom",
-                {{"BEGIN", CHYBA},
-                 {"TURN 1,1", CHYBA},
-                 {"TAKEBACK 1,1", CHYBA},
-                 {"RESTART", CHYBA},
-                 {"PLAY 1,1", CHYBA},
-                 {"BOARD", NIC},
-                 {"1,1,1", NIC},
-                 {"DONE", CHYBA},
-                 {"START 20", OK},
-                 {"BEGIN", TAH}}},
-        TScenar{"zle_tahy",
-                {{"START 20", OK},
-                 {"TURN 20,0", CHYBA},
-                 {"TURN 0,20", CHYBA},
-                 {"TURN 5,5", TAH},
-                 {"TURN 5,5", CHYBA},
-                 {"TURN 1", CHYBA},
-                 {"TURN a,b", CHYBA},
-                 {"TURN -1,3", CHYBA},
-                 {"TURN 99999999999,1", CHYBA},
-                 {"TAKEBACK 7,7", CHYBA},
-                 {"TAKEBACK 20,20", CHYBA},
-                 {"PLAY 5,5", CHYBA},
-                 {"TURN 6,6", TAH}}},
-        TScenar{"zle_plochy",
-                {{"START 15", OK},
-                 {"BOARD", NIC},
-                 {"1,1,1", NIC},
-                 {"1,1,2", NIC},
-                 {"DONE", CHYBA},
-                 {"BOARD", NIC},
-                 {"15,0,1", NIC},
-                 {"DONE", CHYBA},
-                 {"BOARD", NIC},
-                 {"1,1,7", NIC},
-                 {"DONE", CHYBA},
-                 {"BOARD", NIC},
-                 {"what is this", NIC},
-                 {"DONE", CHYBA},
-                 {"BOARD", NIC},
-                 {"1,1,1", NIC},
-                 {"2,2,2", NIC},
-                 {"DONE", TAH}}},
-        TScenar{"nezmysly",
-                {{"START 20", OK},
-                 {"hello", "^UNKNOWN .+"},
-                 {std::string("\x00\x01\xff\xfe", 4), "^UNKNOWN .+"},
-                 {"SWAP2BOARD", "^UNKNOWN .+"},
-                 {"DONE", CHYBA},
-                 {"5,5,1", CHYBA},
-                 {"INFO timeout_turn abc", CHYBA},
-                 {"INFO rule 1", CHYBA},
-                 {"INFO rule 4", CHYBA},
-                 {"INFO max_memory -5", CHYBA},
-                 {"INFO", CHYBA},
-                 {"   ", NIC},
-                 {"begin", TAH}}}),
-    [](const testing::TestParamInfo<TScenar>& i) { return std::string(i.param.Nazov); });
+const TScenar SCENARE[] = {
+    {"kazdy_prikaz",
+     {{"START 20", OK},
+      {"INFO timeout_turn 200", NIC},
+      {"INFO timeout_match 100000", NIC},
+      {"INFO time_left 100000", NIC},
+      {"INFO max_memory 83886080", NIC},
+      {"INFO game_type 1", NIC},
+      {"INFO rule 0", NIC},
+      {"INFO rule 2", NIC},
+      {"INFO folder /tmp/pbrain trelun", NIC},
+      {"INFO evaluate 1,1", NIC},
+      {"INFO a_key_of_tomorrow 5", NIC},
+      {"BEGIN", TAH},
+      {"TURN 0,0", TAH},
+      {"TAKEBACK 0,0", OK},
+      {"TURN 0,1", TAH},
+      {"BOARD", NIC},
+      {"10,10,1", NIC},
+      {"11,11,2", NIC},
+      {"12,12,3", NIC},
+      {"DONE", TAH},
+      {"PLAY 0,19", "^0,19$"},
+      {"TURN 19,19", TAH},
+      {"RESTART", OK},
+      {"TURN 19,0", TAH},
+      {"RECTSTART 30,23", OK},
+      {"TURN 29,22", TAH},
+      {"ABOUT", ABOUT},
+      {"about", ABOUT}}},
+    {"rozmery",
+     {{"START 5", OK},
+      {"BEGIN", TAH},
+      {"START 100", OK},
+      {"TURN 99,99", TAH},
+      {"START 4", CHYBA},
+      {"START 101", CHYBA},
+      {"START 0", CHYBA},
+      {"START 4294967296", CHYBA},
+      {"RECTSTART 100,5", OK},
+      {"TURN 99,4", TAH},
+      {"RECTSTART 5,101", CHYBA},
+      {"RECTSTART 0,0", CHYBA},
+      {"RECTSTART 40,28", OK},
+      {"TURN 39,27", TAH},
+      {"START 20", OK},
+      {"TURN 19,19", TAH}}},
+    {"pred_startom",
+     {{"BEGIN", CHYBA},
+      {"TURN 1,1", CHYBA},
+      {"TAKEBACK 1,1", CHYBA},
+      {"RESTART", CHYBA},
+      {"PLAY 1,1", CHYBA},
+      {"BOARD", NIC},
+      {"1,1,1", NIC},
+      {"DONE", CHYBA},
+      {"START 20", OK},
+      {"BEGIN", TAH}}},
+    {"zle_tahy",
+     {{"START 20", OK},
+      {"TURN 20,0", CHYBA},
+      {"TURN 0,20", CHYBA},
+      {"TURN 5,5", TAH},
+      {"TURN 5,5", CHYBA},
+      {"TURN 1", CHYBA},
+      {"TURN a,b", CHYBA},
+      {"TURN -1,3", CHYBA},
+      {"TURN 99999999999,1", CHYBA},
+      {"TAKEBACK 7,7", CHYBA},
+      {"TAKEBACK 20,20", CHYBA},
+      {"PLAY 5,5", CHYBA},
+      {"TURN 6,6", TAH}}},
+    {"zle_plochy",
+     {{"START 15", OK},
+      {"BOARD", NIC},
+      {"1,1,1", NIC},
+      {"1,1,2", NIC},
+      {"DONE", CHYBA},
+      {"BOARD", NIC},
+      {"15,0,1", NIC},
+      {"DONE", CHYBA},
+      {"BOARD", NIC},
+      {"1,1,7", NIC},
+      {"DONE", CHYBA},
+      {"BOARD", NIC},
+      {"what is this", NIC},
+      {"DONE", CHYBA},
+      {"BOARD", NIC},
+      {"1,1,1", NIC},
+      {"2,2,2", NIC},
+      {"DONE", TAH}}},
+    {"nezmysly",
+     {{"START 20", OK},
+      {"hello", "^UNKNOWN .+"},
+      {std::string("\x00\x01\xff\xfe", 4), "^UNKNOWN .+"},
+      {"SWAP2BOARD", "^UNKNOWN .+"},
+      {"DONE", CHYBA},
+      {"5,5,1", CHYBA},
+      {"INFO timeout_turn abc", CHYBA},
+      {"INFO rule 1", CHYBA},
+      {"INFO rule 4", CHYBA},
+      {"INFO max_memory -5", CHYBA},
+      {"INFO", CHYBA},
+      {"   ", NIC},
+      {"begin", TAH}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenare, Pbrain, testing::ValuesIn(SCENARE),
+                         [](const testing::TestParamInfo<TScenar>& i) { return std::string(i.param.Nazov); });
 
 // The manager ends lines with CR LF, but a line may end with either alone, and a long line is cut
 // and answered once.
@@ -229,7 +232,8 @@ TEST(PbrainRiadky, TakesEveryLineEndAndBoundsLongLines) {
     EXPECT_EQ(r.Citaj(), "OK");
     EXPECT_TRUE(std::regex_match(r.Citaj(), std::regex(ABOUT)));
     EXPECT_EQ(r.Citaj(), "OK");
-    r.PosliBajty(std::string(100000, 'T') + "\r\nBOARD\r\n" + std::string(10000, '1') + "\r\n1,1,1\r\nDONE\r\nABOUT\r\n");
+    r.PosliBajty(std::string(100000, 'T') + "\r\nBOARD\r\n" + std::string(10000, '1') +
+                 "\r\n1,1,1\r\nDONE\r\nABOUT\r\n");
     EXPECT_EQ(r.Citaj(), "ERROR line too long");
     EXPECT_EQ(r.Citaj(), "ERROR BOARD not taken: line too long in BOARD");
     EXPECT_TRUE(std::regex_match(r.Citaj(), std::regex(ABOUT)));
@@ -294,7 +298,8 @@ TEST(PbrainPlocha, PlaysTheFieldsOfBoardAsOwnOpponentsAndBlocked) {
     };
     const auto stvorka = [](int Y, int Pole) {
         std::vector<std::string> r;
-        for (int x = 5; x <= 8; ++x) r.push_back(std::to_string(x) + "," + std::to_string(Y) + "," + std::to_string(Pole));
+        for (int x = 5; x <= 8; ++x)
+            r.push_back(std::to_string(x) + "," + std::to_string(Y) + "," + std::to_string(Pole));
         return r;
     };
     const auto spoj = [](std::vector<std::string> A, const std::vector<std::string>& B) {
@@ -303,8 +308,12 @@ TEST(PbrainPlocha, PlaysTheFieldsOfBoardAsOwnOpponentsAndBlocked) {
     };
     const TPripad pripady[] = {
         {"both have an open four", spoj(stvorka(5, 1), spoj(stvorka(12, 2), {"15,15,2"})), {"4,5", "9,5"}},
-        {"its four blocked at one end", spoj(stvorka(5, 1), spoj(stvorka(12, 2), {"4,5,3", "15,15,2"})), {"9,5"}},
-        {"only the opponent has a four", spoj(stvorka(12, 2), {"15,15,1", "16,3,1", "2,17,1"}), {"4,12", "9,12"}},
+        {"its four blocked at one end",
+         spoj(stvorka(5, 1), spoj(stvorka(12, 2), {"4,5,3", "15,15,2"})),
+         {"9,5"}},
+        {"only the opponent has a four",
+         spoj(stvorka(12, 2), {"15,15,1", "16,3,1", "2,17,1"}),
+         {"4,12", "9,12"}},
     };
     for (const TPripad& p : pripady) {
         TRozhovor r(PBRAIN);
@@ -325,7 +334,8 @@ TEST(PbrainHra, MakesFiveAgainstAPlayerWhoNeverBlocks) {
     r.Posli({"START 20", "INFO timeout_turn 200", "BEGIN"});
     ASSERT_EQ(r.Citaj(), "OK");
     TPozicia p(20, 20);
-    const POINT hrac[] = {{0, 0}, {19, 0}, {0, 19}, {19, 19}, {0, 9}, {19, 10}, {10, 0}, {9, 19}, {0, 4}, {19, 15}};
+    const POINT hrac[] = {{0, 0},   {19, 0}, {0, 19}, {19, 19}, {0, 9},
+                          {19, 10}, {10, 0}, {9, 19}, {0, 4},   {19, 15}};
     for (const POINT h : hrac) {
         const std::string tah = r.Citaj();
         int x = -1, y = -1;

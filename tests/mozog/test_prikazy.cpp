@@ -73,11 +73,32 @@ TEST(Prikazy, CommandsAreReadByKeywordInAnyCaseWithTheirNumbers) {
 }
 
 TEST(Prikazy, ParametersThatDoNotParseMakeAFaultyCommand) {
-    for (const char* riadok :
-         {"START", "START x", "START 20,20", "START -1", "START 1234567890", "RECTSTART 30", "RECTSTART 30,",
-          "RECTSTART ,23", "RECTSTART 30,23,1", "TURN 1", "TURN 1,2,3", "TURN a,b", "TURN 1;2", "TURN 1.5,2",
-          "TAKEBACK", "BEGIN now", "DONE 1", "END please", "10,10", "10,10,1,1", "10,x,1", "INFO",
-          "INFO timeout_turn", "INFO timeout_turn 5s", "INFO rule 1234567890123456789", "INFO time_left --5"}) {
+    for (const char* riadok : {"START",
+                               "START x",
+                               "START 20,20",
+                               "START -1",
+                               "START 1234567890",
+                               "RECTSTART 30",
+                               "RECTSTART 30,",
+                               "RECTSTART ,23",
+                               "RECTSTART 30,23,1",
+                               "TURN 1",
+                               "TURN 1,2,3",
+                               "TURN a,b",
+                               "TURN 1;2",
+                               "TURN 1.5,2",
+                               "TAKEBACK",
+                               "BEGIN now",
+                               "DONE 1",
+                               "END please",
+                               "10,10",
+                               "10,10,1,1",
+                               "10,x,1",
+                               "INFO",
+                               "INFO timeout_turn",
+                               "INFO timeout_turn 5s",
+                               "INFO rule 1234567890123456789",
+                               "INFO time_left --5"}) {
         const TPrikaz p = ParsujPrikaz(riadok);
         EXPECT_EQ(p.Druh, D::Zly) << riadok;
         EXPECT_FALSE(p.Text.empty()) << riadok;
@@ -124,9 +145,9 @@ TEST(Prikazy, WrittenAnswersAreOneBoundedLine) {
 }
 
 struct TDelenie {
-    std::vector<std::string> Kusy; // as reads deliver them
+    std::vector<std::string> Kusy;                    // as reads deliver them
     std::vector<std::pair<std::string, bool>> Riadky; // and whether each was cut
-    std::string Zvysok;            // without an end when the stream ends
+    std::string Zvysok;                               // without an end when the stream ends
 };
 
 TEST(DelicRiadkov, CutsAtEveryLineEndSkipsEmptyLinesAndBoundsLongOnes) {

@@ -72,7 +72,7 @@ TEST_F(Relacia, TheSearchGetsTheTimeTheManagerAllowsLessAMargin) {
         {{"INFO timeout_turn 5000", "INFO timeout_match 180000", "INFO time_left 30000"}, 1770ms},
         {{"INFO timeout_turn 5000", "INFO timeout_match 180000", "INFO time_left -500"}, 10ms},
         {{"INFO timeout_turn 5000", "INFO timeout_match 0", "INFO time_left 10"}, 4470ms}, // no match limit
-        {{"INFO timeout_turn 999999999999"}, 86400000ms - 30ms - 8640000ms}, // a day at most
+        {{"INFO timeout_turn 999999999999"}, 86400000ms - 30ms - 8640000ms},               // a day at most
     };
     for (const auto& [info, mysli] : pripady) {
         TZapisovac hladac;
@@ -112,8 +112,10 @@ TEST_F(Relacia, TheSearchSeesTheBoardAsTheManagerDescribedIt) {
     EXPECT_EQ(FHladac.Pozicie.back().Policka,
               Plocha(10, 8, {{0, 0, JA}, {2, 3, JA}, {4, 4, ON}, {5, 5, B}, {9, 7, ON}}).Policka);
 
-    EXPECT_EQ(Povedz({"TAKEBACK 0,1", "TAKEBACK 9,7", "TAKEBACK 2,3", "TURN 9,6"}), (TRiadky{"OK", "OK", "OK", "0,1"}));
-    EXPECT_EQ(FHladac.Pozicie.back().Policka, Plocha(10, 8, {{0, 0, JA}, {4, 4, ON}, {5, 5, B}, {9, 6, ON}}).Policka);
+    EXPECT_EQ(Povedz({"TAKEBACK 0,1", "TAKEBACK 9,7", "TAKEBACK 2,3", "TURN 9,6"}),
+              (TRiadky{"OK", "OK", "OK", "0,1"}));
+    EXPECT_EQ(FHladac.Pozicie.back().Policka,
+              Plocha(10, 8, {{0, 0, JA}, {4, 4, ON}, {5, 5, B}, {9, 6, ON}}).Policka);
 
     EXPECT_EQ(Povedz({"PLAY 7,7", "TURN 7,6"}), (TRiadky{"7,7", "0,2"}));
     EXPECT_EQ(FHladac.Pozicie.back().Na(7, 7), JA);
@@ -124,12 +126,12 @@ TEST_F(Relacia, AFaultyBoardChangesNothing) {
     ASSERT_EQ(Povedz({"START 10", "TURN 5,5"}), (TRiadky{"OK", "0,0"}));
     const TPozicia predtym = FHladac.Pozicie.back();
     const std::vector<std::string> chyby[] = {
-        {"1,1,1", "1,1,2"},   // a stone twice
-        {"1,1,1", "10,1,2"},  // off the board
-        {"1,1,4"},            // no such field
-        {"1,1,0"},            // nor this
-        {"1,1"},              // no field
-        {"BEGIN"},            // a command
+        {"1,1,1", "1,1,2"},    // a stone twice
+        {"1,1,1", "10,1,2"},   // off the board
+        {"1,1,4"},             // no such field
+        {"1,1,0"},             // nor this
+        {"1,1"},               // no field
+        {"BEGIN"},             // a command
         {"TURN 1,1", "1,2,1"}, // another one
     };
     for (const auto& chyba : chyby) {
@@ -156,9 +158,9 @@ TEST_F(Relacia, AFaultyBoardChangesNothing) {
 // What the search answers is played only if it may be: otherwise ERROR, and the board is unchanged.
 TEST_F(Relacia, AMoveTheSearchMayNotPlayIsNeverAnswered) {
     ASSERT_EQ(Povedz({"START 10", "TURN 5,5"}), (TRiadky{"OK", "0,0"}));
-    for (const std::optional<POINT> zly : {std::optional<POINT>{}, std::optional<POINT>{POINT{5, 5}},
-                                          std::optional<POINT>{POINT{0, 0}}, std::optional<POINT>{POINT{10, 0}},
-                                          std::optional<POINT>{POINT{-1, 3}}}) {
+    for (const std::optional<POINT> zly :
+         {std::optional<POINT>{}, std::optional<POINT>{POINT{5, 5}}, std::optional<POINT>{POINT{0, 0}},
+          std::optional<POINT>{POINT{10, 0}}, std::optional<POINT>{POINT{-1, 3}}}) {
         FHladac.Odpoved = zly;
         EXPECT_EQ(Povedz({"BEGIN"}), (TRiadky{"ERROR the search found no move"}));
     }
@@ -168,7 +170,8 @@ TEST_F(Relacia, AMoveTheSearchMayNotPlayIsNeverAnswered) {
 }
 
 TEST_F(Relacia, ANewGameForgetsAndEndEnds) {
-    EXPECT_EQ(Povedz({"START 10", "BEGIN", "RESTART", "RECTSTART 12,10"}), (TRiadky{"OK", "0,0", "OK", "OK"}));
+    EXPECT_EQ(Povedz({"START 10", "BEGIN", "RESTART", "RECTSTART 12,10"}),
+              (TRiadky{"OK", "0,0", "OK", "OK"}));
     EXPECT_EQ(FHladac.NovychHier, 3);
     EXPECT_TRUE(FZije);
     Povedz({"BOARD", "1,1,1", "END"});
