@@ -102,7 +102,7 @@ class THladacZKorpusu final : public THladac {
                 if (Pozicia.Na(x, y) == TObsah::Prazdne) v.Tah = POINT{x, y};
         return v;
     }
-    void NovaHra() override {}
+    void NovaHra(std::size_t) override {}
     TPozicia Posledna;
 
   private:

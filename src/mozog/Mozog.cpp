@@ -6,24 +6,29 @@
 
 namespace {
 
-// The searching level behind the session; its tables are made when first needed, so that an INFO
-// max_memory after START still sizes them, and made again when the bound changes.
+// The searching level behind the session. Its tables are made at the start of a game, and made
+// again when INFO max_memory changes their bound later: a smaller table is quick to make.
 class TMajstrovHladac final : public THladac {
   public:
     TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
                              std::size_t BajtovTabuliek) override {
-        if (!FMajster || BajtovTabuliek != FBajtov) {
-            FMajster.reset();
-            FMajster.emplace(BajtovTabuliek);
-            FBajtov = BajtovTabuliek;
-        }
+        if (!FMajster || BajtovTabuliek != FBajtov) Vytvor(BajtovTabuliek);
         return FMajster->NajdiTah(Pozicia, Strana, Limit);
     }
-    void NovaHra() override {
-        if (FMajster) FMajster->Vycisti();
+    void NovaHra(std::size_t BajtovTabuliek) override {
+        if (FMajster && BajtovTabuliek == FBajtov)
+            FMajster->Vycisti();
+        else
+            Vytvor(BajtovTabuliek);
     }
 
   private:
+    void Vytvor(std::size_t BajtovTabuliek) {
+        FMajster.reset();
+        FMajster.emplace(BajtovTabuliek);
+        FBajtov = BajtovTabuliek;
+    }
+
     std::optional<TMajster> FMajster;
     std::size_t FBajtov = 0;
 };

@@ -93,14 +93,14 @@ void TRelacia::Start(const TPrikaz& P, std::vector<std::string>& Vystup) {
         return;
     }
     FPlocha.emplace(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
-    FHladac.NovaHra();
+    FHladac.NovaHra(BajtovTabuliek());
     FZostavaZapasu = FTimeoutMatch;
     Vystup.push_back(ZapisOdpoved({TDruhOdpovede::Ok, {}, {}}));
 }
 
 void TRelacia::Restart(const TPrikaz&, std::vector<std::string>& Vystup) {
     FPlocha.emplace(FPlocha->VelX, FPlocha->VelY);
-    FHladac.NovaHra();
+    FHladac.NovaHra(BajtovTabuliek());
     FZostavaZapasu = FTimeoutMatch;
     Vystup.push_back(ZapisOdpoved({TDruhOdpovede::Ok, {}, {}}));
 }

@@ -21,8 +21,9 @@ class THladac {
     // The move for Strana in Pozicia within Limit, its tables taking at most BajtovTabuliek.
     virtual TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
                                      std::size_t BajtovTabuliek) = 0;
-    // A new game: nothing learnt in the last one applies.
-    virtual void NovaHra() = 0;
+    // A new game: nothing learnt in the last one applies. Tables of at most BajtovTabuliek are
+    // made now, while no move's clock runs: making them is no small part of a short move.
+    virtual void NovaHra(std::size_t BajtovTabuliek) = 0;
 };
 
 // A board side the brain plays on: smaller boards hold no five worth a search.

@@ -27,13 +27,14 @@ class TZapisovac final : public THladac {
                 if (Pozicia.Na(x, y) == TObsah::Prazdne) v.Tah = POINT{x, y};
         return v;
     }
-    void NovaHra() override { ++NovychHier; }
+    void NovaHra(std::size_t BajtovTabuliek) override { NoveHry.push_back(BajtovTabuliek); }
 
     std::vector<TPozicia> Pozicie;
     std::vector<bool> Strany;
     std::vector<TLimitHladania> Limity;
     std::vector<std::size_t> Bajty;
-    int NovychHier = 0;
+    std::vector<std::size_t> NoveHry; // the tables' bound at each
+
     std::optional<std::optional<POINT>> Odpoved; // what it answers instead of the first empty cell
 };
 
@@ -97,6 +98,7 @@ TEST_F(Relacia, TablesStayWithinMaxMemory) {
     };
     for (const auto& [info, bajty] : pripady) {
         EXPECT_EQ(Povedz({info, "START 20", "BEGIN"}), (TRiadky{"OK", "0,0"})) << info;
+        EXPECT_EQ(FHladac.NoveHry.back(), bajty) << info << ": the tables are made at the start";
         EXPECT_EQ(FHladac.Bajty.back(), bajty) << info;
     }
 }
@@ -172,7 +174,7 @@ TEST_F(Relacia, AMoveTheSearchMayNotPlayIsNeverAnswered) {
 TEST_F(Relacia, ANewGameForgetsAndEndEnds) {
     EXPECT_EQ(Povedz({"START 10", "BEGIN", "RESTART", "RECTSTART 12,10"}),
               (TRiadky{"OK", "0,0", "OK", "OK"}));
-    EXPECT_EQ(FHladac.NovychHier, 3);
+    EXPECT_EQ(FHladac.NoveHry.size(), 3u);
     EXPECT_TRUE(FZije);
     Povedz({"BOARD", "1,1,1", "END"});
     EXPECT_FALSE(FZije) << "END ends even between BOARD and DONE";
