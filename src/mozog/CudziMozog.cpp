@@ -14,7 +14,6 @@ constexpr int64_t BEZ_LIMITU_ZAPASU = 2147483647;
 // INFO game_type: the program plays a person. INFO rule: five or more; 2 adds play after a five.
 constexpr int64_t PROTI_CLOVEKU = 0;
 constexpr int64_t PRAVIDLO_VOLNE = 0, PRAVIDLO_POKRACUJE = 2;
-constexpr int32_t POLE_JEHO = 1, POLE_HRACA = 2, POLE_ZABLOKOVANE = 3;
 // How long END may take to be written to a program about to be ended.
 constexpr std::chrono::milliseconds CAS_NA_END{100};
 // A cancelled program that leaves at once on SIGTERM is reaped before the cancel returns.
@@ -218,7 +217,7 @@ TVysledokMozgu TCudziMozog::Tahni(const TPozicia& Plocha, TObsah Jeho, const std
             ziadost = {Prikaz(TDruhPrikazu::Board)};
             for (POINT p : poradie)
                 ziadost.push_back(Prikaz(TDruhPrikazu::Policko, p.X, p.Y,
-                                         Plocha.Na(p.X, p.Y) == Jeho ? POLE_JEHO : POLE_HRACA));
+                                         Plocha.Na(p.X, p.Y) == Jeho ? POLE_VLASTNY : POLE_SUPEROV));
             for (int32_t x = 0; x < Plocha.VelX; ++x)
                 for (int32_t y = 0; y < Plocha.VelY; ++y)
                     if (Plocha.Na(x, y) == TObsah::Zablokovane)

@@ -39,6 +39,10 @@ struct TPrikaz {
     friend bool operator==(const TPrikaz&, const TPrikaz&) = default;
 };
 
+// The field of a BOARD line, as the brain sees it: its own stone, the opponent's, or a cell of a
+// scored five where play goes on after it, which nobody may take.
+inline constexpr int32_t POLE_VLASTNY = 1, POLE_SUPEROV = 2, POLE_ZABLOKOVANE = 3;
+
 // The INFO keys whose value is a whole number; others (evaluate, folder, any new one) keep text.
 bool CiselnyKluc(std::string_view Kluc);
 

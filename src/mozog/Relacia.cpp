@@ -19,8 +19,6 @@ constexpr int64_t TAHOV_DO_KONCA = 15;
 // table worth having.
 constexpr int64_t PAMAT_PROGRAMU = int64_t{8} << 20;
 constexpr int64_t NAJMENSIE_TABULKY = int64_t{1} << 20;
-// Fields of a BOARD line.
-constexpr int32_t POLE_VLASTNY = 1, POLE_SUPEROV = 2, POLE_ZABLOKOVANE = 3;
 // INFO rule: the bits of rules this brain does not play (exactly five, renju, caro); bit 2, play
 // going on after a five, is this game's own variant and needs nothing of the brain.
 constexpr int64_t NEHRANE_PRAVIDLA = 1 | 4 | 8;
