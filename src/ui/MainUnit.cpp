@@ -12,6 +12,7 @@
 #include "ui/OhreUnit.h"
 #include "ui/Okno.h"
 #include "ui/Ovladanie.h"
+#include "ui/PomocHracovi.h"
 #include "ui/Premyslanie.h"
 #include "ui/Pristupnost.h"
 #include "ui/Super.h"
@@ -521,6 +522,8 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
     case 2:
         if (Hra->HraSa) {
             const uint8_t V = Hra->UrobTah(C, R);
+            // A hint still sought is for the board before this move.
+            if (V != 0) ZrusRadu();
             ZobrazTah();
             if (V == 2) {
                 PriratajBod();

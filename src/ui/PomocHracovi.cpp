@@ -50,6 +50,7 @@ bool MozeVratitTah() {
 
 void VratTahHraca() {
     if (!MozeVratitTah()) return;
+    ZrusRadu();
     if (TypHry == 2) {
         Hra->VratTah();
         ZobrazTah();

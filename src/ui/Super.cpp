@@ -4,6 +4,7 @@
 #include "ai/Zaciatocnik.h"
 #include "base/Dialogy.h"
 #include "base/Hlasky.h"
+#include "mozog/CudziMozog.h"
 #include "settings/Doplnky.h"
 #include "ui/MainUnit.h"
 #include "ui/Ovladanie.h"
@@ -71,6 +72,62 @@ class TMozogMajstra : public TMozog {
     THladanie Hladaj;
 };
 
+// Another program of the engine protocol, started for the game's board and told every change of it.
+class TMozogProgramu : public TMozog {
+  public:
+    TMozogProgramu(const std::string& Cesta, const TNastaveniaMozgu& Nastavenia)
+        : Program(Cesta, Nastavenia),
+          Meno(QFileInfo(QString::fromStdString(Cesta)).fileName().toStdString()) {}
+    bool TrebaPripravit() const override { return true; }
+    std::string Priprav(uint8_t VelX, uint8_t VelY, const std::atomic<bool>& Zrus) override {
+        return Sprava(Program.Spusti(VelX, VelY, &Zrus), VelX, VelY);
+    }
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) override {
+        const TVysledokMozgu v = Program.Tahni(Pozicia, KamenStrany(Strana), &Zrus);
+        if (v.Chyba == TChybaMozgu::Ziadna) return {v.Tah, {}};
+        return {std::nullopt, Sprava(v, Pozicia.VelX, Pozicia.VelY)};
+    }
+
+  private:
+    // What the player is told when the program fails; the program has been ended by then.
+    std::string Sprava(const TVysledokMozgu& v, uint8_t VelX, uint8_t VelY) const {
+        const std::string program = texty::PROGRAM + Meno;
+        switch (v.Chyba) {
+        case TChybaMozgu::Ziadna:
+        case TChybaMozgu::Zrusene: // nobody waits for it
+            return {};
+        case TChybaMozgu::NedaSaSpustit:
+            return program + texty::NEDA_SA_SPUSTIT;
+        case TChybaMozgu::OdmietolRozmer:
+            return program + texty::ODMIETOL_PLOCHU + std::to_string(VelX) + " × " + std::to_string(VelY) +
+                   ".";
+        case TChybaMozgu::Spadol:
+            return program + texty::SPADOL + texty::HRA_SKONCILA;
+        case TChybaMozgu::Neodpovedal:
+            return program + texty::NEODPOVEDAL + texty::HRA_SKONCILA;
+        case TChybaMozgu::Nezmysel:
+            return program + texty::NEZMYSEL + texty::HRA_SKONCILA;
+        case TChybaMozgu::NeplatnyTah:
+            return program + texty::NEPLATNY_TAH +
+                   (v.Tah ? std::to_string(v.Tah->X) + ":" + std::to_string(v.Tah->Y) : std::string()) + "." +
+                   texty::HRA_SKONCILA;
+        }
+        return {};
+    }
+
+    TCudziMozog Program;
+    std::string Meno;
+};
+
+std::shared_ptr<TMozog> NovyProgram() {
+    TNastaveniaMozgu n;
+    n.CasNaTah = Nastavenia.CasProgramu;
+    n.Rezerva = Nastavenia.RezervaProgramu;
+    n.CasNaPrikaz = Nastavenia.CasPrikazuProgramu;
+    n.HraPokracuje = !Hra->ModHry;
+    return std::make_shared<TMozogProgramu>(Doplnky.CudziProgram, n);
+}
+
 // The levels in the menu's order. Bežný makes no thinking opponent: its opponent is AI.
 struct TUrovenSupera {
     const char* Kluc; // in the extras' file
@@ -89,6 +146,7 @@ const TUrovenSupera UROVNE[] = {
     {"zaciatocnik", "Začiatočník",  "F5", [] { return std::shared_ptr<TMozog>(std::make_shared<TMozogZaciatocnika>(Zarodok())); }},
     {"bezny",       "Bežný",        "F6", nullptr},
     {"majster",     "Majster",      "F7", [] { return std::shared_ptr<TMozog>(std::make_shared<TMozogMajstra>(Hladanie(Nastavenia.CasMajstra))); }},
+    {"iny",         "Iný program…", "F8", NovyProgram},
 };
 // clang-format on
 

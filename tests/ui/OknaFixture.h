@@ -15,7 +15,7 @@
 class OknaTest : public ::testing::Test {
   public:
     // The node budget of every search of the computer's in the windows' tests, and the beginner's seed.
-    static constexpr uint64_t UZLY_HLADANIA = 20000;
+    static constexpr uint64_t UZLY_HLADANIA = 3000;
     static constexpr uint64_t ZARODOK_ZACIATOCNIKA = 22;
 
   protected:

@@ -3,12 +3,14 @@
 // lasts, cancelled by whatever changes the board, its stale answers never played) and take-back.
 
 #include "OknaFixture.h"
+#include "Pomocky.h"
 #include "Vstup.h"
 #include "ai/AIUnit.h"
 #include "ai/Majster.h"
 #include "ai/Zaciatocnik.h"
 #include "base/Konstanty.h"
 #include "settings/Doplnky.h"
+#include "ui/PomocHracovi.h"
 #include "ui/Premyslanie.h"
 #include "ui/Super.h"
 
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace ovladanie_test;
@@ -199,12 +202,14 @@ class SuperTest : public OknaTest {
 TEST_F(SuperTest, LevelsAreRadioChoicesInTheBoardsMenuAndTheChoiceOutlivesTheWindows) {
     QMenu* ponuka = PonukaSupera();
     ASSERT_NE(ponuka, nullptr);
-    const std::vector<TPolozka> ocakavane{
-        {"Začiatočník", "F5", true}, {"Bežný", "F6", true}, {"Majster", "F7", true}};
+    const std::vector<TPolozka> ocakavane{{"Začiatočník", "F5", true},
+                                          {"Bežný", "F6", true},
+                                          {"Majster", "F7", true},
+                                          {"Iný program…", "F8", true}};
     EXPECT_EQ(ObsahPonuky(), ocakavane);
-    // Bežný, as a new installation plays; one choice of three.
-    ASSERT_EQ(ponuka->actions().size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    // Bežný, as a new installation plays; one choice of four.
+    ASSERT_EQ(ponuka->actions().size(), 4);
+    for (int i = 0; i < 4; ++i) {
         QAction* a = ponuka->actions().at(i);
         ASSERT_NE(a->actionGroup(), nullptr);
         EXPECT_TRUE(a->actionGroup()->isExclusive());
@@ -440,6 +445,33 @@ TEST_F(SuperTest, AnAnswerThatComesWhileAQuestionIsOpenWaitsForItAndIsPlayedOnNo
     EXPECT_EQ(Hra->Mriezka[5][5], 1);
 }
 
+TEST_F(SuperTest, TheHintIsSoughtOffTheInterfaceThreadAndAMoveMadeMeanwhileDropsIt) {
+    TDrzaneHladanie hladanie;
+    ZacniHru(2, TVelkost::Mala, false);
+    ASSERT_TRUE(AktivujOkno());
+    auto rada = [] { return MainForm->ImagePlocha->Znacka(ZNACKA_RADA); };
+    KlikNaPolicko(5, 5);
+    Klaves(Qt::Key_H);
+    ASSERT_TRUE(hladanie.CakajNaZaciatok());
+    EXPECT_NE(hladanie.Vlakno(), std::this_thread::get_id());
+    EXPECT_EQ(hladanie.Pozicia().Na(5, 5), TObsah::Krizik);
+    EXPECT_FALSE(rada().has_value()) << "not before the search answers";
+    // The window answers meanwhile: a move of O's is played.
+    KlikNaPolicko(6, 6);
+    EXPECT_EQ(Hra->Mriezka[6][6], 0);
+    // The answer for the board before that move is never shown.
+    const uint64_t zahodene = Premyslanie().Zahodene();
+    hladanie.Pusti({9, 9});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Premyslanie().Zahodene() > zahodene; }, DLHO_MS));
+    EXPECT_FALSE(rada().has_value());
+
+    Klaves(Qt::Key_H);
+    ASSERT_TRUE(hladanie.CakajNaZaciatok(2));
+    hladanie.Pusti({4, 4});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rada().has_value(); }, DLHO_MS));
+    EXPECT_EQ(rada()->Oblast, OblastPolicka({4, 4}));
+}
+
 // --- each level ----------------------------------------------------------------------------------
 
 // The board as the searches see it, made apart from the window's own copy.
@@ -609,6 +641,192 @@ TEST_F(SuperTest, ALevelChosenDuringAGamePlaysFromTheComputersNextMoveOnTheBoard
     EXPECT_EQ((POINT{Hra->Tahy.back().X, Hra->Tahy.back().Y}), odBezneho);
     EXPECT_FALSE(super::Premysla());
     ASSERT_TRUE(QTest::qWaitFor([&] { return hladanie.VideloZrusenie() == 1; }, DLHO_MS));
+}
+
+// --- another program -----------------------------------------------------------------------------
+
+const std::string PBRAIN = PBRAIN_TRELUN;
+
+class ProgramTest : public SuperTest {
+  protected:
+    void SetUp() override {
+        SuperTest::SetUp();
+        // Short moves for a quick game; a long grace, so a loaded machine is never taken for a hung
+        // program. Cases about hanging shorten it.
+        super::Nastavenia.CasProgramu = 200ms;
+        super::Nastavenia.RezervaProgramu = super::Nastavenia.CasPrikazuProgramu =
+            std::chrono::milliseconds(DLHO_MS);
+    }
+    // An executable script in the test's folder that runs the misbehaving brain in one of its ways,
+    // after noting its process number (which exec keeps, so it is also the program's group).
+    std::string ZlyMozog(const std::string& rezim) {
+        const std::string cesta =
+            priecinok.filePath(QString::fromStdString("zly_" + rezim + ".sh")).toStdString();
+        std::ofstream(cesta) << "#!/bin/sh\necho $$ > '" << cesta << ".pid'\nexec '" << ZLY_MOZOG << "' "
+                             << rezim << "\n";
+        chmod(cesta.c_str(), 0700);
+        return cesta;
+    }
+    static pid_t Pid(const std::string& skript) {
+        pid_t pid = -1;
+        std::ifstream(skript + ".pid") >> pid;
+        return pid;
+    }
+    // Chooses the program through "Iný program…" and its file dialog.
+    void ZvolProgram(const std::string& cesta) {
+        hlasky.VyberSubor(cesta);
+        Klaves(Qt::Key_F8);
+        ASSERT_EQ(hlasky.NevybraneSubory(), 0u);
+        ASSERT_EQ(Doplnky.Super, "iny");
+        ASSERT_EQ(Doplnky.CudziProgram, cesta);
+    }
+    // The person moves on a free cell near the middle; false when the game ended instead of an answer.
+    bool Vymena() {
+        const size_t pred = Hra->Tahy.size();
+        for (int i = 0; i < 40; ++i) {
+            const POINT b{4 + (i * 7) % 12, 3 + (i * 5) % 10};
+            if (Hra->Mriezka[b.X][b.Y].has_value()) continue;
+            KlikNaPolicko(b.X, b.Y);
+            break;
+        }
+        EXPECT_EQ(Hra->Tahy.size(), pred + 1);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return TypHry != 1 || (Hra->Tahy.size() >= pred + 2 && !super::Premysla()); }, DLHO_MS));
+        return TypHry == 1;
+    }
+};
+
+TEST_F(ProgramTest, PlaysAGameThroughTheProtocolTakesBackAndLeavesNoProcessBehind) {
+    ZvolProgram(PBRAIN);
+    ZacniHru(1, TVelkost::Mala, false);
+    ASSERT_TRUE(AktivujOkno());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS)) << "the program starts";
+    EXPECT_FALSE(ZiadneDieta()) << "it runs as the game begins";
+    for (int i = 0; i < 4; ++i) {
+        const auto pred = Hra->Mriezka;
+        ASSERT_TRUE(Vymena()) << hlasky.Texty().back();
+        const THra::TTah& odpoved = Hra->Tahy.back();
+        EXPECT_FALSE(odpoved.Strana);
+        EXPECT_FALSE(pred[odpoved.X][odpoved.Y].has_value());
+    }
+    // A take-back, and play goes on from the board as it now stands.
+    Klaves(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Hra->Tahy.size(), 6u);
+    ASSERT_TRUE(Vymena());
+    ASSERT_EQ(Hra->Tahy.size(), 8u);
+    EXPECT_TRUE(hlasky.Zaznamy.empty()) << hlasky.Texty().front();
+
+    // Ending the game ends the program.
+    hlasky.Odpovedz(true);
+    Klaves(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor(ZiadneDieta, DLHO_MS));
+
+    // So does closing the window in the middle of a game, before the window is gone.
+    ZacniHru(1, TVelkost::Velka, false);
+    ASSERT_TRUE(AktivujOkno());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS));
+    ASSERT_TRUE(Vymena());
+    EXPECT_FALSE(ZiadneDieta());
+    hlasky.Odpovedz(true);
+    ASSERT_TRUE(MainForm->close());
+    EXPECT_TRUE(ZiadneDieta());
+}
+
+TEST_F(ProgramTest, ChoosingAFileThatIsNoProgramChangesNothing) {
+    hlasky.VyberSubor(std::nullopt);
+    Klaves(Qt::Key_F8);
+    EXPECT_EQ(hlasky.Dialogy, std::vector<std::string>{""});
+    EXPECT_EQ(Doplnky.Super, "bezny") << "a cancelled dialog";
+    const std::string subor = priecinok.filePath("text.txt").toStdString();
+    std::ofstream(subor) << "ahoj\n";
+    hlasky.VyberSubor(subor);
+    Klaves(Qt::Key_F8);
+    EXPECT_EQ(Doplnky.Super, "bezny");
+    EXPECT_EQ(hlasky.Texty(),
+              std::vector<std::string>{"Súbor „text.txt“ nie je program, ktorý by sa dal spustiť."});
+    EXPECT_EQ(hlasky.Zaznamy.back().Druh, hlasky::Druh::Chyba);
+    // A program chosen once is offered the next time.
+    ZvolProgram(PBRAIN);
+    hlasky.VyberSubor(std::nullopt);
+    Klaves(Qt::Key_F8);
+    EXPECT_EQ(hlasky.Dialogy.back(), PBRAIN);
+    EXPECT_EQ(Doplnky.Super, "iny");
+    EXPECT_NE(Obsah("doplnky.cfg").find("cudzi_program = " + PBRAIN + "\n"), std::string::npos);
+}
+
+// A program that fails: the game ends with what went wrong, and nothing of it is left running.
+struct TPripadZlyhania {
+    const char* Rezim;
+    int Vymen;          // exchanges that go well before it fails (-1: it fails as the game starts)
+    bool Zasekne;       // it hangs: the grace is short
+    const char* Sprava; // after "Program „zly_<way>.sh“"
+};
+
+class ZlyhanieTest : public ProgramTest, public testing::WithParamInterface<TPripadZlyhania> {};
+
+TEST_P(ZlyhanieTest, EndsTheGameWithAMessageAndLeavesNoProcess) {
+    const TPripadZlyhania& p = GetParam();
+    if (p.Zasekne) super::Nastavenia.RezervaProgramu = 300ms;
+    const std::string skript = ZlyMozog(p.Rezim);
+    ZvolProgram(skript);
+    ZacniHru(1, TVelkost::Mala, false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS));
+    const pid_t pid = Pid(skript);
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i <= p.Vymen; ++i) {
+        const bool ide = Vymena();
+        ASSERT_EQ(ide, i < p.Vymen) << "exchange " << i << ": " << testing::PrintToString(hlasky.Texty());
+    }
+    const std::string sprava = std::string("Program „zly_") + p.Rezim + ".sh“" + p.Sprava;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hlasky.Zaznamy.empty(); }, DLHO_MS));
+    EXPECT_EQ(hlasky.Texty(), std::vector<std::string>{sprava});
+    EXPECT_EQ(hlasky.Zaznamy.back().Druh, hlasky::Druh::Chyba);
+    EXPECT_EQ(TypHry, 0);
+    EXPECT_FALSE(Hra->HraSa);
+    EXPECT_TRUE(MainForm->ImageJedenHrac->isVisible()) << "back in the main menu";
+    EXPECT_TRUE(QTest::qWaitFor(ZiadneDieta, DLHO_MS)) << "reaped";
+    EXPECT_TRUE(SkupinaSkoncila(pid)) << "nothing it started is left";
+    // The choice stays: the next game starts the program again.
+    EXPECT_EQ(Doplnky.Super, "iny");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sposoby, ZlyhanieTest,
+    testing::Values(TPripadZlyhania{"odmietni", -1, false, " nevie hrať na ploche 20 × 16."},
+                    TPripadZlyhania{"spadni", 0, false, " nečakane skončil. Hra sa skončila."},
+                    TPripadZlyhania{"skonci", 1, false, " nečakane skončil. Hra sa skončila."},
+                    TPripadZlyhania{"zatvor", 0, false, " nečakane skončil. Hra sa skončila."},
+                    TPripadZlyhania{"zamrzni", 0, true, " neodpovedal včas. Hra sa skončila."},
+                    TPripadZlyhania{"tvrdohlavy", 0, true, " neodpovedal včas. Hra sa skončila."},
+                    TPripadZlyhania{"potomok", 0, true, " neodpovedal včas. Hra sa skončila."},
+                    TPripadZlyhania{"nezmysel", 0, false,
+                                    " odpovedal niečo, čomu hra nerozumie. Hra sa skončila."},
+                    TPripadZlyhania{"mimo", 0, false, " zahral neplatný ťah 20:0. Hra sa skončila."}),
+    [](const auto& info) { return std::string(info.param.Rezim); });
+
+TEST_F(ProgramTest, AProgramThatIsGoneWhenTheGameBeginsIsReported) {
+    const std::string skript = ZlyMozog("dobry");
+    ZvolProgram(skript);
+    std::remove(skript.c_str());
+    ZacniHru(1, TVelkost::Stredna, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hlasky.Zaznamy.empty(); }, DLHO_MS));
+    EXPECT_EQ(hlasky.Texty(), std::vector<std::string>{"Program „zly_dobry.sh“ sa nepodarilo spustiť."});
+    EXPECT_EQ(TypHry, 0);
+    EXPECT_TRUE(ZiadneDieta());
+}
+
+TEST_F(ProgramTest, AnIllegalMoveOnAnOccupiedCellIsCaught) {
+    ZvolProgram(ZlyMozog("obsadene"));
+    ZacniHru(1, TVelkost::Mala, false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS));
+    ASSERT_TRUE(AktivujOkno());
+    // The first stone it knows of is the person's.
+    KlikNaPolicko(3, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hlasky.Zaznamy.empty(); }, DLHO_MS));
+    EXPECT_EQ(hlasky.Texty(), std::vector<std::string>{
+                                  "Program „zly_obsadene.sh“ zahral neplatný ťah 3:2. Hra sa skončila."});
+    EXPECT_EQ(TypHry, 0);
+    EXPECT_TRUE(QTest::qWaitFor(ZiadneDieta, DLHO_MS));
 }
 
 } // namespace
