@@ -1,14 +1,21 @@
 // Hover → repaint of a picture button of the main window: how long the interface thread takes to
-// paint a button after the mouse enters or leaves it, with no connection, over an idle link and while
-// the peer types (a typing marker every 100 ms). A thread posts the events at random moments, as the
-// window system delivers them; the time runs from the posting to the button's paint. Run by hand; the
-// platform is Qt's offscreen one unless QT_QPA_PLATFORM says otherwise (xcb under Xvfb for a real X server).
+// paint a button after the mouse enters or leaves it, with no connection, while the computer's master
+// level thinks about its move on the largest board, over an idle link and while the peer types (a
+// typing marker every 100 ms). A thread posts the events at random moments, as the window system
+// delivers them; the time runs from the posting to the button's paint. Then how soon a search of the
+// master's stops after a take-back cancels it. Run by hand; the platform is Qt's offscreen one unless
+// QT_QPA_PLATFORM says otherwise (xcb under Xvfb for a real X server).
 //     mer_odozvu [samples per state = 300]
 
 #include "../../tests/net/Pomocky.h"
 #include "base/Hlasky.h"
+#include "base/Konstanty.h"
 #include "net/SietUnit.h"
+#include "settings/Doplnky.h"
 #include "ui/MainUnit.h"
+#include "ui/PomocHracovi.h"
+#include "ui/Premyslanie.h"
+#include "ui/Super.h"
 #include "widgets/TImage.h"
 
 #include <QApplication>
@@ -105,6 +112,63 @@ TVysledok Meraj(TImage* tlacidlo, int vzoriek, unsigned semienko) {
             casy.back()};
 }
 
+// A game against the master on the largest board, its search given a minute: it thinks until a
+// take-back cancels it. The person's stones go on a diagonal from the middle.
+void HrajProtiMajstrovi() {
+    super::Nastavenia.CasMajstra = std::chrono::minutes(1);
+    Doplnky.Super = "majster";
+    TypHry = 1;
+    SpustiHru(TVelkost::Velka, false);
+    Hra->NastavAnimacie(false);
+}
+
+// The person moves and the master starts thinking.
+void Tahni(int n) {
+    const int stred = VELKOST_STVORCA / 2;
+    MainForm->ImagePlochaMouseDown((20 + n % 7) * VELKOST_STVORCA + stred,
+                                   (14 + n % 5) * VELKOST_STVORCA + stred);
+    Bez(50);
+}
+
+// Searches cancelled by a take-back after a random time: how long after the take-back the thinking
+// thread is idle again, in ms (a search whose tables were still being made counts as well).
+std::vector<double> MerajZrusenie(int Pokusov, unsigned Semienko) {
+    std::mt19937 nahoda(Semienko);
+    std::vector<double> casy;
+    for (int i = 0; i < Pokusov; ++i) {
+        Tahni(i);
+        if (!super::Premysla()) continue;
+        Bez(std::uniform_int_distribution<int>(100, 400)(nahoda));
+        const Hodiny::time_point zaciatok = Hodiny::now();
+        VratTahHraca();
+        while (Premyslanie().Pracuje()) std::this_thread::yield();
+        casy.push_back(Ms(Hodiny::now() - zaciatok).count());
+    }
+    std::sort(casy.begin(), casy.end());
+    return casy;
+}
+
+// Hints through a game against the master, one at each of Tahov turns of the person's: from the
+// request to the mark, in ms. The person's stones are scattered, so that few of its moves are forced.
+std::vector<double> MerajRady(int Tahov) {
+    std::vector<double> casy;
+    for (int i = 0; i < Tahov; ++i) {
+        const int stred = VELKOST_STVORCA / 2;
+        MainForm->ImagePlocha->NastavZnacku(ZNACKA_RADA, std::nullopt);
+        const Hodiny::time_point zaciatok = Hodiny::now();
+        PoradTahHraca();
+        while (!MainForm->ImagePlocha->Znacka(ZNACKA_RADA) &&
+               Hodiny::now() - zaciatok < std::chrono::seconds(5))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        casy.push_back(Ms(Hodiny::now() - zaciatok).count());
+        MainForm->ImagePlochaMouseDown((14 + (5 * i) % 13) * VELKOST_STVORCA + stred,
+                                       (10 + (7 * i) % 9) * VELKOST_STVORCA + stred);
+        while (super::Premysla()) Bez(10);
+    }
+    std::sort(casy.begin(), casy.end());
+    return casy;
+}
+
 void Vypis(const char* stav, const TVysledok& v, const TVysledok& zaklad) {
     std::printf(
         "%-24s mean %6.2f ms  median %6.2f ms  p90 %6.2f ms  max %6.2f ms  mean / unconnected %5.2f\n", stav,
@@ -130,6 +194,31 @@ int main(int argc, char** argv) {
 
     const TVysledok nepripojene = Meraj(MainForm->ImageKoniec, vzoriek, ++semienko);
     Vypis("unconnected", nepripojene, nepripojene);
+
+    // The master thinks on its own thread all the while (one core of its own when there are two).
+    HrajProtiMajstrovi();
+    Tahni(0);
+    Bez(300);
+    const TVysledok nehra = Meraj(MainForm->ImageKoniec, vzoriek, ++semienko);
+    const bool premyslal = super::Premysla();
+    Vypis("master thinking", nehra, nepripojene);
+    if (!premyslal) std::printf("  (the master was no longer thinking at the end)\n");
+    VratTahHraca();
+    const std::vector<double> zrusenie = MerajZrusenie(std::max(10, vzoriek / 10), ++semienko);
+    if (!zrusenie.empty())
+        std::printf("take-back cancels the search: %zu searches, median %.2f ms, p90 %.2f ms, max %.2f ms\n",
+                    zrusenie.size(), zrusenie[zrusenie.size() / 2], zrusenie[zrusenie.size() * 9 / 10],
+                    zrusenie.back());
+    // A fresh game, the master given a third of a second a move.
+    SkonciHru();
+    super::Nastavenia.CasMajstra = std::chrono::milliseconds(300);
+    SpustiHru(TVelkost::Velka, false);
+    const std::vector<double> rady = MerajRady(20);
+    std::printf(
+        "hint through a game on a 40 x 28 board: %zu hints, median %.0f ms, p90 %.0f ms, max %.0f ms\n",
+        rady.size(), rady[rady.size() / 2], rady[rady.size() * 9 / 10], rady.back());
+    SkonciHru();
+    TypHry = 0;
 
     // Linked as the connect dialog links it; the peer lives in this process and is polled by a timer.
     const std::string port = pomocky::VolnyPort();

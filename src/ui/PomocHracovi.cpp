@@ -92,12 +92,14 @@ QTimer* CasovacRady() {
 void PoradTahHraca() {
     if (!MozePoradit()) return;
     ZrusRadu();
-    const uint64_t id = Premyslanie().Zacni(
-        [p = super::Snimka(), strana = Hra->NaTahu,
-         hladaj = super::Hladanie(super::Nastavenia.CasRady)](const std::atomic<bool>& zrus) {
-            // A table of its own, made afresh: the hint depends on the position alone.
+    const uint64_t id =
+        Premyslanie().Zacni([p = super::Snimka(), strana = Hra->NaTahu, hladaj = super::Hladanie(),
+                             cas = super::Nastavenia.CasRady](const std::atomic<bool>& zrus) {
+            // The time runs from the start, making the table included. A table of its own, made
+            // afresh: the hint depends on the position alone.
+            const auto koniec = std::chrono::steady_clock::now() + cas;
             TMajster majster(super::BAJTY_RADY);
-            const std::optional<POINT> rada = hladaj(majster, p, strana, zrus).Tah;
+            const std::optional<POINT> rada = hladaj(majster, p, strana, koniec, zrus).Tah;
             return TPremyslanie::TVysledok([rada, p, strana] {
                 UlohaRady = 0;
                 // Moves, a take-back or another game since it was asked make it someone else's.

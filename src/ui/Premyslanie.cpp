@@ -1,6 +1,12 @@
 #include "ui/Premyslanie.h"
 
 #include <QPointer>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+constexpr int NICE_PREMYSLANIA = 5;
+}
 
 TPremyslanie::TPremyslanie(QObject* Rodic) : QObject(Rodic), FVlakno([this] { Slucka(); }) {}
 
@@ -46,6 +52,9 @@ void TPremyslanie::Uvolni() {
 }
 
 void TPremyslanie::Slucka() {
+    // The window comes first: where the cores are busy, the search yields to the interface thread
+    // and the display server rather than share with them equally (Linux gives a thread its own nice).
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), NICE_PREMYSLANIA);
     for (;;) {
         TPoziadavka p;
         {
@@ -63,18 +72,29 @@ void TPremyslanie::Slucka() {
         // A job cancelled before it started has nothing to do.
         if (!p.Zrusena->load()) v = p.Uloha(*p.Zrusena);
         p.Uloha = nullptr;
+        // Every job's end is told to the interface thread, which runs the result or counts it dropped.
+        // The result itself passes under our own lock, which a thread checker sees, not through Qt's
+        // queue; a result of a dying object goes with it.
         {
             std::lock_guard zamok(FZamok);
             FBeziId = 0;
             FBeziZrusena.reset();
+            FHotove.emplace_back(p.Id, std::move(v));
         }
-        FPracuje = false;
-        // Every job's end is told to the interface thread, which runs the result or counts it
-        // dropped; results of a dying object go with it.
         QMetaObject::invokeMethod(
-            this, [this, id = p.Id, v = std::move(v)]() mutable { Dorucene(id, std::move(v)); },
-            Qt::QueuedConnection);
+            this, [this] { Vyber(); }, Qt::QueuedConnection);
+        // Only now: whoever waits for the thread to be idle finds the result already on its way.
+        FPracuje = false;
     }
+}
+
+void TPremyslanie::Vyber() {
+    std::vector<std::pair<uint64_t, TVysledok>> hotove;
+    {
+        std::lock_guard zamok(FZamok);
+        hotove.swap(FHotove);
+    }
+    for (auto& [id, v] : hotove) Dorucene(id, std::move(v));
 }
 
 void TPremyslanie::Dorucene(uint64_t Id, TVysledok Vysledok) {

@@ -47,7 +47,8 @@ class TPremyslanie : public QObject {
     // How many results were dropped because their job had been cancelled: a test waits for this to
     // know that a stale answer came and went.
     uint64_t Zahodene() const { return FZahodene; }
-    // True while a job runs on the thread (tests).
+    // True while a job runs on the thread; once false, its result has been sent to the interface
+    // thread (tests and measurements wait for it).
     bool Pracuje() const { return FPracuje.load(); }
 
   private:
@@ -57,6 +58,8 @@ class TPremyslanie : public QObject {
         std::shared_ptr<std::atomic<bool>> Zrusena;
     };
     void Slucka();
+    // Takes the results the thread has finished (interface thread).
+    void Vyber();
     void Dorucene(uint64_t Id, TVysledok Vysledok);
 
     std::mutex FZamok;
@@ -65,6 +68,8 @@ class TPremyslanie : public QObject {
     std::shared_ptr<std::atomic<bool>> FBeziZrusena; // the running job's flag, under FZamok
     uint64_t FBeziId = 0;                            // under FZamok
     bool FKoniec = false;                            // under FZamok
+    // Results not yet taken by the interface thread, under FZamok.
+    std::vector<std::pair<uint64_t, TVysledok>> FHotove;
     std::atomic<bool> FPracuje{false};
 
     // Interface thread only.

@@ -35,22 +35,27 @@ struct TOdpoved {
     std::string Chyba;
 };
 
+std::atomic<int> pocetMozgov{0};
+
 // A level that thinks on the thinking thread over a copy of the board. One thread at a time uses it.
 class TMozog {
   public:
-    virtual ~TMozog() = default;
-    // Before its first move on a board of VelX x VelY (another program is started here): empty when
-    // ready, else the message the game ends with.
-    virtual std::string Priprav(uint8_t VelX, uint8_t VelY, const std::atomic<bool>& Zrus) = 0;
+    TMozog() { ++pocetMozgov; }
+    virtual ~TMozog() { --pocetMozgov; }
+    TMozog(const TMozog&) = delete;
+    TMozog& operator=(const TMozog&) = delete;
     virtual TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) = 0;
-    // Whether Priprav has anything to do.
+    // What is done before its first move on a board of VelX x VelY, when anything is: empty when
+    // ready, else the message the game ends with.
     virtual bool TrebaPripravit() const { return false; }
+    virtual std::string Priprav(uint8_t, uint8_t, const std::atomic<bool>&) { return {}; }
+    // Whether the game waits for it: the board plays nothing until it is ready.
+    virtual bool HraCaka() const { return false; }
 };
 
 class TMozogZaciatocnika : public TMozog {
   public:
     explicit TMozogZaciatocnika(uint64_t Zarodok) : Zaciatocnik(Zarodok) {}
-    std::string Priprav(uint8_t, uint8_t, const std::atomic<bool>&) override { return {}; }
     TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>&) override {
         return {Zaciatocnik.NajdiTah(Pozicia, Strana), {}};
     }
@@ -61,15 +66,25 @@ class TMozogZaciatocnika : public TMozog {
 
 class TMozogMajstra : public TMozog {
   public:
-    explicit TMozogMajstra(THladanie Hladaj) : Hladaj(std::move(Hladaj)) {}
-    std::string Priprav(uint8_t, uint8_t, const std::atomic<bool>&) override { return {}; }
+    TMozogMajstra(THladanie Hladaj, std::chrono::milliseconds Cas) : Hladaj(std::move(Hladaj)), Cas(Cas) {}
+    // Making its tables takes a while (a tenth of a second or two): it is done on the thinking
+    // thread while the person thinks, and play does not wait for it.
+    bool TrebaPripravit() const override { return true; }
+    std::string Priprav(uint8_t, uint8_t, const std::atomic<bool>&) override {
+        if (!Majster) Majster.emplace();
+        return {};
+    }
     TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) override {
-        return {Hladaj(Majster, Pozicia, Strana, Zrus).Tah, {}};
+        // The time runs from the start of the job, making the tables included.
+        const auto koniec = std::chrono::steady_clock::now() + Cas;
+        if (!Majster) Majster.emplace();
+        return {Hladaj(*Majster, Pozicia, Strana, koniec, Zrus).Tah, {}};
     }
 
   private:
-    TMajster Majster;
+    std::optional<TMajster> Majster;
     THladanie Hladaj;
+    std::chrono::milliseconds Cas;
 };
 
 // Another program of the engine protocol, started for the game's board and told every change of it.
@@ -78,7 +93,9 @@ class TMozogProgramu : public TMozog {
     TMozogProgramu(const std::string& Cesta, const TNastaveniaMozgu& Nastavenia)
         : Program(Cesta, Nastavenia),
           Meno(QFileInfo(QString::fromStdString(Cesta)).fileName().toStdString()) {}
+    // An engine that cannot play this board is known before the game begins.
     bool TrebaPripravit() const override { return true; }
+    bool HraCaka() const override { return true; }
     std::string Priprav(uint8_t VelX, uint8_t VelY, const std::atomic<bool>& Zrus) override {
         return Sprava(Program.Spusti(VelX, VelY, &Zrus), VelX, VelY);
     }
@@ -145,7 +162,7 @@ uint64_t Zarodok() {
 const TUrovenSupera UROVNE[] = {
     {"zaciatocnik", "Začiatočník",  "F5", [] { return std::shared_ptr<TMozog>(std::make_shared<TMozogZaciatocnika>(Zarodok())); }},
     {"bezny",       "Bežný",        "F6", nullptr},
-    {"majster",     "Majster",      "F7", [] { return std::shared_ptr<TMozog>(std::make_shared<TMozogMajstra>(Hladanie(Nastavenia.CasMajstra))); }},
+    {"majster",     "Majster",      "F7", [] { return std::shared_ptr<TMozog>(std::make_shared<TMozogMajstra>(Hladanie(), Nastavenia.CasMajstra)); }},
     {"iny",         "Iný program…", "F8", NovyProgram},
 };
 // clang-format on
@@ -230,13 +247,20 @@ void UvolniSupera() {
 void Priprav() {
     if (!Stav.Mozog || !Stav.Mozog->TrebaPripravit()) return;
     const uint8_t x = NaBajt(Hra->PocetStlpcov(), "stlpce"), y = NaBajt(Hra->PocetRiadkov(), "riadky");
-    ZacniPremyslat([m = Stav.Mozog, x, y](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
+    auto uloha = [m = Stav.Mozog, x, y](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
         std::string chyba = m->Priprav(x, y, zrus);
         return [chyba = std::move(chyba)] {
             Dopremyslal();
             if (!chyba.empty()) Zlyhanie(chyba);
         };
-    });
+    };
+    if (Stav.Mozog->HraCaka())
+        ZacniPremyslat(std::move(uloha));
+    else
+        Premyslanie().Zacni([uloha = std::move(uloha)](const std::atomic<bool>& zrus) {
+            uloha(zrus);
+            return TPremyslanie::TVysledok();
+        });
 }
 
 void Mysli() {
@@ -307,11 +331,12 @@ void Zvol(const std::string& Kluc) {
 
 } // namespace
 
-THladanie Hladanie(std::chrono::milliseconds Cas) {
-    return [cas = Cas, uzly = Nastavenia.MaxUzlov, nahrada = Nastavenia.Hladanie](
-               TMajster& Majster, const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) {
+THladanie Hladanie() {
+    return [uzly = Nastavenia.MaxUzlov, nahrada = Nastavenia.Hladanie](
+               TMajster& Majster, const TPozicia& Pozicia, bool Strana,
+               std::chrono::steady_clock::time_point Koniec, const std::atomic<bool>& Zrus) {
         TLimitHladania limit;
-        limit.Koniec = std::chrono::steady_clock::now() + cas;
+        limit.Koniec = Koniec;
         limit.MaxUzlov = uzly;
         if (nahrada) return nahrada(Pozicia, Strana, limit, &Zrus);
         return Majster.NajdiTah(Pozicia, Strana, limit, &Zrus);
@@ -393,6 +418,10 @@ TPozicia Snimka() {
             p.Poloz(x, y, *c == THra::ZABLOKOVANE ? TObsah::Zablokovane : KamenStrany(*c == 1));
         }
     return p;
+}
+
+int PocetMozgov() {
+    return pocetMozgov.load();
 }
 
 void Ukonci() {

@@ -25,7 +25,7 @@ namespace super {
 struct TNastavenia {
     // Majster's time for a move, and the hint's.
     std::chrono::milliseconds CasMajstra{900};
-    std::chrono::milliseconds CasRady{450};
+    std::chrono::milliseconds CasRady{400};
     // A node budget for every search (0: none, the time decides).
     uint64_t MaxUzlov = 0;
     // The beginner's seed; none: the clock's.
@@ -43,10 +43,11 @@ struct TNastavenia {
 extern TNastavenia Nastavenia;
 
 // One of Majster's searches under the settings as they are when it is made (on the interface
-// thread); its time runs from when it starts. Majster's moves and the hint use it.
-using THladanie =
-    std::function<TVysledokHladania(TMajster&, const TPozicia&, bool Strana, const std::atomic<bool>& Zrus)>;
-THladanie Hladanie(std::chrono::milliseconds Cas);
+// thread), given the time it must answer by. Majster's moves and the hint use it.
+using THladanie = std::function<TVysledokHladania(TMajster&, const TPozicia&, bool Strana,
+                                                  std::chrono::steady_clock::time_point Koniec,
+                                                  const std::atomic<bool>& Zrus)>;
+THladanie Hladanie();
 
 // The hint's search has a table of its own, made afresh for every hint, so a hint depends only on
 // the position (and, for a node budget, is the same as a fresh engine's answer).
@@ -80,6 +81,9 @@ void DajTahy(std::span<const THra::TTah> Tahy);
 
 // The board as a position for a search: stones and blocked cells.
 TPozicia Snimka();
+
+// How many opponents that think (with their tables, or their program) exist now; tests see them go.
+int PocetMozgov();
 
 // Cancels every search and lets the thinking thread go: the main window closes. Nothing is left
 // running, no program either.

@@ -19,7 +19,6 @@ class OknaTest : public ::testing::Test {
     static constexpr uint64_t ZARODOK_ZACIATOCNIKA = 22;
 
   protected:
-
     void SetUp() override;
     void TearDown() override;
     // Runs in the empty working directory before the windows are made and the settings file is read.

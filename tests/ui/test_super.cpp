@@ -28,6 +28,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <span>
 #include <sys/stat.h>
 #include <thread>
 
@@ -545,12 +546,22 @@ class UrovenTest : public SuperTest, public testing::WithParamInterface<const ch
 TEST_P(UrovenTest, PlaysWhatItsLevelChoosesForTheBoardAsItStands) {
     Zvol(GetParam());
     Zacni();
+    EXPECT_EQ(AI != nullptr, GetParam() == std::string("bezny"));
+    EXPECT_EQ(super::PocetMozgov(), GetParam() == std::string("bezny") ? 0 : 1);
     TVzorUrovne vzor(GetParam());
-    for (int i = 0; i < 12; ++i) {
+    // Up to the first five, which blocks cells the patterns are not told of.
+    int vymen = 0;
+    for (; vymen < 40 && Body[true] + Body[false] == 0; ++vymen) {
         Vymena(vzor);
         if (HasFatalFailure()) return;
     }
+    EXPECT_GE(vymen, 4);
     EXPECT_TRUE(Hra->HraSa);
+    // Its tables go with the game.
+    hlasky.Odpovedz(true);
+    Klaves(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(AI, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return super::PocetMozgov() == 0; }, DLHO_MS));
 }
 
 TEST_P(UrovenTest, TakeBackRestoresTheBoardAndPlayGoesOn) {
@@ -659,11 +670,12 @@ class ProgramTest : public SuperTest {
     }
     // An executable script in the test's folder that runs the misbehaving brain in one of its ways,
     // after noting its process number (which exec keeps, so it is also the program's group).
-    std::string ZlyMozog(const std::string& rezim) {
+    // With a log, the brain writes every line it reads into it.
+    std::string ZlyMozog(const std::string& rezim, const std::string& zaznam = "") {
         const std::string cesta =
             priecinok.filePath(QString::fromStdString("zly_" + rezim + ".sh")).toStdString();
         std::ofstream(cesta) << "#!/bin/sh\necho $$ > '" << cesta << ".pid'\nexec '" << ZLY_MOZOG << "' "
-                             << rezim << "\n";
+                             << rezim << (zaznam.empty() ? "" : " '" + zaznam + "'") << "\n";
         chmod(cesta.c_str(), 0700);
         return cesta;
     }
@@ -730,6 +742,37 @@ TEST_F(ProgramTest, PlaysAGameThroughTheProtocolTakesBackAndLeavesNoProcessBehin
     hlasky.Odpovedz(true);
     ASSERT_TRUE(MainForm->close());
     EXPECT_TRUE(ZiadneDieta());
+}
+
+TEST_F(ProgramTest, AProgramChosenDuringAGameIsStartedAndGivenTheBoardAsItStands) {
+    Zacni();
+    KlikNaPolicko(3, 3);
+    KlikNaPolicko(8, 5);
+    ASSERT_EQ(Hra->Tahy.size(), 4u);
+    const std::string zaznam = priecinok.filePath("zaznam.txt").toStdString();
+    ZvolProgram(ZlyMozog("dobry", zaznam));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS)) << "the program starts";
+    EXPECT_TRUE(hlasky.Zaznamy.empty());
+    KlikNaPolicko(12, 9);
+    ASSERT_TRUE(CakajNaTahy(6));
+    // It plays the first free cell, column by column, and was told every stone, its own as 1.
+    EXPECT_EQ(Hra->Mriezka[0][0], 0);
+    std::ifstream subor(zaznam);
+    std::vector<std::string> riadky;
+    for (std::string r; std::getline(subor, r);)
+        if (r.rfind("INFO", 0) != 0) riadky.push_back(r);
+    std::vector<std::string> doska;
+    for (const THra::TTah& t : std::span(Hra->Tahy).first(5))
+        doska.push_back(std::to_string(t.X) + "," + std::to_string(t.Y) + "," + (t.Strana ? "2" : "1"));
+    ASSERT_GE(riadky.size(), 8u);
+    EXPECT_EQ(riadky[0], "RECTSTART 20,16");
+    EXPECT_EQ(riadky[1], "BOARD");
+    // In any order, as the protocol lets a board come.
+    std::vector<std::string> povedane(riadky.begin() + 2, riadky.begin() + 7);
+    std::sort(povedane.begin(), povedane.end());
+    std::sort(doska.begin(), doska.end());
+    EXPECT_EQ(povedane, doska);
+    EXPECT_EQ(riadky[7], "DONE");
 }
 
 TEST_F(ProgramTest, ChoosingAFileThatIsNoProgramChangesNothing) {
