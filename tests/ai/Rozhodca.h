@@ -7,22 +7,28 @@
 
 #include <vector>
 
-// True when the stone on (X, Y) stands in an unbroken line of five or more of its side.
-inline bool JePatka(const TPozicia& P, int32_t X, int32_t Y) {
+// Five cells of an unbroken line of five or more through the stone on (X, Y), its own among them;
+// empty when there is none. With play going on after a five, these are the cells that get blocked.
+inline std::vector<POINT> Patka(const TPozicia& P, int32_t X, int32_t Y) {
     const TObsah o = P.Na(X, Y);
-    if (o != TObsah::Krizik && o != TObsah::Kruzok) return false;
+    if (o != TObsah::Krizik && o != TObsah::Kruzok) return {};
     static constexpr int32_t OSI[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
     for (const auto& os : OSI) {
-        int32_t n = 1;
+        std::vector<POINT> rad{{X, Y}};
         for (int32_t smer : {1, -1})
-            for (int32_t k = 1; k < 5; ++k) {
+            for (int32_t k = 1; k < 5 && rad.size() < 5; ++k) {
                 const int32_t x = X + smer * k * os[0], y = Y + smer * k * os[1];
                 if (!P.NaPloche(x, y) || P.Na(x, y) != o) break;
-                ++n;
+                rad.push_back({x, y});
             }
-        if (n >= 5) return true;
+        if (rad.size() >= 5) return rad;
     }
-    return false;
+    return {};
+}
+
+// True when the stone on (X, Y) stands in an unbroken line of five or more of its side.
+inline bool JePatka(const TPozicia& P, int32_t X, int32_t Y) {
+    return !Patka(P, X, Y).empty();
 }
 
 // The empty cells on which Strana would complete a five now.
