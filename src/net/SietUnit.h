@@ -32,6 +32,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -114,6 +115,9 @@ class TPripojenie {
     // What Prijat makes of one unwrapped text R: typing markers are taken out (and noted for Pise)
     // unless R is a chat or a nickname; the first nickname is taken and, on the server, answered.
     std::string Filtruj(std::string R);
+    // When a message that may still go on becomes final if nothing more comes (its own timer should
+    // run a receive step then); nullopt when none waits.
+    std::optional<TPrijemSprav::Cas> TerminSpravy() const { return FPrijem.Termin(); }
     // The link is broken and nothing that arrived before the break waits to be handed out.
     bool ChybaSpojenia() const;
     // The data socket's descriptor while linked, else -1.
@@ -145,7 +149,7 @@ class TPripojenie {
     void ExecuteKlient();
     TTcpSoket* DatovySoket() const;
     bool Odosli(std::string_view Text);
-    void PrijmiData(std::string_view Data);
+    void PrijmiData(std::string_view Data, const TKoniecCitania& Koniec);
     // Reads everything queued on the data socket into the receive buffer, without waiting.
     void CitajCoCaka(TTcpSoket& Soket);
     void ZatvorSokety();
