@@ -185,8 +185,20 @@ void TPripojenie::ExecuteKlient() {
 void TPripojenie::Odpoj() {
     ZastavVlakno();
     ZatvorSokety();
+    FMapovanie.reset();
     FSpojenie.store(false);
     FStav.Nastav(TRola::Ziadna);
+}
+
+void TPripojenie::OtvorPortNaRouteri(TMoznostiMapovania Moznosti) {
+    const std::optional<unsigned> port = TTcpSoket::ParsujPort(FPort);
+    if (FStav.Rola() != TRola::Server || !port || FMapovanie) return;
+    FMapovanie = std::make_unique<TMapovaniePortu>(static_cast<std::uint16_t>(*port), Moznosti);
+}
+
+std::optional<TStavMapovania> TPripojenie::StavMapovania() const {
+    if (!FMapovanie) return std::nullopt;
+    return FMapovanie->Stav();
 }
 
 TTcpSoket* TPripojenie::DatovySoket() const {

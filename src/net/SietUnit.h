@@ -28,6 +28,7 @@
 
 #include "net/PrijemSprav.h"
 #include "net/TcpSoket.h"
+#include "smerovac/MapovaniePortu.h"
 
 #include <atomic>
 #include <functional>
@@ -94,6 +95,11 @@ class TPripojenie {
     // Called once, on the user-interface thread, just before the data socket is closed (Odpoj or
     // release), so that whoever watches its descriptor stops first.
     std::function<void()> PredZatvorenim;
+    // Server: asks the home router to forward the port to this machine for as long as the server or
+    // the game on it lasts; Odpoj and releasing the connection remove the mapping.
+    void OtvorPortNaRouteri(TMoznostiMapovania Moznosti = {});
+    // What the router said; nullopt while it was not asked.
+    std::optional<TStavMapovania> StavMapovania() const;
     // Sends "/odp/", then Odpoj.
     void OdosliOdpojit();
     void OdosliNick();
@@ -164,4 +170,5 @@ class TPripojenie {
     std::string FKlucPrichadza; // client: the blob while it arrives
     TPrijemSprav FPrijem;
     bool FPrerusene = false; // the link broke: a read or a write failed
+    std::unique_ptr<TMapovaniePortu> FMapovanie;
 };
