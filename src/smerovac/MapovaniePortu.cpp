@@ -106,7 +106,7 @@ class TUpnp {
             return std::nullopt;
         for (int i = 0; i < UPNP_POKUSY; ++i) {
             const std::uint16_t port = DalsiPort(Port, i);
-            if (!MozemPouzit(port, Port)) continue;
+            if (!MozemPouzit(port)) continue;
             const int r = Pridaj(port, Port, Prenajom);
             if (r == UPNPCOMMAND_SUCCESS) return TMapa{"UPnP", vonkajsia, port, {}};
             if (r != UPNP_KONFLIKT) return std::nullopt;
@@ -115,7 +115,7 @@ class TUpnp {
     }
 
     bool Obnov(const TMapa& Mapa, std::uint16_t Port, std::chrono::seconds Prenajom) {
-        return MozemPouzit(Mapa.Port, Port) && Pridaj(Mapa.Port, Port, Prenajom) == UPNPCOMMAND_SUCCESS;
+        return JeMoja(Mapa.Port, Port) && Pridaj(Mapa.Port, Port, Prenajom) == UPNPCOMMAND_SUCCESS;
     }
 
     void Odstran(const TMapa& Mapa, std::uint16_t Port) {
@@ -125,10 +125,10 @@ class TUpnp {
     }
 
   private:
-    // The external port is free, or forwards to this very port of this machine already.
-    bool MozemPouzit(std::uint16_t Vonkajsi, std::uint16_t Port) {
-        return !Zaznam(Vonkajsi) || JeMoja(Vonkajsi, Port);
-    }
+    // The external port is free. One that forwards to this very port of this machine already is not
+    // touched either: another program may be serving it (one that could not listen would otherwise
+    // remove the working one's mapping), and a crashed game's mapping runs out with its lease.
+    bool MozemPouzit(std::uint16_t Vonkajsi) { return !Zaznam(Vonkajsi); }
     bool JeMoja(std::uint16_t Vonkajsi, std::uint16_t Port) {
         const auto z = Zaznam(Vonkajsi);
         return z && z->first == FLan && z->second == Cislo(Port);
@@ -213,7 +213,7 @@ void OdstranNatPmp(std::uint16_t Port, milliseconds Limit) {
 void Zverejni(TMapovaniePortu::TSpolocne& S, const std::optional<TMapa>& Mapa) {
     std::lock_guard z(S.M);
     S.Stav = {};
-    S.Stav.Faza = Mapa ? TStavMapovania::Faza::Mapovane : TStavMapovania::Faza::Nemapovane;
+    S.Stav.Faza = Mapa ? TStavMapovania::TFaza::Mapovane : TStavMapovania::TFaza::Nemapovane;
     if (Mapa) {
         S.Stav.Sposob = Mapa->Sposob;
         S.Stav.VonkajsiaAdresa = Mapa->Adresa;

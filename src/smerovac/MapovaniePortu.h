@@ -6,8 +6,8 @@
 // The mapping has a lease and is renewed at half of it while the object lives, so a program that
 // crashes leaves the port open at most one lease long. Releasing the object returns at once; the
 // worker then removes the mapping, and PockajNaOdstranenie lets a program that ends wait for that.
-// A mapping that the router already holds for another machine, or for another port of this one, is
-// never overwritten: another external port is tried (UPnP), or the router chooses one (NAT-PMP).
+// A mapping that the router already holds, for whichever machine, is never overwritten: another
+// external port is tried (UPnP), or the router chooses one (NAT-PMP).
 
 #include <chrono>
 #include <cstdint>
@@ -15,12 +15,12 @@
 #include <string>
 
 struct TStavMapovania {
-    enum class Faza {
+    enum class TFaza {
         Hlada,      // the router is being asked
         Mapovane,   // the router forwards VonkajsiPort of VonkajsiaAdresa to the port
         Nemapovane, // no router answered, or it refused, or its own address is not public
     };
-    Faza Faza = Faza::Hlada;
+    TFaza Faza = TFaza::Hlada;
     std::string Sposob; // "UPnP" or "NAT-PMP" once mapped
     std::string VonkajsiaAdresa;
     std::uint16_t VonkajsiPort = 0;

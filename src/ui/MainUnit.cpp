@@ -376,6 +376,10 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TMainForm::NaplanujKrok);
+    TerminSpravy = new QTimer(this);
+    TerminSpravy->setSingleShot(true);
+    TerminSpravy->setTimerType(Qt::PreciseTimer);
+    connect(TerminSpravy, &QTimer::timeout, this, &TMainForm::NaplanujKrok);
 
     MainForm = this;
     ovladanie::Instaluj(this);
@@ -836,6 +840,11 @@ void TMainForm::Timer1Timer() {
     if (Pripojenie && Pripojenie->ChybaSpojenia()) {
         UkonciSietovuHru();
         hlasky::Chyba(texty::CHYBA_SPOJENIA);
+        return;
+    }
+    if (const auto termin = Pripojenie ? Pripojenie->TerminSpravy() : std::nullopt) {
+        const auto zostava = std::chrono::ceil<std::chrono::milliseconds>(*termin - std::chrono::steady_clock::now());
+        TerminSpravy->start(std::max<int>(0, static_cast<int>(zostava.count())));
     }
 }
 
