@@ -97,7 +97,7 @@ class TPripojenie {
     std::function<void()> PredZatvorenim;
     // Server: asks the home router to forward the port to this machine for as long as the server or
     // the game on it lasts; Odpoj and releasing the connection remove the mapping.
-    void OtvorPortNaRouteri(TMoznostiMapovania Moznosti = {});
+    void OtvorPortNaRouteri(TMoznostiMapovania Moznosti = PredvoleneMapovanie());
     // What the router said; nullopt while it was not asked.
     std::optional<TStavMapovania> StavMapovania() const;
     // Sends "/odp/", then Odpoj.

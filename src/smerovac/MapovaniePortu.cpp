@@ -222,6 +222,10 @@ void Zverejni(TMapovaniePortu::TSpolocne& S, const std::optional<TMapa>& Mapa) {
 }
 
 void Pracuj(const std::shared_ptr<TMapovaniePortu::TSpolocne>& S, std::uint16_t Port, TMoznostiMapovania M) {
+    if (!M.PytatSaRoutera) {
+        Zverejni(*S, std::nullopt);
+        return;
+    }
     const auto skoncene = [&] {
         std::lock_guard z(S->M);
         return S->Koniec;
@@ -274,6 +278,11 @@ void Pracuj(const std::shared_ptr<TMapovaniePortu::TSpolocne>& S, std::uint16_t 
 }
 
 } // namespace
+
+TMoznostiMapovania& PredvoleneMapovanie() {
+    static TMoznostiMapovania moznosti;
+    return moznosti;
+}
 
 TMapovaniePortu::TMapovaniePortu(std::uint16_t Port, TMoznostiMapovania Moznosti)
     : F(std::make_shared<TSpolocne>()) {

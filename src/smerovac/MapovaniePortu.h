@@ -30,7 +30,13 @@ struct TMoznostiMapovania {
     // How long the search for a router may take before the port is taken as not mapped.
     std::chrono::milliseconds Hladanie{2000};
     std::chrono::seconds Prenajom{3600};
+    // False: no router is asked at all, and the port shows as not mapped at once. The test suites
+    // turn it off, so that no run of theirs reaches a real router of the machine's network.
+    bool PytatSaRoutera = true;
 };
+
+// The options with which the program's server asks the router.
+TMoznostiMapovania& PredvoleneMapovanie();
 
 class TMapovaniePortu {
   public:
