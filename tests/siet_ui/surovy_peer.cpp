@@ -4,8 +4,9 @@
 //                             a series of writes, each a 4-byte big-endian length and that many
 //                             bytes, and each goes to the socket as one write (Nagle's algorithm is
 //                             on, as on any socket not told otherwise)
-//   surovy_peer pocuvaj       listens on a free loopback port, prints it as the first line of its
-//                             output and accepts one connection
+//   surovy_peer pocuvaj [MSS] listens on a free loopback port, prints it as the first line of its
+//                             output and accepts one connection; with MSS the connection's segments
+//                             are no longer than that (TCP_MAXSEG), as on a path with a small MTU
 // Then it relays: what comes on its standard input goes to the socket, what comes from the socket to
 // its standard output. While its output is not read it stops reading the socket, as a hung peer does.
 // The end of its input closes the socket in order; the socket's end closes its output. Plain POSIX,
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -58,8 +60,9 @@ bool PosliZapisy(int Soket, std::string& Citane) {
     return true;
 }
 
-int Pocuvaj() {
+int Pocuvaj(int Mss) {
     const int l = socket(AF_INET, SOCK_STREAM, 0);
+    if (Mss > 0) setsockopt(l, IPPROTO_TCP, TCP_MAXSEG, &Mss, sizeof Mss);
     sockaddr_in a = AdresaSlucky(0);
     socklen_t d = sizeof a;
     if (l < 0 || bind(l, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 || listen(l, 1) < 0 ||
@@ -80,8 +83,8 @@ int main(int argc, char** argv) {
     const bool zapisy = argc == 5 && std::strcmp(argv[4], "zapisy") == 0;
     if (argc >= 3 && argc <= 5 && std::strcmp(argv[1], "pripoj") == 0)
         s = Pripoj(argv[2], argc >= 4 ? argv[3] : nullptr);
-    else if (argc == 2 && std::strcmp(argv[1], "pocuvaj") == 0)
-        s = Pocuvaj();
+    else if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "pocuvaj") == 0)
+        s = Pocuvaj(argc == 3 ? std::atoi(argv[2]) : 0);
     else
         return 64;
     if (s < 0) return 2;
