@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sstream>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <tuple>
@@ -43,17 +44,20 @@ TProces::TProces(const std::vector<std::string>& Argumenty) {
         ADD_FAILURE() << "no pipes";
         return;
     }
-    posix_spawn_file_actions_t akcie;
-    posix_spawn_file_actions_init(&akcie);
-    posix_spawn_file_actions_adddup2(&akcie, vstup[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&akcie, vystup[1], STDOUT_FILENO);
     std::vector<std::string> a = Argumenty;
     auto argv = Argv(a);
-    if (posix_spawnp(&FPid, argv[0], &akcie, nullptr, argv.data(), environ) != 0) {
-        FPid = -1;
-        ADD_FAILURE() << "cannot start " << a[0];
+    const pid_t rodic = getpid();
+    FPid = fork();
+    if (FPid == 0) {
+        // However the test's process ends, even killed, its processes end with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != rodic) _exit(127);
+        dup2(vstup[0], STDIN_FILENO);
+        dup2(vystup[1], STDOUT_FILENO);
+        execvp(argv[0], argv.data());
+        _exit(127);
     }
-    posix_spawn_file_actions_destroy(&akcie);
+    if (FPid < 0) ADD_FAILURE() << "cannot start " << a[0];
     close(vstup[0]);
     close(vystup[1]);
     FVstup = vstup[1];
@@ -193,14 +197,63 @@ bool SietNs::VNs(const std::string& Kto, std::vector<std::string> Argumenty, std
     return Prikaz(Argumenty, Vystup);
 }
 
+namespace {
+
+// The namespaces of this process, for the signal handler: names made before it can run.
+constexpr int NAJVIAC_NS = 8;
+char MenaNs[NAJVIAC_NS][32];
+volatile sig_atomic_t PocetNs = 0;
+
+// A test's process stopped by a signal (Ctrl+C, a closed pipe, a time-out's SIGTERM) still removes its
+// namespaces; its processes end by themselves (PR_SET_PDEATHSIG). Only fork, exec and wait here.
+void PriSignale(int Signal) {
+    for (int i = 0; i < PocetNs; ++i) {
+        const pid_t p = fork();
+        if (p == 0) {
+            char ip[] = "ip", netns[] = "netns", del[] = "del";
+            char* argv[] = {ip, netns, del, MenaNs[i], nullptr};
+            execvp("ip", argv);
+            _exit(127);
+        }
+        if (p > 0) waitpid(p, nullptr, 0);
+    }
+    signal(Signal, SIG_DFL);
+    raise(Signal);
+}
+
+// Namespaces left by a run that was killed outright (SIGKILL leaves no handler a chance): their names
+// carry the PID of a process that no longer exists. Whatever still runs in them is ended first.
+void OdstranOpustene() {
+    std::string zoznam;
+    SietNs::Prikaz({"ip", "netns", "list"}, &zoznam);
+    std::istringstream r(zoznam);
+    for (std::string meno; r >> meno; r.ignore(1024, '\n')) {
+        if (meno.size() < 6 || !meno.starts_with("tr") || std::string("drsv").find(meno.back()) == std::string::npos)
+            continue;
+        const std::string pid = meno.substr(2, meno.size() - 5);
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (access(("/proc/" + pid).c_str(), F_OK) == 0) continue;
+        std::string procesy;
+        SietNs::Prikaz({"ip", "netns", "pids", meno}, &procesy);
+        std::istringstream p(procesy);
+        for (pid_t q; p >> q;) kill(q, SIGKILL);
+        SietNs::Prikaz({"ip", "netns", "del", meno});
+    }
+}
+
+} // namespace
+
 void SietNs::SetUp() {
     Root = geteuid() == 0;
     if (!Root) GTEST_SKIP() << "the namespace tests build networks and need root (CI runs them as root)";
-    // The PID and the time make the names unique to this run; interface names stay within 15 bytes.
+    OdstranOpustene();
+    // "tr", the PID and two characters of the time: unique to this run, and a later run can tell
+    // whether the run that made them still lives. Interface names stay within 15 bytes.
     char p[16];
-    std::snprintf(p, sizeof p, "t21%04x%02x", static_cast<unsigned>(getpid()) & 0xffff,
+    std::snprintf(p, sizeof p, "tr%u%02x", static_cast<unsigned>(getpid()),
                   static_cast<unsigned>(Hodiny::now().time_since_epoch().count() >> 10) & 0xff);
     Predpona = p;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(sig, PriSignale);
     char sablona[] = "/tmp/trelun-ns.XXXXXX";
     ASSERT_TRUE(mkdtemp(sablona));
     Priecinok = sablona;
@@ -210,6 +263,10 @@ void SietNs::SetUp() {
     for (const char* kto : {"domov", "router", "sused", "vonku"}) {
         ok({"ip", "netns", "add", Ns(kto)});
         Menne.push_back(Ns(kto));
+        if (PocetNs < NAJVIAC_NS) {
+            std::snprintf(MenaNs[PocetNs], sizeof MenaNs[0], "%s", Ns(kto).c_str());
+            PocetNs = PocetNs + 1;
+        }
         ok({"ip", "-n", Ns(kto), "link", "set", "lo", "up"});
     }
     // Home and the neighbour on two LANs of the router; the outside beyond its outer interface.
@@ -296,6 +353,7 @@ void SietNs::TearDown() {
     // The processes first, by their PIDs; then the namespaces, and with them every interface.
     FMiniupnpd.reset();
     FLinka.reset();
+    PocetNs = 0;
     for (const std::string& n : Menne) Prikaz({"ip", "netns", "del", n});
     Menne.clear();
     if (!Priecinok.empty()) Prikaz({"rm", "-rf", Priecinok});

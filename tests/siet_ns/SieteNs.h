@@ -66,6 +66,10 @@ struct TMoznostiSiete {
 };
 
 class SietNs : public ::testing::Test {
+  public:
+    // Runs a command and waits for it: true when it ended with 0. Vystup gets its output.
+    static bool Prikaz(const std::vector<std::string>& Argumenty, std::string* Vystup = nullptr);
+
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -73,8 +77,6 @@ class SietNs : public ::testing::Test {
 
     // The namespace of "domov" (home), "router", "sused" (the neighbour) or "vonku" (outside).
     std::string Ns(const std::string& Kto) const;
-    // Runs a command and waits for it: true when it ended with 0. Vystup gets its output.
-    static bool Prikaz(const std::vector<std::string>& Argumenty, std::string* Vystup = nullptr);
     bool VNs(const std::string& Kto, std::vector<std::string> Argumenty, std::string* Vystup = nullptr) const;
     // The router's forwarded ports now, as "port→address:port".
     std::vector<std::string> Mapovania() const;
