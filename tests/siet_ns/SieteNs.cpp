@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <sstream>
@@ -203,6 +204,7 @@ namespace {
 constexpr int NAJVIAC_NS = 8;
 char MenaNs[NAJVIAC_NS][32];
 volatile sig_atomic_t PocetNs = 0;
+char PriecinokBehu[64];
 
 // A test's process stopped by a signal (Ctrl+C, a closed pipe, a time-out's SIGTERM) still removes its
 // namespaces; its processes end by themselves (PR_SET_PDEATHSIG). Only fork, exec and wait here.
@@ -216,6 +218,12 @@ void PriSignale(int Signal) {
             _exit(127);
         }
         if (p > 0) waitpid(p, nullptr, 0);
+    }
+    if (PriecinokBehu[0] && fork() == 0) {
+        char rm[] = "rm", rf[] = "-rf";
+        char* argv[] = {rm, rf, PriecinokBehu, nullptr};
+        execvp("rm", argv);
+        _exit(127);
     }
     signal(Signal, SIG_DFL);
     raise(Signal);
@@ -239,6 +247,15 @@ void OdstranOpustene() {
         for (pid_t q; p >> q;) kill(q, SIGKILL);
         SietNs::Prikaz({"ip", "netns", "del", meno});
     }
+    // Their temporary folders, named with the PID too.
+    for (const auto& f : std::filesystem::directory_iterator("/tmp")) {
+        const std::string meno = f.path().filename().string();
+        if (!meno.starts_with("trelun-ns-")) continue;
+        const std::string pid = meno.substr(10, meno.find('.') - 10);
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code chyba;
+        if (access(("/proc/" + pid).c_str(), F_OK) != 0) std::filesystem::remove_all(f.path(), chyba);
+    }
 }
 
 } // namespace
@@ -254,9 +271,10 @@ void SietNs::SetUp() {
                   static_cast<unsigned>(Hodiny::now().time_since_epoch().count() >> 10) & 0xff);
     Predpona = p;
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(sig, PriSignale);
-    char sablona[] = "/tmp/trelun-ns.XXXXXX";
-    ASSERT_TRUE(mkdtemp(sablona));
+    std::string sablona = "/tmp/trelun-ns-" + std::to_string(getpid()) + ".XXXXXX";
+    ASSERT_TRUE(mkdtemp(sablona.data()));
     Priecinok = sablona;
+    std::snprintf(PriecinokBehu, sizeof PriecinokBehu, "%s", Priecinok.c_str());
 
     const TMoznostiSiete m = Moznosti();
     const auto ok = [&](std::vector<std::string> a) { ASSERT_TRUE(Prikaz(a)) << a[0] << " " << a[1] << " " << a[2]; };
@@ -356,6 +374,7 @@ void SietNs::TearDown() {
     PocetNs = 0;
     for (const std::string& n : Menne) Prikaz({"ip", "netns", "del", n});
     Menne.clear();
+    PriecinokBehu[0] = '\0';
     if (!Priecinok.empty()) Prikaz({"rm", "-rf", Priecinok});
 }
 
