@@ -1,13 +1,14 @@
 #pragma once
 // The three levels behind one face for the programs that pit them against each other: each is told
-// every stone as it falls and asked for its move. A referee that knows the rule (five or more in a
-// row), and the openings the matches start from.
+// every stone as it falls and asked for its move; and the openings the matches start from. The
+// referee is the tests' (tests/ai/Rozhodca.h).
 
 #include "ai/AIUnit.h"
 #include "ai/Majster.h"
 #include "ai/Pozicia.h"
 #include "ai/Uroven.h"
 #include "ai/Zaciatocnik.h"
+#include "Rozhodca.h"
 
 #include <chrono>
 #include <cstdint>
@@ -88,36 +89,6 @@ inline const char* NazovUrovne(TUroven u) {
     case TUroven::Majster: return "Majster";
     }
     return "?";
-}
-
-// True when the stone just placed on (X, Y) stands in an unbroken line of five or more of its side.
-inline bool JePatka(const TPozicia& P, int32_t X, int32_t Y) {
-    const TObsah o = P.Na(X, Y);
-    static constexpr int32_t OSI[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
-    for (const auto& os : OSI) {
-        int32_t n = 1;
-        for (int32_t smer : {1, -1})
-            for (int32_t k = 1; k < 5; ++k) {
-                const int32_t x = X + smer * k * os[0], y = Y + smer * k * os[1];
-                if (!P.NaPloche(x, y) || P.Na(x, y) != o) break;
-                ++n;
-            }
-        if (n >= 5) return true;
-    }
-    return false;
-}
-
-// The cells on which Strana would complete a five now.
-inline std::vector<POINT> Doplnenia(TPozicia P, bool Strana) {
-    std::vector<POINT> v;
-    for (int32_t x = 0; x < P.VelX; ++x)
-        for (int32_t y = 0; y < P.VelY; ++y) {
-            if (P.Na(x, y) != TObsah::Prazdne) continue;
-            P.Poloz(x, y, KamenStrany(Strana));
-            if (JePatka(P, x, y)) v.push_back({x, y});
-            P.Poloz(x, y, TObsah::Prazdne);
-        }
-    return v;
 }
 
 // An opening: 2 to 4 stones, X first and alternating, within two cells of the middle.

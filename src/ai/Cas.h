@@ -17,15 +17,16 @@ class TStrazca {
     using THodiny = std::chrono::steady_clock;
 
     TStrazca(const TLimitHladania& Limit, const std::atomic<bool>* Zrus)
-        : Zaciatok(THodiny::now()), Koniec(Limit.Koniec), MaxUzlov(Limit.MaxUzlov), Zrus(Zrus) {}
+        : Zaciatok(THodiny::now()), Koniec(SVyhradou(Zaciatok, Limit.Koniec)), MaxUzlov(Limit.MaxUzlov), Zrus(Zrus) {}
 
     // Counts a node; true once the search must stop (and from then on).
     bool Uzol() {
         ++Uzly;
         if (MaxUzlov != 0 && Uzly >= MaxUzlov) Stop = true;
-        // The clock and the flag every 256 nodes: a node costs well under a microsecond to a few, so a
-        // cancel or a deadline is seen within a millisecond or so, and reading the clock stays rare.
-        if ((Uzly & 255) == 0) Skontroluj();
+        // The clock and the flag every 64 nodes: a node costs about a microsecond or a few, so a cancel
+        // or a deadline is seen within a fraction of a millisecond of processor time, and reading the
+        // clock (tens of nanoseconds) stays a small part of the work.
+        if ((Uzly & 63) == 0) Skontroluj();
         return Stop;
     }
     bool Zastavene() const { return Stop; }
@@ -46,6 +47,14 @@ class TStrazca {
     }
 
   private:
+    // The search stops a little before the caller's deadline (a twentieth of the time, at most 20 ms),
+    // so that the answer is back by it even when the thread loses the processor for a moment.
+    static THodiny::time_point SVyhradou(THodiny::time_point Zaciatok, THodiny::time_point Koniec) {
+        if (Koniec == THodiny::time_point::max() || Koniec <= Zaciatok) return Koniec;
+        const THodiny::duration vyhrada = std::min<THodiny::duration>((Koniec - Zaciatok) / 20, std::chrono::milliseconds(20));
+        return Koniec - vyhrada;
+    }
+
     THodiny::time_point Zaciatok;
     THodiny::time_point Koniec;
     uint64_t MaxUzlov;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 namespace {
+// The depth stored for a failure that holds at any depth.
+constexpr int32_t VYCERPANE = 127;
 // Separate keys for the two kinds and the two attackers, so one table serves them all.
 uint64_t Sol(bool Utocnik, THrozby::TDruh Druh) {
     return (Utocnik ? 0x5BD1E9955BD1E995ull : 0x27D4EB2F165667C5ull) ^
@@ -30,12 +32,15 @@ bool THrozby::Vyhra(bool Utocnik, TDruh Druh_, int32_t Hlbka, const TObmedzenie&
     Uroven = 0;
     // Deepening one threat at a time: a short win is found long before the full depth would have
     // searched its first wrong branch to the end, and the table keeps what each pass refuted.
+    // A pass that no depth limit cut short has seen every threat there is: deeper ones would not differ.
     for (int32_t h = 1; h <= Hlbka && !Prerusene; ++h) {
         int32_t tah = -1;
+        Orezane = false;
         if (Utok(Utocnik, h, &tah)) {
             if (Tah != nullptr) *Tah = tah;
             return true;
         }
+        if (!Orezane) break;
     }
     return false;
 }
@@ -89,7 +94,10 @@ bool THrozby::Utok(bool Ja, int32_t Hlbka, int32_t* Tah) {
         *Tah = v;
         return true;
     }
-    if (Hlbka <= 0) return false;
+    if (Hlbka <= 0) {
+        Orezane = true;
+        return false;
+    }
 
     const uint64_t kluc = D.Hash() ^ Sol(Ja, Druh);
     if (const TTabulka::TZaznam* z = T.Najdi(kluc)) {
@@ -97,8 +105,14 @@ bool THrozby::Utok(bool Ja, int32_t Hlbka, int32_t* Tah) {
             *Tah = z->Tah;
             return true;
         }
-        if (z->Typ() == TTabulka::Horna && z->Hlbka >= Hlbka) return false;
+        if (z->Typ() == TTabulka::Horna && z->Hlbka >= Hlbka) {
+            if (z->Hlbka < VYCERPANE) Orezane = true;
+            return false;
+        }
     }
+    // Whether this node's own search was cut by the depth, apart from what the caller's siblings saw.
+    const bool predtym = Orezane;
+    Orezane = false;
 
     if (Buffery.size() <= static_cast<size_t>(Uroven)) Buffery.resize(static_cast<size_t>(Uroven) + 1);
     std::vector<int16_t>& tahy = Buffery[static_cast<size_t>(Uroven)];
@@ -126,7 +140,12 @@ bool THrozby::Utok(bool Ja, int32_t Hlbka, int32_t* Tah) {
         if (Prerusene) break;
     }
     --Uroven;
-    if (!Prerusene) T.Uloz(kluc, 0, vyhra ? *Tah : -1, Hlbka, vyhra ? TTabulka::Dolna : TTabulka::Horna);
+    const bool orezane = Orezane;
+    Orezane = predtym || orezane;
+    // A failure no depth limit touched holds for any depth.
+    if (!Prerusene)
+        T.Uloz(kluc, 0, vyhra ? *Tah : -1, vyhra || orezane ? Hlbka : VYCERPANE,
+               vyhra ? TTabulka::Dolna : TTabulka::Horna);
     return vyhra && !Prerusene;
 }
 

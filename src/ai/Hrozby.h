@@ -48,6 +48,8 @@ class THrozby {
     TObmedzenie Obm;
     uint64_t Uzly = 0;
     bool Prerusene = false;
+    // Set when a search stopped at the depth limit with threats still to try.
+    bool Orezane = false;
     // Marks of cells already listed by Obrany: a cell is marked when it holds the current Znacka.
     std::vector<uint32_t> Znacky;
     uint32_t Znacka = 0;

@@ -12,10 +12,10 @@ namespace {
 // The stages of a move and their shares of its time (of the way from the start to the deadline) or
 // of its node budget, in order. The tree gets what the threat searches leave, and starts no new
 // iteration past NOVA_ITERACIA of the time, since one rarely finishes in what is left after it.
-constexpr double VLASTNE_STVORKY = 0.05;
-constexpr double VLASTNE_HROZBY = 0.10;
-constexpr double JEHO_HROZBY = 0.30;
-constexpr double NOVA_ITERACIA = 0.50;
+constexpr double VLASTNE_STVORKY = 0.10;
+constexpr double VLASTNE_HROZBY = 0.25;
+constexpr double JEHO_HROZBY = 0.25;
+constexpr double NOVA_ITERACIA = 0.60;
 // The threat searches without any limit given still end: a win that needs more is not found.
 constexpr uint64_t BEZ_LIMITU_UZLOV = 2'000'000;
 // The moves the root tries at most (the answers to an open three are never cut).

@@ -16,8 +16,8 @@ struct TVolba {
     uint32_t Z;  // how many of the most urgent cells it picks from; 0: any cell near the stones
 };
 constexpr TVolba VOLBY[] = {
-    {35, 1},
-    {75, 4},
+    {40, 1},
+    {80, 3},
     {100, 0},
 };
 

@@ -1,0 +1,236 @@
+// Measurements of the searching level, each against a baseline of the same run:
+//
+//   mer_majstra ulohy [runs]           the tactics of tests/ai/Taktika.h: nodes and time to solve each,
+//                                      against the regular level's hint for the same position
+//   mer_majstra sada                   the regression set: fixed positions searched with a fixed node
+//                                      budget; the node counts and the signature change only when the
+//                                      search does
+//   mer_majstra cas [positions] [ms]   time per move on 40 x 28 with up to 150 stones under the game's
+//                                      limit (1000 ms unless given): median, 95th percentile, worst;
+//                                      the hint's 400 ms against it; the regular level's hint as the
+//                                      baseline; the memory the level holds
+
+#include "Hraci.h"
+#include "Taktika.h"
+#include "ai/Rada.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using THodiny = std::chrono::steady_clock;
+
+double Ms(THodiny::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Percentil(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+}
+
+std::vector<TKamen> Kamene(const TPozicia& p) {
+    std::vector<TKamen> k;
+    for (int32_t x = 0; x < p.VelX; ++x)
+        for (int32_t y = 0; y < p.VelY; ++y)
+            if (p.Na(x, y) == TObsah::Krizik || p.Na(x, y) == TObsah::Kruzok) k.push_back({x, y, p.Na(x, y) == TObsah::Krizik});
+    return k;
+}
+
+// The regular level's hint for the position, judged afresh from its stones: the baseline (ms).
+double CasBezneho(const TPozicia& p, bool strana) {
+    const std::vector<TKamen> k = Kamene(p);
+    // The median of batches: one slow batch on a busy machine does not move it.
+    constexpr int32_t DAVOK = 9, OPAKOVANI = 10;
+    std::vector<double> davky;
+    for (int32_t d = 0; d < DAVOK; ++d) {
+        const auto t0 = THodiny::now();
+        for (int32_t i = 0; i < OPAKOVANI; ++i) {
+            const std::optional<POINT> t = PoradTah(p.VelX, p.VelY, k, strana);
+            if (t && t->X < 0) std::abort(); // keeps the call
+        }
+        davky.push_back(Ms(THodiny::now() - t0) / OPAKOVANI);
+    }
+    return Percentil(davky, 0.5);
+}
+
+int MerUlohy(int32_t behov) {
+    std::printf("%-28s %-16s %8s %10s %10s %8s\n", "task", "kind", "nodes", "Majster ms", "Bezny ms", "ratio");
+    std::vector<double> pomery;
+    for (const TUloha& u : Ulohy()) {
+        const TPozicia p = PoziciaUlohy(u);
+        // A win is solved once announced; a defence is the move its test's budget gives.
+        TLimitHladania l;
+        l.MaxUzlov = u.Druh == TDruhUlohy::Obrana ? u.Uzly : 2'000'000;
+        std::vector<double> casy;
+        TVysledokHladania v;
+        for (int32_t b = 0; b < behov; ++b) {
+            TMajster m;
+            const auto t0 = THodiny::now();
+            v = m.NajdiTah(p, u.NaTahu, l);
+            casy.push_back(Ms(THodiny::now() - t0));
+        }
+        const bool vyriesene = u.Druh == TDruhUlohy::Obrana
+                                   ? std::find(u.Spravne.begin(), u.Spravne.end(), *v.Tah) != u.Spravne.end()
+                                   : v.Hodnota > TMajster::ISTA_VYHRA;
+        const double majster = Percentil(casy, 0.5), bezny = CasBezneho(p, u.NaTahu);
+        pomery.push_back(majster / bezny);
+        std::printf("%-28s %-16s %8llu %10.2f %10.3f %8.1f%s\n", u.Nazov, NazovDruhu(u.Druh).c_str(),
+                    static_cast<unsigned long long>(v.Uzly), majster, bezny, majster / bezny,
+                    vyriesene ? "" : "  NOT SOLVED");
+    }
+    std::printf("median of the ratios: %.0f (median of %d runs each)\n", Percentil(pomery, 0.5), behov);
+    return 0;
+}
+
+// The positions of the regression set: the tactics, and middle games of the regular level against
+// itself from seeded openings on the three boards (that level is fixed, so are they).
+std::vector<std::pair<std::string, std::pair<TPozicia, bool>>> Sada() {
+    std::vector<std::pair<std::string, std::pair<TPozicia, bool>>> sada;
+    for (const TUloha& u : Ulohy()) sada.push_back({u.Nazov, {PoziciaUlohy(u), u.NaTahu}});
+    std::mt19937_64 g(4242);
+    const std::pair<uint8_t, uint8_t> rozmery[] = {{20, 16}, {30, 23}, {40, 28}};
+    for (const auto& [vx, vy] : rozmery)
+        for (int32_t hra = 0; hra < 3; ++hra) {
+            TPozicia p(vx, vy);
+            TBeznyHrac x(true, vx, vy), o(false, vx, vy);
+            bool strana = true;
+            for (const POINT& k : NahodneOtvorenie(g, vx, vy).Kamene) {
+                p.Poloz(k.X, k.Y, KamenStrany(strana));
+                x.Kamen(k.X, k.Y, strana);
+                o.Kamen(k.X, k.Y, strana);
+                strana = !strana;
+            }
+            const int32_t tahov = 6 + 4 * hra;
+            for (int32_t t = 0; t < tahov; ++t) {
+                const std::optional<POINT> m = (strana ? static_cast<THrac&>(x) : static_cast<THrac&>(o)).Tah(p, strana);
+                p.Poloz(m->X, m->Y, KamenStrany(strana));
+                x.Kamen(m->X, m->Y, strana);
+                o.Kamen(m->X, m->Y, strana);
+                if (JePatka(p, m->X, m->Y)) break;
+                strana = !strana;
+            }
+            sada.push_back({std::to_string(vx) + "x" + std::to_string(vy) + "_hra" + std::to_string(hra), {p, strana}});
+        }
+    return sada;
+}
+
+int MerSadu(uint64_t uzly) {
+    uint64_t podpis = 1469598103934665603ull, spolu = 0;
+    auto pridaj = [&](int64_t h) {
+        podpis = (podpis ^ static_cast<uint64_t>(h)) * 1099511628211ull;
+    };
+    std::printf("%-28s %8s %6s %9s %6s\n", "position", "move", "depth", "value", "nodes");
+    for (const auto& [nazov, pozicia] : Sada()) {
+        TMajster m;
+        TLimitHladania l;
+        l.MaxUzlov = uzly;
+        const TVysledokHladania v = m.NajdiTah(pozicia.first, pozicia.second, l);
+        const std::string tah = v.Tah ? std::to_string(v.Tah->X) + ":" + std::to_string(v.Tah->Y) : "-";
+        std::printf("%-28s %8s %6d %9d %6llu\n", nazov.c_str(), tah.c_str(), v.Hlbka, v.Hodnota,
+                    static_cast<unsigned long long>(v.Uzly));
+        for (int64_t h : {int64_t{v.Tah ? v.Tah->X : -1}, int64_t{v.Tah ? v.Tah->Y : -1}, int64_t{v.Hlbka},
+                          int64_t{v.Hodnota}, static_cast<int64_t>(v.Uzly)})
+            pridaj(h);
+        spolu += v.Uzly;
+    }
+    std::printf("nodes in all %llu, signature %016llx (budget %llu a position)\n",
+                static_cast<unsigned long long>(spolu), static_cast<unsigned long long>(podpis),
+                static_cast<unsigned long long>(uzly));
+    return 0;
+}
+
+// Stones on the board, the blocked cells of scored fives counted as the stones they were.
+int32_t Kamenov(const TPozicia& p) {
+    return static_cast<int32_t>(p.Policka.size()) -
+           static_cast<int32_t>(std::count(p.Policka.begin(), p.Policka.end(), TObsah::Prazdne));
+}
+
+long MaxRssKb() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+int MerCas(int32_t pozicii, int32_t ms) {
+    constexpr uint8_t VX = 40, VY = 28;
+    constexpr int32_t MAX_KAMENOV = 150;
+    // Positions from games of the level against itself with a small budget, every 10 stones up to 150,
+    // played on after a five with its cells blocked, as the game's mode that goes on does.
+    std::vector<std::pair<TPozicia, bool>> pozicie;
+    std::mt19937_64 g(99);
+    while (static_cast<int32_t>(pozicie.size()) < pozicii) {
+        TPozicia p(VX, VY);
+        bool strana = true;
+        for (const POINT& k : NahodneOtvorenie(g, VX, VY).Kamene) {
+            p.Poloz(k.X, k.Y, KamenStrany(strana));
+            strana = !strana;
+        }
+        TMajster rychly(size_t{1} << 20);
+        while (Kamenov(p) <= MAX_KAMENOV) {
+            if (Kamenov(p) % 10 == 0 && static_cast<int32_t>(pozicie.size()) < pozicii) pozicie.push_back({p, strana});
+            TLimitHladania l;
+            l.MaxUzlov = 1'500 + g() % 1'000;
+            const TVysledokHladania v = rychly.NajdiTah(p, strana, l);
+            if (!v.Tah) break;
+            p.Poloz(v.Tah->X, v.Tah->Y, KamenStrany(strana));
+            for (const POINT& b : Patka(p, v.Tah->X, v.Tah->Y)) p.Poloz(b.X, b.Y, TObsah::Zablokovane);
+            strana = !strana;
+        }
+    }
+    const long rssPred = MaxRssKb();
+    std::vector<double> casy, casyRady, bezny, uzlyNaMs;
+    int32_t vynutene = 0, rovnake = 0, kamenovNajviac = 0;
+    for (const auto& [p, strana] : pozicie) {
+        kamenovNajviac = std::max(kamenovNajviac, Kamenov(p));
+        TMajster m;
+        TLimitHladania l;
+        auto t0 = THodiny::now();
+        l.Koniec = t0 + std::chrono::milliseconds(ms);
+        const TVysledokHladania v = m.NajdiTah(p, strana, l);
+        const double t = Ms(THodiny::now() - t0);
+        casy.push_back(t);
+        if (v.Vynuteny) ++vynutene;
+        else if (t > 1) uzlyNaMs.push_back(static_cast<double>(v.Uzly) / t);
+        TMajster rada;
+        t0 = THodiny::now();
+        l.Koniec = t0 + std::chrono::milliseconds(400);
+        const TVysledokHladania h = rada.NajdiTah(p, strana, l);
+        casyRady.push_back(Ms(THodiny::now() - t0));
+        if (h.Tah == v.Tah) ++rovnake;
+        bezny.push_back(CasBezneho(p, strana));
+    }
+    const double medBezny = Percentil(bezny, 0.5);
+    std::printf("%zu positions on %dx%d with 10 to %d stones (blocked fives counted), a fresh Majster for each, "
+                "limit %d ms\n", pozicie.size(), VX,
+                VY, kamenovNajviac, ms);
+    std::printf("Majster: median %.1f ms, 95th percentile %.1f ms, worst %.1f ms; %d forced moves answered at once\n",
+                Percentil(casy, 0.5), Percentil(casy, 0.95), Percentil(casy, 1.0), vynutene);
+    std::printf("hint with 400 ms: median %.1f ms, worst %.1f ms, the same move as with %d ms in %d of %zu\n",
+                Percentil(casyRady, 0.5), Percentil(casyRady, 1.0), ms, rovnake, pozicie.size());
+    std::printf("baseline, the regular level's hint (judged afresh): median %.3f ms; Majster's median is %.0f times it\n",
+                medBezny, Percentil(casy, 0.5) / medBezny);
+    std::printf("Majster searched %.0f nodes a millisecond (median over the searched moves)\n", Percentil(uzlyNaMs, 0.5));
+    std::printf("peak resident memory: %ld KB after the positions were made, %ld KB after the searches (tables %zu KB)\n",
+                rssPred, MaxRssKb(), TMajster().BajtovTabuliek() / 1024);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string co = argc > 1 ? argv[1] : "";
+    if (co == "ulohy") return MerUlohy(argc > 2 ? std::atoi(argv[2]) : 5);
+    if (co == "sada") return MerSadu(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20'000);
+    if (co == "cas") return MerCas(argc > 2 ? std::atoi(argv[2]) : 60, argc > 3 ? std::atoi(argv[3]) : 1000);
+    std::fprintf(stderr, "pouzitie: mer_majstra ulohy [behov] | sada [uzlov] | cas [pozicii] [ms]\n");
+    return 2;
+}

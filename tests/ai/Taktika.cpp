@@ -1,0 +1,185 @@
+#include "Taktika.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+constexpr uint8_t VEL_X = 20, VEL_Y = 16;
+
+// clang-format off
+const std::vector<TUloha> ULOHY = {
+    // A four across the top row (the O beyond it leaves one completion) and an open two below the cell
+    // that makes the four: the four-three at (11, 6), then an open four.
+    {"stvorka_a_trojka", TDruhUlohy::StvorkaTrojka, true, 3, 4'000, {6, 4}, {
+        "O.......",
+        "........",
+        ".OXXX...",
+        ".....X..",
+        ".....X..",
+        "....O...",
+        "..O....O",
+     }, {}},
+    // Two open twos crossing at (10, 8): two open threes at once, one of them becomes an open four.
+    {"dvojita_trojka", TDruhUlohy::Trojky, true, 4, 4'000, {6, 4}, {
+        "O........",
+        ".........",
+        "....X..O.",
+        "....X....",
+        "..XX.....",
+        ".........",
+        ".O.......",
+        "......O..",
+        ".........",
+     }, {}},
+    // Closed threes only: the four at (8, 7) makes (11, 7) a cell of two fours.
+    {"stvorky_3", TDruhUlohy::Stvorky, true, 3, 4'000, {5, 3}, {
+        "O........O",
+        "..........",
+        "..........",
+        "..........",
+        "..O.XX..O.",
+        "...X..X...",
+        "...X..X...",
+        "...X..X...",
+        "...O..O...",
+        "O........O",
+     }, {}},
+    // From a game: five fours, each building the next; with the answers to O's fours on the way the
+    // five falls by X's seventh move.
+    {"stvorky_z_hry_5", TDruhUlohy::Stvorky, true, 7, 6'000, {7, 1}, {
+        ".........",
+        "...O..O..",
+        "...X.X...",
+        "..XXXO...",
+        "..OXO....",
+        ".OXXXO...",
+        ".O.OXO...",
+        "....XX...",
+        "....OOX..",
+        ".......O.",
+        ".........",
+     }, {}},
+    // From a game, O to move in a crowded middle: a long line of fours.
+    {"stvorky_z_hry_dlhe", TDruhUlohy::Stvorky, false, 9, 8'000, {1, 3}, {
+        "...............",
+        "..XO..X........",
+        "...OXOOOX......",
+        "...XOXXXO.O..X.",
+        "...O.OXXXXOXO..",
+        "..OOXOOXXXXO...",
+        ".X..OXXXOOOXO..",
+        ".....OXOOOOX.X.",
+        ".....OX.X......",
+        "...............",
+     }, {}},
+    // From games: wins that need open threes.
+    {"trojky_z_hry_a", TDruhUlohy::Trojky, true, 6, 8'000, {7, 5}, {
+        "........",
+        ".O......",
+        "..X.....",
+        "..OX....",
+        ".O.XX...",
+        "..O..X..",
+        "......O.",
+        "........",
+     }, {}},
+    {"trojky_z_hry_b", TDruhUlohy::Trojky, true, 7, 8'000, {6, 3}, {
+        ".........",
+        "..X......",
+        ".XOOO....",
+        "..XXO....",
+        "....XO...",
+        "......O..",
+        ".......X.",
+        ".........",
+     }, {}},
+    {"trojky_z_hry_c", TDruhUlohy::Trojky, true, 8, 30'000, {8, 3}, {
+        "........",
+        "......O.",
+        ".....X..",
+        "...XX...",
+        ".OOX....",
+        ".OX.....",
+        ".O......",
+        "........",
+     }, {}},
+    // X threatens to turn the split three into an open four: its gap or either end, nothing else.
+    {"obrana_delenej_trojky", TDruhUlohy::Obrana, false, 0, 4'000, {6, 5}, {
+        ".........",
+        "......O..",
+        "..XX.X...",
+        ".........",
+        ".O.......",
+     }, {{7, 7}, {10, 7}, {12, 7}}},
+    // X threatens the four-three at (11, 6): that cell, the cell beyond it that kills the four, or the
+    // gap of the split three below it. Closing that three at an end is not enough: X's stones around
+    // then make other threats (a search a hundred times longer finds the wins).
+    {"obrana_stvorky_a_trojky", TDruhUlohy::Obrana, false, 0, 4'000, {6, 4}, {
+        "O.......",
+        "........",
+        ".OXXX...",
+        "...OO...",
+        ".....X..",
+        ".....X..",
+        "........",
+     }, {{11, 6}, {12, 6}, {11, 7}}},
+    // X threatens two fours at once on (10, 6): that cell or either cell that would complete them.
+    // The O stones between the two lines keep X's stones from diagonals of their own.
+    {"obrana_dvoch_stvoriek", TDruhUlohy::Obrana, false, 0, 4'000, {6, 5}, {
+        "O.......",
+        "OXXX....",
+        "...OX...",
+        "....XO..",
+        "....X...",
+        "....O...",
+     }, {{10, 6}, {11, 6}, {10, 5}}},
+    // X has an open three, but O wins first: its four-three at (11, 9) comes before X's open four.
+    {"vlastna_vyhra_pred_obranou", TDruhUlohy::StvorkaTrojka, false, 3, 4'000, {6, 4}, {
+        ".........X",
+        "..XXX.....",
+        "..........",
+        "..........",
+        "..........",
+        ".XOOO.....",
+        ".....O....",
+        ".....O....",
+        "..........",
+        ".........X",
+     }, {}},
+};
+// clang-format on
+
+} // namespace
+
+const std::vector<TUloha>& Ulohy() {
+    return ULOHY;
+}
+
+TPozicia PoziciaUlohy(const TUloha& Uloha) {
+    TPozicia p(VEL_X, VEL_Y);
+    for (size_t r = 0; r < Uloha.Obraz.size(); ++r) {
+        const char* riadok = Uloha.Obraz[r];
+        for (size_t c = 0; c < std::strlen(riadok); ++c) {
+            const int32_t x = Uloha.Roh.X + static_cast<int32_t>(c), y = Uloha.Roh.Y + static_cast<int32_t>(r);
+            switch (riadok[c]) {
+            case 'X': p.Poloz(x, y, TObsah::Krizik); break;
+            case 'O': p.Poloz(x, y, TObsah::Kruzok); break;
+            case '#': p.Poloz(x, y, TObsah::Zablokovane); break;
+            case '.': break;
+            default: throw std::invalid_argument(std::string("neznamy znak v ulohe ") + Uloha.Nazov);
+            }
+        }
+    }
+    return p;
+}
+
+std::string NazovDruhu(TDruhUlohy Druh) {
+    switch (Druh) {
+    case TDruhUlohy::Stvorky: return "stvorky";
+    case TDruhUlohy::StvorkaTrojka: return "stvorka a trojka";
+    case TDruhUlohy::Trojky: return "trojky";
+    case TDruhUlohy::Obrana: return "obrana";
+    }
+    return "?";
+}

@@ -1,0 +1,257 @@
+// The searching level: the tactics of Taktika.h within their node budgets (wins played out to the
+// five against a defender that searches too), the moves it must answer without a search, blocked
+// cells, a search that is deterministic for a budget, that stops when cancelled, and bounded tables.
+
+#include "Rozhodca.h"
+#include "Taktika.h"
+#include "ai/Majster.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+TLimitHladania Uzly(uint64_t n) {
+    TLimitHladania l;
+    l.MaxUzlov = n;
+    return l;
+}
+
+// The tests' tables: small, so that each test does not first clear the game's 16 MiB.
+constexpr size_t BAJTY = size_t{1} << 20;
+
+bool Prazdne(const TPozicia& p, POINT b) {
+    return p.NaPloche(b.X, b.Y) && p.Na(b.X, b.Y) == TObsah::Prazdne;
+}
+
+class Taktika : public testing::TestWithParam<TUloha> {};
+
+// A win must be announced as proven and then made: the attacker, asked move by move, makes five by its
+// Tahov-th move against a defender that searches as well (and answers fours at once).
+TEST_P(Taktika, SolvedWithinItsNodeBudget) {
+    const TUloha& u = GetParam();
+    TPozicia p = PoziciaUlohy(u);
+    TMajster utocnik(BAJTY);
+    TVysledokHladania v = utocnik.NajdiTah(p, u.NaTahu, Uzly(u.Uzly));
+    ASSERT_TRUE(v.Tah.has_value());
+    ASSERT_TRUE(Prazdne(p, *v.Tah));
+    if (u.Druh == TDruhUlohy::Obrana) {
+        EXPECT_NE(std::find(u.Spravne.begin(), u.Spravne.end(), *v.Tah), u.Spravne.end())
+            << "played " << v.Tah->X << ":" << v.Tah->Y;
+        EXPECT_LE(v.Hodnota, TMajster::ISTA_VYHRA) << "a defence is no win";
+        return;
+    }
+    EXPECT_GT(v.Hodnota, TMajster::ISTA_VYHRA) << "the win is not announced";
+    TMajster obranca(BAJTY);
+    bool strana = u.NaTahu;
+    for (int32_t tah = 1;; ++tah) {
+        ASSERT_LE(tah, u.Tahov) << "no five by move " << u.Tahov;
+        ASSERT_TRUE(v.Tah.has_value() && Prazdne(p, *v.Tah));
+        p.Poloz(v.Tah->X, v.Tah->Y, KamenStrany(strana));
+        if (JePatka(p, v.Tah->X, v.Tah->Y)) break;
+        const TVysledokHladania o = obranca.NajdiTah(p, !strana, Uzly(2'000));
+        ASSERT_TRUE(o.Tah.has_value() && Prazdne(p, *o.Tah));
+        p.Poloz(o.Tah->X, o.Tah->Y, KamenStrany(!strana));
+        ASSERT_FALSE(JePatka(p, o.Tah->X, o.Tah->Y)) << "the defender made five";
+        v = utocnik.NajdiTah(p, strana, Uzly(u.Uzly));
+        // A four of the defender's must be blocked at once, and that answer carries no value.
+        if (!v.Vynuteny) {
+            EXPECT_GT(v.Hodnota, TMajster::ISTA_VYHRA) << "the win was lost after " << tah << " moves";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ulohy, Taktika, testing::ValuesIn(Ulohy()),
+                         [](const testing::TestParamInfo<TUloha>& i) { return std::string(i.param.Nazov); });
+
+// Moves that need no search: answered with no node spent and marked forced.
+struct TVynutene {
+    const char* Nazov;
+    std::vector<const char*> Obraz; // the whole 9 x 7 board
+    bool NaTahu;
+    std::vector<POINT> Spravne;
+    int32_t Hodnota;
+};
+
+// clang-format off
+const TVynutene VYNUTENE[] = {
+    {"OwnFiveBeforeBlockingHisFour", {
+        ".........",
+        ".XXXX....",
+        ".........",
+        ".OOOO....",
+        ".........",
+        ".........",
+        ".........",
+     }, true, {{0, 1}, {5, 1}}, TMajster::VYHRA - 1},
+    {"BlockTheOnlyFour", {
+        ".........",
+        "..X......",
+        ".........",
+        "XOOOO....",
+        "..X......",
+        ".........",
+        ".........",
+     }, true, {{5, 3}}, 0},
+    {"AnOpenFourIsLostButStillBlocked", {
+        ".........",
+        "..X.X....",
+        ".........",
+        ".OOOO....",
+        ".........",
+        "..X......",
+        ".........",
+     }, true, {{0, 3}, {5, 3}}, -(TMajster::VYHRA - 2)},
+    {"TheLastEmptyCell", {
+        "XOXOXOXOX",
+        "XOXOXOXOX",
+        "OXOXOXOXO",
+        "OXOXOXOXO",
+        "XOXOXOXOX",
+        "XOXOXOXOX",
+        "OXOXOXOX.",
+     }, false, {{8, 6}}, 0},
+    {"EmptyBoardOpensInTheMiddle", {
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+     }, true, {{4, 3}}, 0},
+};
+// clang-format on
+
+TPozicia ZObrazu(const std::vector<const char*>& obraz) {
+    TPozicia p(static_cast<uint8_t>(std::string(obraz[0]).size()), static_cast<uint8_t>(obraz.size()));
+    for (size_t y = 0; y < obraz.size(); ++y)
+        for (size_t x = 0; obraz[y][x] != 0; ++x) {
+            const char c = obraz[y][x];
+            if (c != '.') p.Poloz(static_cast<int32_t>(x), static_cast<int32_t>(y),
+                                  c == 'X' ? TObsah::Krizik : c == 'O' ? TObsah::Kruzok : TObsah::Zablokovane);
+        }
+    return p;
+}
+
+void PrintTo(const TVynutene& v, std::ostream* os) {
+    *os << v.Nazov;
+}
+
+class Vynutene : public testing::TestWithParam<TVynutene> {};
+
+TEST_P(Vynutene, AnsweredAtOnceWithoutASearch) {
+    TMajster m(BAJTY);
+    const TVysledokHladania v = m.NajdiTah(ZObrazu(GetParam().Obraz), GetParam().NaTahu, Uzly(1'000'000));
+    ASSERT_TRUE(v.Tah.has_value());
+    const auto& s = GetParam().Spravne;
+    EXPECT_NE(std::find(s.begin(), s.end(), *v.Tah), s.end()) << v.Tah->X << ":" << v.Tah->Y;
+    EXPECT_TRUE(v.Vynuteny);
+    EXPECT_EQ(v.Uzly, 0u);
+    EXPECT_EQ(v.Hodnota, GetParam().Hodnota);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tahy, Vynutene, testing::ValuesIn(VYNUTENE),
+                         [](const testing::TestParamInfo<TVynutene>& i) { return std::string(i.param.Nazov); });
+
+TEST(Majster, AFullBoardHasNoMove) {
+    TPozicia p(5, 5);
+    for (int32_t x = 0; x < 5; ++x)
+        for (int32_t y = 0; y < 5; ++y) p.Poloz(x, y, (x + 2 * y) % 3 == 0 ? TObsah::Zablokovane : TObsah::Krizik);
+    TMajster m(BAJTY);
+    EXPECT_FALSE(m.NajdiTah(p, false, Uzly(1'000)).Tah.has_value());
+}
+
+// Blocked cells belong to nobody: were they counted as either side's stones, (0, 1) would complete
+// X's five and (1, 3) or (7, 3) O's.
+TEST(Majster, BlockedCellsNeitherCompleteNorCarryAFive) {
+    const TPozicia p = ZObrazu({
+        ".........",
+        ".XXX#....",
+        ".........",
+        "..OO#OO..",
+        ".........",
+        ".........",
+        ".........",
+    });
+    TMajster m(BAJTY);
+    const TVysledokHladania x = m.NajdiTah(p, true, Uzly(3'000));
+    EXPECT_FALSE(x.Vynuteny) << "X's three beside a blocked cell is no four";
+    EXPECT_LE(x.Hodnota, TMajster::ISTA_VYHRA);
+    const TVysledokHladania o = m.NajdiTah(p, false, Uzly(3'000));
+    EXPECT_FALSE(o.Vynuteny) << "O's line broken by a blocked cell is no four";
+    EXPECT_LE(o.Hodnota, TMajster::ISTA_VYHRA);
+}
+
+// The same position and budget give the same answer, on a fresh object and on a cleared one.
+TEST(Majster, DeterministicForANodeBudget) {
+    const TPozicia p = PoziciaUlohy(Ulohy().front());
+    TPozicia stred = p;
+    stred.Poloz(3, 3, TObsah::Krizik);
+    stred.Poloz(4, 4, TObsah::Kruzok);
+    TMajster a(BAJTY), b(BAJTY);
+    const TVysledokHladania va = a.NajdiTah(stred, false, Uzly(3'000));
+    b.NajdiTah(p, true, Uzly(2'000)); // what b's tables learn here is cleared below
+    b.Vycisti();
+    const TVysledokHladania vb = b.NajdiTah(stred, false, Uzly(3'000));
+    ASSERT_TRUE(va.Tah && vb.Tah);
+    EXPECT_EQ(*va.Tah, *vb.Tah);
+    EXPECT_EQ(va.Hodnota, vb.Hodnota);
+    EXPECT_EQ(va.Hlbka, vb.Hlbka);
+    EXPECT_EQ(va.Uzly, vb.Uzly);
+    EXPECT_EQ(va.Variant, vb.Variant);
+    EXPECT_LE(va.Uzly, 3'000u);
+}
+
+// A small budget still answers the threat on the board: an open split three of the other side.
+TEST(Majster, ASmallBudgetStillAnswersAThreat) {
+    const TUloha& u = *std::find_if(Ulohy().begin(), Ulohy().end(),
+                                    [](const TUloha& x) { return std::string(x.Nazov) == "obrana_delenej_trojky"; });
+    for (uint64_t n : {1u, 50u, 300u}) {
+        TMajster m(BAJTY);
+        const TVysledokHladania v = m.NajdiTah(PoziciaUlohy(u), u.NaTahu, Uzly(n));
+        ASSERT_TRUE(v.Tah.has_value());
+        EXPECT_NE(std::find(u.Spravne.begin(), u.Spravne.end(), *v.Tah), u.Spravne.end())
+            << n << " nodes: " << v.Tah->X << ":" << v.Tah->Y;
+    }
+}
+
+// A search without any limit returns once cancelled; a cancel set before the call still leaves a
+// move on an empty cell. The bound is generous: it says the search stops, not how fast.
+TEST(Majster, ReturnsOnceCancelled) {
+    TPozicia p(40, 28);
+    // Scattered stones, no three of a side in a line: nothing can be proven, so the search would
+    // deepen for ever.
+    const POINT kamene[] = {{20, 14}, {21, 14}, {22, 16}, {19, 13}, {18, 12}, {20, 16}, {21, 17}, {23, 15}};
+    bool strana = true;
+    for (const POINT& k : kamene) {
+        p.Poloz(k.X, k.Y, KamenStrany(strana));
+        strana = !strana;
+    }
+    TMajster m(BAJTY);
+    std::atomic<bool> zrus{false};
+    auto hladanie = std::async(std::launch::async, [&] { return m.NajdiTah(p, strana, TLimitHladania{}, &zrus); });
+    // Let it get into the search: it must still be running.
+    EXPECT_EQ(hladanie.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    zrus = true;
+    ASSERT_EQ(hladanie.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    hladanie.get();
+
+    std::atomic<bool> uz{true};
+    const TVysledokHladania v = m.NajdiTah(p, strana, TLimitHladania{}, &uz);
+    ASSERT_TRUE(v.Tah.has_value());
+    EXPECT_TRUE(Prazdne(p, *v.Tah));
+}
+
+TEST(Majster, TablesStayWithinTheirBytes) {
+    for (size_t bajty : {size_t{1} << 10, size_t{1} << 20, TMajster::PREDVOLENE_BAJTY}) {
+        TMajster m(bajty);
+        EXPECT_LE(m.BajtovTabuliek(), bajty);
+        EXPECT_GT(m.BajtovTabuliek(), bajty / 2);
+    }
+}
+
+} // namespace
