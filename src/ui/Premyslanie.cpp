@@ -72,17 +72,15 @@ void TPremyslanie::Slucka() {
         // A job cancelled before it started has nothing to do.
         if (!p.Zrusena->load()) v = p.Uloha(*p.Zrusena);
         p.Uloha = nullptr;
-        // Every job's end is told to the interface thread, which runs the result or counts it dropped.
-        // The result itself passes under our own lock, which a thread checker sees, not through Qt's
-        // queue; a result of a dying object goes with it.
+        // Every job's end is told to the interface thread, which runs the result or counts it dropped;
+        // the result passes under our lock. A result of a dying object goes with it.
         {
             std::lock_guard zamok(FZamok);
             FBeziId = 0;
             FBeziZrusena.reset();
             FHotove.emplace_back(p.Id, std::move(v));
         }
-        QMetaObject::invokeMethod(
-            this, [this] { Vyber(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "Vyber", Qt::QueuedConnection);
         // Only now: whoever waits for the thread to be idle finds the result already on its way.
         FPracuje = false;
     }

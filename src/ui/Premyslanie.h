@@ -19,6 +19,7 @@
 #include <vector>
 
 class TPremyslanie : public QObject {
+    Q_OBJECT
   public:
     // Runs on the interface thread.
     using TVysledok = std::function<void()>;
@@ -51,6 +52,12 @@ class TPremyslanie : public QObject {
     // thread (tests and measurements wait for it).
     bool Pracuje() const { return FPracuje.load(); }
 
+  private slots:
+    // Takes the results the thread has finished (interface thread). The thread asks for it by name,
+    // with nothing of its own in the request: a thread checker cannot see the lock inside Qt's
+    // queue, and sees ours.
+    void Vyber();
+
   private:
     struct TPoziadavka {
         uint64_t Id = 0;
@@ -58,8 +65,6 @@ class TPremyslanie : public QObject {
         std::shared_ptr<std::atomic<bool>> Zrusena;
     };
     void Slucka();
-    // Takes the results the thread has finished (interface thread).
-    void Vyber();
     void Dorucene(uint64_t Id, TVysledok Vysledok);
 
     std::mutex FZamok;

@@ -458,12 +458,12 @@ TEST_F(SuperTest, TheHintIsSoughtOffTheInterfaceThreadAndAMoveMadeMeanwhileDrops
     EXPECT_EQ(hladanie.Pozicia().Na(5, 5), TObsah::Krizik);
     EXPECT_FALSE(rada().has_value()) << "not before the search answers";
     // The window answers meanwhile: a move of O's is played.
+    const uint64_t zahodene = Premyslanie().Zahodene();
     KlikNaPolicko(6, 6);
     EXPECT_EQ(Hra->Mriezka[6][6], 0);
-    // The answer for the board before that move is never shown.
-    const uint64_t zahodene = Premyslanie().Zahodene();
-    hladanie.Pusti({9, 9});
+    // The move cancelled the search for the board before it, whose answer is never shown.
     ASSERT_TRUE(QTest::qWaitFor([&] { return Premyslanie().Zahodene() > zahodene; }, DLHO_MS));
+    EXPECT_EQ(hladanie.VideloZrusenie(), 1);
     EXPECT_FALSE(rada().has_value());
 
     Klaves(Qt::Key_H);
