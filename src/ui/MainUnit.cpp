@@ -30,6 +30,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <tuple>
 
 TMainForm* MainForm = nullptr;
 
@@ -144,12 +145,27 @@ bool NaPloche(int X, int Y) {
     return X >= 0 && Y >= 0 && X < Hra->PocetStlpcov() && Y < Hra->PocetRiadkov();
 }
 
-} // namespace
-
+// Counts the empty boards drawn, so that an answer given behind a box can tell whether the game it
+// was asked about is still the one on the board.
 unsigned ZmenyHry = 0;
 
+} // namespace
+
 void NovaPrazdnaPlocha() {
+    ++ZmenyHry;
     Hra->VykresliPozadie(AktualneR.StvorcekyX, AktualneR.StvorcekyY, VELKOST_STVORCA);
+}
+
+std::optional<bool> OtazkaKHre(bool (*otazka)(const std::string&), const std::string& text) {
+    const auto stav = [] { return std::tuple(ZmenyHry, TypHry, Pripojenie.get()); };
+    const auto pred = stav();
+    const bool ano = otazka(text);
+    if (stav() != pred) return std::nullopt;
+    return ano;
+}
+
+bool AnoKHre(const std::string& text) {
+    return OtazkaKHre(hlasky::Otazka, text).value_or(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,7 +243,6 @@ void ZobrazTlacidlaHry() {
 // The game controller
 
 void SpustiHru(TVelkost Velkost, bool ModHry) {
-    ++ZmenyHry;
     if (TypHry != 3) VynulujBody();
     if (TypHry == 1) MojSymbol = true;
     if (TypHry == 3) {
@@ -246,7 +261,6 @@ void SpustiHru(TVelkost Velkost, bool ModHry) {
 }
 
 void SkonciHru() {
-    ++ZmenyHry;
     NastavOkno(RozmeryPodla(Predvolena).StvorcekyX, RozmeryPodla(Predvolena).StvorcekyY);
     Hra->SkonciHru();
     NovaPrazdnaPlocha();
@@ -430,16 +444,13 @@ void TMainForm::FormShow() {
 
 bool TMainForm::FormClose() {
     if (Pripojenie) {
-        if (!hlasky::Otazka(texty::ZAVRIET_SPOJENIE)) return false;
+        if (!AnoKHre(texty::ZAVRIET_SPOJENIE)) return false;
         Timer1->stop();
-        // The peer may have gone while the question was open.
-        if (Pripojenie) {
-            Pripojenie->OdosliOdpojit();
-            Pripojenie.reset();
-        }
+        Pripojenie->OdosliOdpojit();
+        Pripojenie.reset();
     }
     if (TypHry == 1 || TypHry == 2) {
-        if (!hlasky::Otazka(texty::ZAVRIET_HRU)) return false;
+        if (!AnoKHre(texty::ZAVRIET_HRU)) return false;
     }
     if (!UlozNastavenia(SUBOR_S_NASTAVENIAMI)) hlasky::Varovanie(texty::NEULOZENE_NASTAVENIA);
     return true;
@@ -538,9 +549,7 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
 
 void TMainForm::ImageNovaPlochaClick() {
     if (TypHry == 3) {
-        if (!hlasky::Otazka(texty::NOVA_PLOCHA_SIET)) return;
-        // Receive steps run behind the question: the link may have ended meanwhile.
-        if (TypHry != 3 || !Pripojenie) return;
+        if (!AnoKHre(texty::NOVA_PLOCHA_SIET)) return;
         if (!ChcemNovuPlochu) {
             ChcemNovuPlochu = true;
             Pripojenie->OdosliHra("+");
@@ -549,7 +558,7 @@ void TMainForm::ImageNovaPlochaClick() {
         }
     } else if (TypHry == 1 || TypHry == 2) {
         if (Hra->HraSa || !Hra->ModHry) {
-            if (!hlasky::Otazka(texty::NOVA_PLOCHA)) return;
+            if (!AnoKHre(texty::NOVA_PLOCHA)) return;
             NovaPrazdnaPlocha();
             Hra->VygumujPlochu();
             if (TypHry == 1) AI->VygumujPlochu();
@@ -566,8 +575,7 @@ void TMainForm::ImageNovaPlochaClick() {
 
 void TMainForm::ImageSkoncitHruClick() {
     if (TypHry == 3) {
-        if (!hlasky::Otazka(texty::SKONCIT_HRU_SIET)) return;
-        if (TypHry != 3 || !Pripojenie) return;
+        if (!AnoKHre(texty::SKONCIT_HRU_SIET)) return;
         if (Hra->HraSa) {
             Pripojenie->OdosliHra("#");
             Body[!MojSymbol] += 1;
@@ -576,7 +584,7 @@ void TMainForm::ImageSkoncitHruClick() {
         ::SkonciHru();
     } else if (TypHry == 1 || TypHry == 2) {
         if (Hra->HraSa || !Hra->ModHry) {
-            if (!hlasky::Otazka(texty::SKONCIT_HRU)) return;
+            if (!AnoKHre(texty::SKONCIT_HRU)) return;
         }
         ::SkonciHru();
         TypHry = 0;
@@ -592,7 +600,7 @@ void TMainForm::ImageSpustitHruClick() {
 }
 
 void TMainForm::ImageOdpojitSaClick() {
-    if (!hlasky::Otazka(texty::ODPOJIT)) return;
+    if (!AnoKHre(texty::ODPOJIT)) return;
     Timer1->stop();
     if (Pripojenie) {
         Pripojenie->OdosliOdpojit();

@@ -23,10 +23,6 @@
 
 namespace {
 
-bool SietovaHraTrva() {
-    return TypHry == 3 && Pripojenie != nullptr;
-}
-
 void ZacniSietovuHru(const std::string& G) {
     SpustiHru(static_cast<TVelkost>(G[1] - '0'), G[2] == '1');
     PridajSpravu(texty::HRA_SA_ZACALA, "");
@@ -41,17 +37,10 @@ void NovaPlochaSiet() {
     Hra->VygumujPlochu();
 }
 
-// A question of the peer's request, answered behind a box: true when the answer still applies (the
-// link and the game it was asked about are unchanged); otherwise it is dropped and nothing is sent.
-bool OdpovedPlati(unsigned ZmenyPred) {
-    return SietovaHraTrva() && ZmenyHry == ZmenyPred;
-}
-
 // Handles one game action; false when the step ends here, without the link check.
 bool HernaAkcia(const std::string& G) {
     if (G.empty()) return true;
     const std::string protihrac = Pripojenie->FNickProtihrac;
-    const unsigned zmenyPred = ZmenyHry;
     switch (G[0]) {
     case '*':
         if (!PlatnyStart(G)) {
@@ -62,9 +51,10 @@ bool HernaAkcia(const std::string& G) {
             ChcemHrat = false;
             ZobrazTah();
         } else {
-            const bool ano = hlasky::Otazka(protihrac + texty::CHCE_HRAT);
-            if (!OdpovedPlati(zmenyPred)) return true;
-            if (ano) {
+            // An answer given after the game changed is dropped: nothing is sent.
+            const std::optional<bool> ano = OtazkaKHre(hlasky::Otazka, protihrac + texty::CHCE_HRAT);
+            if (!ano) return true;
+            if (*ano) {
                 Pripojenie->OdosliHra(G.substr(0, 3));
                 ZacniSietovuHru(G);
                 if (NastaveniaHryForm) NastaveniaHryForm->close();
@@ -94,9 +84,9 @@ bool HernaAkcia(const std::string& G) {
             NovaPlochaSiet();
             ChcemNovuPlochu = false;
         } else {
-            const bool ano = hlasky::Otazka(protihrac + texty::CHCE_PLOCHU);
-            if (!OdpovedPlati(zmenyPred)) return true;
-            if (ano) {
+            const std::optional<bool> ano = OtazkaKHre(hlasky::Otazka, protihrac + texty::CHCE_PLOCHU);
+            if (!ano) return true;
+            if (*ano) {
                 NovaPlochaSiet();
                 Pripojenie->OdosliHra("+");
             } else {
