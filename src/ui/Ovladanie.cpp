@@ -6,6 +6,7 @@
 #include "widgets/TImage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -38,6 +39,8 @@ class TOvladanie : public QObject {
     bool HraBezi() const { return TypHry != 0 && Hra && (Hra->HraSa || Hra->ModHry); }
     bool KlavesPlochy(const QKeyEvent& k);
     void UkazPonuku(const QPoint& globalne);
+    // Every entry acts through here, from its shortcut or from the menu.
+    static void Vykonaj(const TPolozka& p);
     QPoint StredKurzora() const;
 
     TMainForm* Okno;
@@ -86,12 +89,18 @@ TOvladanie::TOvladanie(TMainForm* okno) : QObject(okno), Okno(okno), Plocha(okno
     for (const TPolozka& p : Polozky) {
         QAction* a = new QAction(p.Text, okno);
         a->setShortcut(p.Klaves);
-        connect(a, &QAction::triggered, this, [p] {
-            if (p.Pritomna() && p.Plati()) p.Urob();
-        });
+        connect(a, &QAction::triggered, this, [p] { Vykonaj(p); });
         okno->addAction(a);
     }
     Ponuka = new QMenu(okno);
+}
+
+void TOvladanie::Vykonaj(const TPolozka& p) {
+    // Behind a modal dialog or box nothing of the main window may act, whatever brings the entry
+    // here: the game being set up, or the question being answered, would be overtaken.
+    if (QApplication::activeModalWidget()) return;
+    // The menu was filled when it opened; a receive step may have changed the game since.
+    if (p.Pritomna() && p.Plati()) p.Urob();
 }
 
 QPoint TOvladanie::StredKurzora() const {
@@ -198,8 +207,7 @@ void TOvladanie::UkazPonuku(const QPoint& globalne) {
         a->setShortcut(p.Klaves);
         a->setShortcutVisibleInContextMenu(true);
         a->setEnabled(p.Plati());
-        const std::function<void()> urob = p.Urob;
-        connect(a, &QAction::triggered, this, [urob] { urob(); });
+        connect(a, &QAction::triggered, this, [p] { Vykonaj(p); });
     }
     Ponuka->popup(globalne);
 }

@@ -7,14 +7,20 @@
 #include "ai/AIUnit.h"
 #include "base/Konstanty.h"
 #include "ui/NastaveniaHryUnit.h"
+#include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
+#include "ui/QtHlasky.h"
+#include "ui/siet/SietovaHraUnit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -492,6 +498,131 @@ TEST_F(OknaTest, MainMenuFromTheKeyboardAndTheBoardsMenu) {
     Klaves(Qt::Key_H);
     EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_RADA), std::nullopt);
     EXPECT_EQ(ovladanie::Kurzor(), std::nullopt);
+}
+
+// --- while a dialog or box is modal ----------------------------------------------------------------
+
+// The keys of every picture button and of the board's own entries.
+const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> KLAVESY_OKNA = {
+    {Qt::Key_1, Qt::ControlModifier},     {Qt::Key_2, Qt::ControlModifier}, {Qt::Key_3, Qt::ControlModifier},
+    {Qt::Key_Comma, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},     {Qt::Key_Q, Qt::ControlModifier},
+    {Qt::Key_T, Qt::ControlModifier},     {Qt::Key_D, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier},
+    {Qt::Key_N, Qt::ControlModifier},     {Qt::Key_W, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_H, Qt::NoModifier}};
+
+// Closes every modal window but the one expected and names it: a shortcut that wrongly opens one over
+// the dialog shows as a failure instead of a test waiting for ever.
+class TStrazModalnych {
+  public:
+    explicit TStrazModalnych(QWidget* ocakavane)
+        : Ocakavane([ocakavane](QWidget* m) { return m == ocakavane; }) {
+        QObject::connect(&Casovac, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || Ocakavane(m)) return;
+            Otvorene.push_back(m->windowTitle().toStdString());
+            m->close();
+        });
+        Casovac.start(10);
+    }
+    std::function<bool(QWidget*)> Ocakavane;
+    std::vector<std::string> Otvorene;
+
+  private:
+    QTimer Casovac;
+};
+
+// Every key of the window pressed in the modal window that has the keyboard; it stays open.
+void StlacKlavesyOkna(QWidget* modalne) {
+    ASSERT_TRUE(QTest::qWaitFor([=] { return QApplication::activeWindow() == modalne; }));
+    for (const auto& [klaves, modifikatory] : KLAVESY_OKNA) {
+        Klaves(klaves, modifikatory);
+        ASSERT_TRUE(modalne->isVisible()) << QKeySequence(klaves | modifikatory).toString().toStdString();
+    }
+}
+
+TEST_F(OknaTest, NoShortcutOfTheMainWindowActsWhileTheNewGameDialogIsOpen) {
+    // The dialog is a tool window of the main window, which may hand its parent's shortcuts on; none
+    // may act: "Dvaja hráči" would change the game being set up, others open windows over it.
+    ASSERT_TRUE(AktivujOkno());
+    TStrazModalnych straz(NastaveniaHryForm);
+    KymJeModalne([] {
+        StlacKlavesyOkna(NastaveniaHryForm);
+        if (NastaveniaHryForm->isVisible()) NastaveniaHryForm->ButtonSpustit->click();
+    });
+    Stlac(MainForm->ImageJedenHrac);
+    EXPECT_EQ(straz.Otvorene, std::vector<std::string>{}) << "windows opened over the dialog";
+    EXPECT_EQ(TypHry, 1) << "the game set up is still against the computer";
+    EXPECT_TRUE(Hra->HraSa);
+    EXPECT_NE(AI, nullptr);
+    for (QWidget* okno : std::initializer_list<QWidget*>{NastaveniaForm, OhreForm, SietovaHraForm})
+        EXPECT_FALSE(okno->isVisible()) << okno->windowTitle().toStdString();
+    EXPECT_TRUE(MainForm->isVisible());
+    EXPECT_TRUE(hlasky.Zaznamy.empty());
+}
+
+TEST_F(OknaTest, NoShortcutOfTheMainWindowActsWhileABoxIsOpen) {
+    // A real question box over a game of two; every key of the window is pressed in it, then No.
+    ZacniHru(2, TVelkost::Mala, true);
+    ASSERT_TRUE(AktivujOkno());
+    KlikNaPolicko(3, 3);
+    hlasky::InstalujQtOkna();
+    QPointer<QMessageBox> box;
+    TStrazModalnych straz(nullptr);
+    straz.Ocakavane = [&](QWidget* m) {
+        if (!box) box = qobject_cast<QMessageBox*>(m);
+        return m == box;
+    };
+    KymJeModalne([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box != nullptr; }));
+        StlacKlavesyOkna(box);
+        if (box) box->button(QMessageBox::No)->click();
+    });
+    Stlac(MainForm->ImageSkoncitHru);
+    EXPECT_EQ(straz.Otvorene, std::vector<std::string>{}) << "windows opened over the box";
+    EXPECT_EQ(TypHry, 2);
+    EXPECT_TRUE(Hra->HraSa);
+    EXPECT_EQ(Hra->Tahy.size(), 1u) << "the move is not taken back";
+    EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_RADA), std::nullopt) << "no hint";
+    for (QWidget* okno : std::initializer_list<QWidget*>{NastaveniaForm, OhreForm, SietovaHraForm})
+        EXPECT_FALSE(okno->isVisible()) << okno->windowTitle().toStdString();
+}
+
+TEST_F(OknaTest, NoEntryOfTheMainWindowActsWhileADialogIsModal) {
+    // Whatever triggers them, the window's shortcuts and the entries of a menu opened before the
+    // dialog do nothing while it is open: here every one of them, in a game where each applies.
+    ZacniHru(2, TVelkost::Mala, true);
+    ASSERT_TRUE(AktivujOkno());
+    KlikNaPolicko(3, 3);
+    PravyKlikNaPolicko(5, 5);
+    ASSERT_NE(OtvorenaPonuka(), nullptr);
+    std::vector<QPointer<QAction>> polozky;
+    for (QAction* a : OtvorenaPonuka()->actions())
+        if (!a->isSeparator()) polozky.emplace_back(a);
+    for (QAction* a : MainForm->actions()) polozky.emplace_back(a);
+    Klaves(Qt::Key_Escape);
+    ASSERT_GT(polozky.size(), 10u);
+
+    TStrazModalnych straz(NastaveniaHryForm);
+    int spustene = 0;
+    KymJeModalne([&] {
+        for (const QPointer<QAction>& a : polozky) {
+            if (!a) continue;
+            a->trigger();
+            ++spustene;
+        }
+        NastaveniaHryForm->close();
+    });
+    NastaveniaHryForm->ShowModal();
+    EXPECT_EQ(spustene, static_cast<int>(polozky.size()));
+    EXPECT_EQ(straz.Otvorene, std::vector<std::string>{});
+    EXPECT_TRUE(hlasky.Zaznamy.empty()) << hlasky.Zaznamy.front().Text;
+    EXPECT_EQ(Hra->Tahy.size(), 1u) << "the move is not taken back";
+    EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_RADA), std::nullopt) << "no hint";
+    EXPECT_EQ(TypHry, 2);
+    EXPECT_TRUE(Hra->HraSa);
+    for (QWidget* okno : std::initializer_list<QWidget*>{NastaveniaForm, OhreForm, SietovaHraForm})
+        EXPECT_FALSE(okno->isVisible()) << okno->windowTitle().toStdString();
+    EXPECT_TRUE(MainForm->isVisible());
 }
 
 } // namespace
