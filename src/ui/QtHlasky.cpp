@@ -20,9 +20,10 @@ std::unique_ptr<QMessageBox> VytvorOkno(Druh druh, const std::string& text) {
     box->setText(QString::fromStdString(text));
     switch (druh) {
     case Druh::Otazka:
+    case Druh::CudziaOtazka:
         box->setIcon(QMessageBox::Question);
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
+        box->setDefaultButton(druh == Druh::Otazka ? QMessageBox::Yes : QMessageBox::No);
         // Qt's own Slovak catalogue does not cover these buttons in every version: name them here.
         box->button(QMessageBox::Yes)->setText(QString::fromUtf8("Áno"));
         box->button(QMessageBox::No)->setText(QString::fromUtf8("Nie"));

@@ -169,7 +169,7 @@ TEST_F(SietTest, DisconnectArrivingWhileAQuestionIsOpen) {
     // The question stays open while the peer's "/odp/" is handled by a step nested inside it.
     bool odpojeny = false;
     hlasky.KymJeOtvorena = [&](const SkriptovaneHlasky::Zaznam& z) {
-        if (z.Druh != hlasky::Druh::Otazka) return;
+        if (!hlasky::JeOtazka(z.Druh)) return;
         peer->OdosliOdpojit();
         odpojeny = Cakaj([] { return TypHry == 0; });
     };
