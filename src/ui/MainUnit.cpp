@@ -6,6 +6,7 @@
 #include "net/SietUnit.h"
 #include "render/Obrazky.h"
 #include "settings/CFGUnit.h"
+#include "settings/Doplnky.h"
 #include "ui/NastaveniaHryUnit.h"
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
@@ -437,6 +438,7 @@ void TMainForm::FormShow() {
     NastavMiestaNastaveni(miesta);
 
     NacitajNastavenia(SUBOR_S_NASTAVENIAMI);
+    NacitajDoplnky(SUBOR_S_DOPLNKAMI);
     NacitajTlacidla();
     NastavOkno(RozmeryPodla(Predvolena).StvorcekyX, RozmeryPodla(Predvolena).StvorcekyY);
     NovaPrazdnaPlocha();
