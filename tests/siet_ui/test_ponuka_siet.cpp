@@ -44,5 +44,5 @@ TEST_F(SietTest, NetworkMenusHaveNoTakeBackAndNoHint) {
     EXPECT_EQ(Hra->Tahy.size(), 1u);
     EXPECT_EQ(Hra->Mriezka[kurzor.X][kurzor.Y], 1);
     EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_RADA), std::nullopt);
-    EXPECT_TRUE(OdPeera(300).empty());
+    EXPECT_EQ(DoZnacky(), std::vector<std::string>{});
 }

@@ -25,7 +25,11 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <linux/tcp.h> // tcp_info with the bytes received
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <thread>
 
 namespace {
@@ -68,6 +72,19 @@ qint64 NajdlhsieZdrzanie(int Milisekundy) {
     casovac.start(10);
     Pobez(Milisekundy);
     return std::max(najdlhsie, odPoslednej.elapsed());
+}
+
+// Bytes our data socket has received so far, and whether none of them waits unread.
+uint64_t PrijateBajty() {
+    tcp_info info{};
+    socklen_t dlzka = sizeof info;
+    if (!Pripojenie || getsockopt(Pripojenie->DatovyDeskriptor(), IPPROTO_TCP, TCP_INFO, &info, &dlzka) != 0)
+        return 0;
+    return info.tcpi_bytes_received;
+}
+bool NicNecaka() {
+    int necitane = -1;
+    return Pripojenie && ioctl(Pripojenie->DatovyDeskriptor(), FIONREAD, &necitane) == 0 && necitane == 0;
 }
 
 // Public, so that the tables of cases can act on the fixture.
@@ -182,8 +199,10 @@ TEST_F(Poruchy, PeerClosesInTheMiddleOfAMessage) {
     const std::string text = "/spr/" + std::string(1500, 'x');
     for (const size_t rez : {size_t{701}}) {
         ASSERT_NO_FATAL_FAILURE(Spoj(false));
+        const uint64_t pred = PrijateBajty();
         peer->Posli(Zabal(text).substr(0, rez));
-        Pobez(300);
+        // The window has read the part before the close comes after it.
+        ASSERT_TRUE(Cakaj([&] { return PrijateBajty() >= pred + rez && NicNecaka(); })) << rez;
         peer->Zatvor();
         ASSERT_NO_FATAL_FAILURE(OverPrerusenie()) << rez;
         EXPECT_FALSE(ChatForm->MemoHistoria->toPlainText().contains(QStringLiteral("xxxxxxxx")))
@@ -323,7 +342,9 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         p.opusti();
         EXPECT_EQ(Pripojenie, nullptr) << p.nazov;
         EXPECT_TRUE(peer->Skoncil()) << p.nazov << ": the peer sees the link closed";
-        Pobez(600);
+        // Nothing is left that could report later: no watch runs and no connection remains.
+        EXPECT_FALSE(VytvoritServerForm->Timer1->isActive()) << p.nazov;
+        EXPECT_FALSE(PripojitForm->Timer1->isActive()) << p.nazov;
         EXPECT_TRUE(hlasky.Zaznamy.empty()) << p.nazov;
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
@@ -344,7 +365,7 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     PripojitForm->EditIp->setText(QStringLiteral("127.0.0.1"));
     PripojitForm->EditPort->setText(QString::fromStdString(plny.Port()));
     PripojitForm->ButtonPripojit->click();
-    Pobez(700);
+    ASSERT_TRUE(Cakaj([&] { return pomocky::PripajanieCaka(plny.Port()); })) << "no connect under way";
     ASSERT_NE(Pripojenie, nullptr);
     ASSERT_FALSE(Pripojenie->FSpojenie) << "the connect was expected to hang";
     const auto zaciatok = Hodiny::now();

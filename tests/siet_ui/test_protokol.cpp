@@ -86,7 +86,7 @@ TEST_F(SietTest, MovesBothWaysAndAFiveScoresForX) {
     ASSERT_TRUE(Cakaj([] { return Hra->HraSa; }));
     EXPECT_FALSE(ChcemNovuPlochu);
     EXPECT_EQ(Pocet(true) + Pocet(false), 0);
-    EXPECT_TRUE(OdPeera(300).empty()) << "the second click sent nothing";
+    EXPECT_EQ(DoZnacky(), Riadky{}) << "the second click sent nothing";
 }
 
 TEST_F(SietTest, PeersFiveScoresForTheOpponent) {
@@ -177,7 +177,8 @@ TEST_F(SietTest, DisconnectArrivingWhileAQuestionIsOpen) {
     PeerPosli("*11");
     ASSERT_TRUE(Cakaj([&] { return hlasky.Zaznamy.size() >= 2 && hlasky.NezodpovedaneOtazky() == 0; }));
     EXPECT_TRUE(odpojeny) << "the disconnection was not handled while the question was open";
-    Pobez(300);
+    // No step runs once the link is gone, so no box can follow.
+    EXPECT_FALSE(MainForm->Timer1->isActive());
     EXPECT_EQ(hlasky.Texty(), (Riadky{"Peter chce začať hrať. Chcete aj vy?", "Peter sa odpojil."}));
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_FALSE(Hra->HraSa) << "the Yes that came after the disconnection starts nothing";
@@ -269,8 +270,8 @@ TEST_F(SietTest, ALongChatSplitBehindAnAnimatedMoveArrivesWhole) {
     EXPECT_EQ(riadky.back().size(), std::string(" <Peter>: ").size() + text.size())
         << "the chat line was cut";
     EXPECT_TRUE(riadky.back() == " <Peter>: " + text);
-    Pobez(600);
-    EXPECT_EQ(ChatRiadky().size(), riadky.size()) << "nothing of it came twice";
+    ASSERT_TRUE(ZnackaOdPeera());
+    EXPECT_EQ(ChatRiadky().size(), riadky.size() + 1) << "nothing of it came twice";
 }
 
 TEST_F(SietTest, APeerThatStopsReadingEndsTheGameAsABrokenLink) {

@@ -418,6 +418,7 @@ TEST_P(HracTest, WholeGameFromTheKeyboardAlone) {
     EXPECT_EQ(ovladanie::Kurzor(), Stred()) << "started from the keyboard, the cursor shows at once";
 
     // Play the hints until someone completes a five: the hint's cell, reached by the arrows, Enter.
+    // Each Enter plays the side to move there, once, and against the computer brings its answer.
     Hra->NastavAnimacie(false);
     int tahov = 0;
     while (Hra->HraSa && tahov < 300) {
@@ -425,15 +426,17 @@ TEST_P(HracTest, WholeGameFromTheKeyboardAlone) {
         ASSERT_TRUE(Rada().has_value()) << "move " << tahov;
         const POINT ciel{Rada()->x() / VELKOST_STVORCA, Rada()->y() / VELKOST_STVORCA};
         KurzorNa(ciel);
+        const bool strana = Hra->NaTahu;
+        const size_t kamenov = Hra->Tahy.size();
+        const int32_t body = Body[strana];
         Klaves(Qt::Key_Return);
-        ASSERT_EQ(Hra->Mriezka[ciel.X][ciel.Y].has_value(), true);
+        ASSERT_EQ(Hra->Mriezka[ciel.X][ciel.Y], strana ? 1 : 0) << "move " << tahov;
+        // The computer answers every move but one that completed a five.
+        const bool odpoved = ProtiPocitacu() && Body[strana] == body;
+        ASSERT_EQ(Hra->Tahy.size(), kamenov + (odpoved ? 2 : 1)) << "move " << tahov;
         ++tahov;
     }
     ASSERT_FALSE(Hra->HraSa) << "no five in " << tahov << " moves";
-    // Five stones of one side: against the computer the person has played five times by then, and of
-    // two players X's fifth stone is the ninth move.
-    EXPECT_GE(tahov, ProtiPocitacu() ? 5 : 9) << "a five in fewer moves than it takes";
-    EXPECT_EQ(Body[true] + Body[false], 1);
     EXPECT_EQ(hlasky.Zaznamy.size(), 1u) << "the point is announced";
 
     // Enter on the finished board starts the next one, as a click does.
