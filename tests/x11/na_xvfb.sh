@@ -13,4 +13,6 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -s "$priecinok/displej" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(cat "$priecinok/displej") QT_QPA_PLATFORM=xcb "$@"
+# No session bus comes with this display: without an address, D-Bus would try to start one for the
+# program (Qt asks it for the accessibility bus).
+DISPLAY=:$(cat "$priecinok/displej") QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$@"
