@@ -1,17 +1,13 @@
 #include "settings/CFGUnit.h"
 
+#include "base/Subory.h"
 #include "base/Utf8.h"
 
 #include "core/HraUnit.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <functional>
 #include <optional>
-#include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -19,13 +15,11 @@ namespace {
 TMiestaNastaveni Miesta;
 
 // A file we wrote is a few hundred bytes; anything far larger is not a settings file.
-constexpr off_t NAJVACSI_SUBOR = 1 << 20;
+constexpr size_t NAJVACSI_SUBOR = 1 << 20;
 constexpr size_t DLZKA_SIFRY = 64;
 constexpr int32_t CHYBAJUCA_HODNOTA = -2;
 
-// Files found at loading but not read (no regular file, too large, unreadable): saving leaves them
-// as they are, since replacing them would lose what the user keeps there for settings never applied.
-std::set<std::string> Neprecitane;
+TSuborVolieb Subor(NAJVACSI_SUBOR);
 
 // The file's lines joined without separators, as values are read from them, together with the
 // places where an entry may begin: the start of every line and the place right after every ";".
@@ -170,68 +164,6 @@ std::vector<TZaznam> Zaznamy() {
     return z;
 }
 
-enum class TCitanie { Precitany, Chyba, Neprecitany };
-
-// Reads a regular file whole. Nothing of a file that is no regular file, is too large or fails to
-// read may be used.
-TCitanie PrecitajSubor(const std::string& nazov, std::string& obsah) {
-    // Non-blocking so that a FIFO under the name cannot hang the start of the program.
-    int fd = ::open(nazov.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? TCitanie::Chyba : TCitanie::Neprecitany;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= NAJVACSI_SUBOR;
-    char buf[4096];
-    while (ok) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        obsah.append(buf, static_cast<size_t>(n));
-        ok = obsah.size() <= static_cast<size_t>(NAJVACSI_SUBOR);
-    }
-    ::close(fd);
-    return ok ? TCitanie::Precitany : TCitanie::Neprecitany;
-}
-
-bool ZapisVsetko(int fd, const std::string& obsah) {
-    size_t zapisane = 0;
-    while (zapisane < obsah.size()) {
-        ssize_t n = ::write(fd, obsah.data() + zapisane, obsah.size() - zapisane);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        zapisane += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-void SynchronizujAdresar(const std::string& nazovSuboru) {
-    size_t lomka = nazovSuboru.rfind('/');
-    std::string adresar = lomka == std::string::npos ? "." : lomka == 0 ? "/" : nazovSuboru.substr(0, lomka);
-    int fd = ::open(adresar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Writes the content beside the file and renames it over the file only when every byte is on disk,
-// so that a full disk or a crash while saving leaves the previous file whole.
-bool ZapisNahradou(const std::string& nazovSuboru, const std::string& obsah) {
-    std::string docasny = nazovSuboru + ".XXXXXX";
-    int fd = ::mkostemp(docasny.data(), O_CLOEXEC); // created for the owner only
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && ZapisVsetko(fd, obsah) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(docasny.c_str(), nazovSuboru.c_str()) == 0;
-    if (!ok) {
-        ::unlink(docasny.c_str());
-        return false;
-    }
-    SynchronizujAdresar(nazovSuboru);
-    return true;
-}
-
 } // namespace
 
 void NastavMiestaNastaveni(const TMiestaNastaveni& miesta) {
@@ -265,21 +197,15 @@ int32_t NajdiHodnotuInt(const std::string& Nastavenia, const std::string& Nazov)
 
 bool NacitajNastavenia(const std::string& NazovSuboru) {
     std::string obsah;
-    const TCitanie citanie = PrecitajSubor(NazovSuboru, obsah);
-    if (citanie == TCitanie::Neprecitany) {
-        Neprecitane.insert(NazovSuboru);
-        return false;
-    }
-    Neprecitane.erase(NazovSuboru);
-    if (citanie == TCitanie::Chyba) return true;
+    const TCitanie citanie = Subor.Nacitaj(NazovSuboru, obsah);
+    if (citanie != TCitanie::Precitany) return citanie == TCitanie::NieJe;
     const TSpojene spojene(obsah);
     for (const TZaznam& z : Zaznamy()) z.Nacitaj(spojene);
     return true;
 }
 
 bool UlozNastavenia(const std::string& NazovSuboru) {
-    if (Neprecitane.count(NazovSuboru)) return false;
     std::string obsah;
     for (const TZaznam& z : Zaznamy()) obsah += z.Kluc + " = " + z.Hodnota() + ";\n";
-    return ZapisNahradou(NazovSuboru, obsah);
+    return Subor.Uloz(NazovSuboru, obsah);
 }

@@ -66,6 +66,8 @@ class TMainForm : public QWidget {
     void ImageOhreClick();
     void ImageChatClick();
     void ImageKoniecClick();
+    // The receive step of a network game; it and its scheduling live with the game's reactions to
+    // the peer's messages, in ui/siet/ProtokolHry.cpp.
     void Timer1Timer();
 
   protected:
@@ -124,6 +126,11 @@ void ZobrazTlacidlaMenuSiet();
 void ZobrazTlacidlaHry();
 
 // The game controller.
+// Counts starts and ends of games, so that an answer given behind a box can tell whether the game it
+// was asked about is still the one on the board.
+extern unsigned ZmenyHry;
+// An empty board of the current size.
+void NovaPrazdnaPlocha();
 void SpustiHru(TVelkost Velkost, bool ModHry);
 void SkonciHru();
 void PriratajBod();

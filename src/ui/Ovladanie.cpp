@@ -6,6 +6,7 @@
 #include "widgets/TImage.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,16 +19,6 @@
 namespace ovladanie {
 namespace {
 
-// One entry of the context menu, with its shortcut: the take-back, the hint or a picture button.
-// An entry that is present but does not apply now is shown disabled.
-struct TPolozka {
-    QString Text;
-    QKeySequence Klaves;
-    std::function<bool()> Pritomna;
-    std::function<bool()> Plati;
-    std::function<void()> Urob;
-};
-
 class TOvladanie : public QObject {
   public:
     explicit TOvladanie(TMainForm* okno);
@@ -39,12 +30,18 @@ class TOvladanie : public QObject {
     bool KlavesPlochy(const QKeyEvent& k);
     void UkazPonuku(const QPoint& globalne);
     QPoint StredKurzora() const;
+    // Its shortcut, whether the menu has been opened or not.
+    void PridajKlaves(const TPolozka& p);
 
     TMainForm* Okno;
     TImage* Plocha;
     // The picture buttons in reading order: the top row, then the bottom row, each from the left.
     std::vector<TImage*> Tlacidla;
+    // The board's own entries, the features' entries, then the picture buttons'; a separator stands
+    // between the groups.
     std::vector<TPolozka> Polozky;
+    size_t KoniecVlastnych = 0;
+    size_t KoniecDoplnkov = 0;
     QMenu* Ponuka;
     POINT Kurzor;
     // The mouse was used on the window since the last key (or no key yet): the cursor and the focus
@@ -77,21 +74,25 @@ TOvladanie::TOvladanie(TMainForm* okno) : QObject(okno), Okno(okno), Plocha(okno
                        [] { return TypHry != 3; }, MozeVratitTah, VratTahHraca});
     Polozky.push_back({QString::fromUtf8(PORADIT_TAH), QKeySequence(QString::fromLatin1(KLAVES_PORADIT)),
                        [] { return true; }, [] { return Rada().has_value(); }, PoradTahHraca});
+    KoniecVlastnych = KoniecDoplnkov = Polozky.size();
     for (TImage* i : Tlacidla) {
         auto viditelne = [i] { return i->isVisible(); };
         Polozky.push_back({i->accessibleName(), QKeySequence(i->property("klaves").toString()), viditelne,
                            viditelne, [i] { emit i->Click(); }});
     }
-    // The shortcuts work anywhere in the window, whether the menu has been opened or not.
-    for (const TPolozka& p : Polozky) {
-        QAction* a = new QAction(p.Text, okno);
-        a->setShortcut(p.Klaves);
-        connect(a, &QAction::triggered, this, [p] {
-            if (p.Pritomna() && p.Plati()) p.Urob();
-        });
-        okno->addAction(a);
-    }
+    for (const TPolozka& p : Polozky) PridajKlaves(p);
     Ponuka = new QMenu(okno);
+}
+
+void TOvladanie::PridajKlaves(const TPolozka& p) {
+    if (p.Klaves.isEmpty()) return;
+    // The shortcuts work anywhere in the window.
+    QAction* a = new QAction(p.Text, Okno);
+    a->setShortcut(p.Klaves);
+    connect(a, &QAction::triggered, this, [p] {
+        if (p.Pritomna() && p.Plati()) p.Urob();
+    });
+    Okno->addAction(a);
 }
 
 QPoint TOvladanie::StredKurzora() const {
@@ -189,15 +190,38 @@ bool TOvladanie::KlavesPlochy(const QKeyEvent& k) {
 void TOvladanie::UkazPonuku(const QPoint& globalne) {
     if (Ponuka->isVisible()) return;
     Ponuka->clear();
+    // Submenus and radio groups of the last showing go with the menu's entries.
+    for (QObject* o : Ponuka->children())
+        if (qobject_cast<QMenu*>(o) || qobject_cast<QActionGroup*>(o)) o->deleteLater();
+    std::vector<std::pair<QString, QMenu*>> podponuky;
     for (size_t n = 0; n < Polozky.size(); ++n) {
         const TPolozka& p = Polozky[n];
-        // The board's own entries first, then the buttons.
-        if (n == 2) Ponuka->addSeparator();
+        if ((n == KoniecVlastnych || n == KoniecDoplnkov) && !Ponuka->isEmpty()) Ponuka->addSeparator();
         if (!p.Pritomna()) continue;
-        QAction* a = Ponuka->addAction(p.Text);
+        QMenu* kam = Ponuka;
+        if (!p.Podponuka.isEmpty()) {
+            auto i = std::find_if(podponuky.begin(), podponuky.end(),
+                                  [&](const auto& pp) { return pp.first == p.Podponuka; });
+            if (i == podponuky.end()) {
+                QMenu* nova = Ponuka->addMenu(p.Podponuka);
+                podponuky.emplace_back(p.Podponuka, nova);
+                i = std::prev(podponuky.end());
+            }
+            kam = i->second;
+        }
+        QAction* a = kam->addAction(p.Text);
         a->setShortcut(p.Klaves);
         a->setShortcutVisibleInContextMenu(true);
         a->setEnabled(p.Plati());
+        if (p.Zaskrtnuta) {
+            a->setCheckable(true);
+            a->setChecked(p.Zaskrtnuta());
+            if (p.Volba) {
+                QActionGroup* skupina = kam->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+                if (!skupina) skupina = new QActionGroup(kam);
+                a->setActionGroup(skupina);
+            }
+        }
         const std::function<void()> urob = p.Urob;
         connect(a, &QAction::triggered, this, [urob] { urob(); });
     }
@@ -250,6 +274,15 @@ bool TOvladanie::eventFilter(QObject* objekt, QEvent* udalost) {
 
 void Instaluj(TMainForm* okno) {
     ovladanie = new TOvladanie(okno);
+}
+
+void PridajPolozky(std::vector<TPolozka> polozky) {
+    if (!ovladanie) return;
+    TOvladanie& o = *ovladanie;
+    for (const TPolozka& p : polozky) o.PridajKlaves(p);
+    o.Polozky.insert(o.Polozky.begin() + static_cast<std::ptrdiff_t>(o.KoniecDoplnkov), polozky.begin(),
+                     polozky.end());
+    o.KoniecDoplnkov += polozky.size();
 }
 
 void Odinstaluj() {

@@ -5,7 +5,11 @@
 
 #include "base/Typy.h"
 
+#include <QKeySequence>
+#include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class TMainForm;
 
@@ -17,9 +21,28 @@ inline constexpr const char* PORADIT_TAH = "Poradiť ťah";
 inline constexpr const char* KLAVES_VRATIT = "Ctrl+Z";
 inline constexpr const char* KLAVES_PORADIT = "H";
 
+// One entry of the board's context menu, with its shortcut, which works whether the menu is open or
+// not. An entry that is present but does not apply now is shown disabled.
+struct TPolozka {
+    QString Text;
+    QKeySequence Klaves;
+    std::function<bool()> Pritomna;
+    std::function<bool()> Plati;
+    std::function<void()> Urob;
+    // The submenu the entry sits in, made where its first entry stands; empty: the menu itself.
+    QString Podponuka = {};
+    // When set, the entry shows a check mark while this is true.
+    std::function<bool()> Zaskrtnuta = {};
+    // A checked entry that is one choice among its submenu's others, shown as a radio button.
+    bool Volba = false;
+};
+
 // Once, when the main window's controls exist; undone before they are destroyed.
 void Instaluj(TMainForm* okno);
 void Odinstaluj();
+// A feature's entries, after the board's own (the take-back and the hint) and before the picture
+// buttons'; their shortcuts work from now on.
+void PridajPolozky(std::vector<TPolozka> Polozky);
 // A game began: the board joins the Tab order and takes the focus, its cursor in the middle.
 void ZacniHru();
 // Back in a menu: the board leaves the Tab order and its cursor goes.

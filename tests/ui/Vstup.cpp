@@ -71,7 +71,8 @@ std::vector<TPolozka> ObsahPonuky() {
     if (!ponuka) return obsah;
     for (QAction* a : ponuka->actions()) {
         if (a->isSeparator()) continue;
-        EXPECT_TRUE(a->isShortcutVisibleInContextMenu()) << a->text().toStdString();
+        // A submenu's entry has no shortcut of its own.
+        EXPECT_TRUE(a->menu() || a->isShortcutVisibleInContextMenu()) << a->text().toStdString();
         obsah.push_back({a->text().toStdString(), a->shortcut().toString().toStdString(), a->isEnabled()});
     }
     return obsah;

@@ -11,6 +11,8 @@
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -492,6 +494,59 @@ TEST_F(OknaTest, MainMenuFromTheKeyboardAndTheBoardsMenu) {
     Klaves(Qt::Key_H);
     EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_RADA), std::nullopt);
     EXPECT_EQ(ovladanie::Kurzor(), std::nullopt);
+}
+
+TEST_F(OknaTest, FeaturesAddEntriesInSubmenusWithChecksAndShortcuts) {
+    ASSERT_TRUE(AktivujOkno());
+    int volba = 0;
+    bool prepinac = false;
+    auto vzdy = [] { return true; };
+    ovladanie::PridajPolozky({
+        {"Prvá", QKeySequence(Qt::Key_F9), vzdy, vzdy, [&] { volba = 0; }, "Pokus",
+         [&] { return volba == 0; }, true},
+        {"Druhá", QKeySequence(Qt::Key_F11), vzdy, vzdy, [&] { volba = 1; }, "Pokus",
+         [&] { return volba == 1; }, true},
+        {"Prepínač", QKeySequence(Qt::Key_F12), vzdy, vzdy, [&] { prepinac = !prepinac; }, "",
+         [&] { return prepinac; }},
+        {"Skrytá", QKeySequence(), [] { return false; }, vzdy, [] {}},
+    });
+    PravyKlikNaPolicko(10, 10);
+    // The features' entries stand between the board's own and the buttons'.
+    const Obsah obsah = ObsahPonuky();
+    ASSERT_EQ(obsah.size(), 10u);
+    EXPECT_EQ(obsah[1], (TPolozka{"Poradiť ťah", "H", false}));
+    EXPECT_EQ(obsah[2], (TPolozka{"Pokus", "", true}));
+    EXPECT_EQ(obsah[3], (TPolozka{"Prepínač", "F12", true}));
+    EXPECT_EQ(obsah[4], (TPolozka{"Jeden hráč", "Ctrl+1", true}));
+    QMenu* ponuka = OtvorenaPonuka();
+    ASSERT_NE(ponuka, nullptr);
+    QMenu* pokus = ponuka->actions().at(3)->menu();
+    ASSERT_NE(pokus, nullptr) << ponuka->actions().at(3)->text().toStdString();
+    ASSERT_EQ(pokus->actions().size(), 2);
+    for (QAction* a : pokus->actions()) {
+        EXPECT_TRUE(a->isCheckable());
+        ASSERT_NE(a->actionGroup(), nullptr);
+        EXPECT_TRUE(a->actionGroup()->isExclusive());
+    }
+    EXPECT_TRUE(pokus->actions().at(0)->isChecked());
+    EXPECT_FALSE(pokus->actions().at(1)->isChecked());
+    pokus->actions().at(1)->trigger();
+    EXPECT_EQ(volba, 1);
+    Klaves(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return OtvorenaPonuka() == nullptr; }));
+
+    // The shortcuts work with the menu closed, and the menu shows what they changed.
+    Klaves(Qt::Key_F9);
+    EXPECT_EQ(volba, 0);
+    Klaves(Qt::Key_F12);
+    EXPECT_TRUE(prepinac);
+    PravyKlikNaPolicko(10, 10);
+    ponuka = OtvorenaPonuka();
+    ASSERT_NE(ponuka, nullptr);
+    EXPECT_TRUE(ponuka->actions().at(4)->isChecked()) << ponuka->actions().at(4)->text().toStdString();
+    EXPECT_TRUE(ponuka->actions().at(3)->menu()->actions().at(0)->isChecked());
+    VyberZPonuky("Prepínač");
+    EXPECT_FALSE(prepinac);
 }
 
 } // namespace

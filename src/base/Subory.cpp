@@ -1,4 +1,4 @@
-#include "base/Subor.h"
+#include "base/Subory.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace subor {
 namespace {
 
 bool ZapisVsetko(int fd, const std::string& obsah) {
@@ -47,43 +46,55 @@ bool PresunBezNahrady(const std::string& docasny, const std::string& nazov) {
 
 } // namespace
 
-TCitanie Precitaj(const std::string& Nazov, size_t Najviac, std::string& Obsah) {
+TCitanie PrecitajSubor(const std::string& Nazov, std::string& Obsah, size_t Najviac, TPreco* Preco) {
     Obsah.clear();
+    TPreco preco = TPreco::Necitatelny;
+    // Non-blocking so that a FIFO under the name cannot hang the program.
     int fd = ::open(Nazov.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? TCitanie::Chyba : TCitanie::Necitatelny;
+    if (fd < 0) {
+        if (errno == ENOENT) return TCitanie::NieJe;
+        if (Preco) *Preco = preco;
+        return TCitanie::Neprecitany;
+    }
     struct stat st {};
-    TCitanie vysledok = TCitanie::Precitany;
-    if (::fstat(fd, &st) != 0)
-        vysledok = TCitanie::Necitatelny;
-    else if (!S_ISREG(st.st_mode))
-        vysledok = TCitanie::NieJeSubor;
-    else if (static_cast<unsigned long long>(st.st_size) > Najviac)
-        vysledok = TCitanie::PrilisVelky;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        ok = false;
+        preco = TPreco::NieJeSubor;
+    } else if (ok && static_cast<unsigned long long>(st.st_size) > Najviac) {
+        ok = false;
+        preco = TPreco::PrilisVelky;
+    }
     char buf[16384];
-    while (vysledok == TCitanie::Precitany) {
-        // The size said at the start is no promise: a file growing while read still ends at the bound.
+    while (ok) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) vysledok = TCitanie::Necitatelny;
-        if (n <= 0) break;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
         Obsah.append(buf, static_cast<size_t>(n));
-        if (Obsah.size() > Najviac) vysledok = TCitanie::PrilisVelky;
+        // The file may grow while it is read.
+        ok = Obsah.size() <= Najviac;
+        if (!ok) preco = TPreco::PrilisVelky;
     }
     ::close(fd);
-    if (vysledok != TCitanie::Precitany) Obsah.clear();
-    return vysledok;
+    if (ok) return TCitanie::Precitany;
+    Obsah.clear();
+    if (Preco) *Preco = preco;
+    return TCitanie::Neprecitany;
 }
 
-bool Existuje(const std::string& Nazov) {
-    struct stat st {};
-    return ::lstat(Nazov.c_str(), &st) == 0;
+bool ZapisNahradou(const std::string& Nazov, const std::string& Obsah) {
+    return ZapisNahradou(Nazov, Obsah, S_IRUSR | S_IWUSR, true) == TZapis::Zapisany;
 }
 
 TZapis ZapisNahradou(const std::string& Nazov, const std::string& Obsah, mode_t Prava, bool Prepisat) {
     std::string docasny = Nazov + ".XXXXXX";
     int fd = ::mkostemp(docasny.data(), O_CLOEXEC); // the owner's only until it is whole
     if (fd < 0) return TZapis::Chyba;
-    bool ok = ::fchmod(fd, Prava & ~Umask()) == 0 && ZapisVsetko(fd, Obsah) && ::fsync(fd) == 0;
+    // The umask narrows what others get, never what the owner asked for himself.
+    bool ok = ::fchmod(fd, Prava & ~(Umask() & 077)) == 0 && ZapisVsetko(fd, Obsah) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     bool existuje = false;
     if (ok) {
@@ -98,4 +109,20 @@ TZapis ZapisNahradou(const std::string& Nazov, const std::string& Obsah, mode_t 
     return TZapis::Zapisany;
 }
 
-} // namespace subor
+bool Existuje(const std::string& Nazov) {
+    struct stat st {};
+    return ::lstat(Nazov.c_str(), &st) == 0;
+}
+
+TCitanie TSuborVolieb::Nacitaj(const std::string& Nazov, std::string& Obsah) {
+    const TCitanie citanie = PrecitajSubor(Nazov, Obsah, FNajviac);
+    if (citanie == TCitanie::Neprecitany)
+        FNeprecitane.insert(Nazov);
+    else
+        FNeprecitane.erase(Nazov);
+    return citanie;
+}
+
+bool TSuborVolieb::Uloz(const std::string& Nazov, const std::string& Obsah) {
+    return !FNeprecitane.count(Nazov) && ZapisNahradou(Nazov, Obsah);
+}

@@ -1,0 +1,133 @@
+// The extras' file: what the context menu's choices keep across runs, and that a file the game did
+// not read is never replaced.
+
+#include "settings/Doplnky.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SuborDoplnkov : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char vzor[] = "/tmp/trelun_doplnky_XXXXXX";
+        ASSERT_NE(mkdtemp(vzor), nullptr);
+        Adresar = vzor;
+        Subor = (Adresar / "doplnky.cfg").string();
+        Doplnky = TDoplnky{};
+    }
+    void TearDown() override {
+        Doplnky = TDoplnky{};
+        std::error_code e;
+        fs::remove_all(Adresar, e);
+    }
+    void Zapis(const std::string& obsah) const { std::ofstream(Subor, std::ios::binary) << obsah; }
+    std::string Obsah() const {
+        std::ifstream f(Subor, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    fs::path Adresar;
+    std::string Subor;
+};
+
+bool Rovnake(const TDoplnky& a, const TDoplnky& b) {
+    return a.Super == b.Super && a.CudziProgram == b.CudziProgram && a.CislaTahov == b.CislaTahov &&
+           a.PoslednyTah == b.PoslednyTah;
+}
+
+TEST_F(SuborDoplnkov, AMissingFileLeavesTheDefaultsAndSavingMakesAPrivateFile) {
+    ASSERT_TRUE(NacitajDoplnky(Subor));
+    EXPECT_TRUE(Rovnake(Doplnky, TDoplnky{}));
+    EXPECT_EQ(Doplnky.Super, "bezny");
+    ASSERT_TRUE(UlozDoplnky(Subor));
+    struct stat st {};
+    ASSERT_EQ(::stat(Subor.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(SuborDoplnkov, EveryValueComesBackAsItWasSaved) {
+    const TDoplnky pripady[] = {
+        {"majster", "", true, false},
+        {"zaciatocnik", "/usr/bin/pbrain", false, true},
+        {"iny", " /opt/moje hry/mozog;x=1 ", true, true},
+        {"iny", "/home/jána/Plocha/môj mozog", false, false},
+    };
+    for (const TDoplnky& d : pripady) {
+        Doplnky = d;
+        ASSERT_TRUE(UlozDoplnky(Subor));
+        Doplnky = TDoplnky{};
+        ASSERT_TRUE(NacitajDoplnky(Subor));
+        EXPECT_TRUE(Rovnake(Doplnky, d)) << d.Super << " [" << d.CudziProgram << "]";
+    }
+}
+
+TEST_F(SuborDoplnkov, ValuesThatDoNotFitKeepTheirEntrysDefault) {
+    Zapis("super = velmajster\r\ncisla_tahov = 2\r\nposledny_tah = 1\r\nneznamy = 7\r\n"
+          "  cudzi_program   = /bin/true\r\nsuper = majster\r\n");
+    ASSERT_TRUE(NacitajDoplnky(Subor));
+    // The first line of a key counts, as in the settings file.
+    EXPECT_EQ(Doplnky.Super, "bezny");
+    EXPECT_FALSE(Doplnky.CislaTahov);
+    EXPECT_TRUE(Doplnky.PoslednyTah);
+    EXPECT_EQ(Doplnky.CudziProgram, "/bin/true");
+}
+
+TEST_F(SuborDoplnkov, APathWithALineEndCannotAddAnEntry) {
+    Doplnky.CudziProgram = "/tmp/x\nsuper = iny";
+    ASSERT_TRUE(UlozDoplnky(Subor));
+    Doplnky = TDoplnky{};
+    ASSERT_TRUE(NacitajDoplnky(Subor));
+    EXPECT_EQ(Doplnky.Super, "bezny");
+    EXPECT_EQ(Doplnky.CudziProgram, "");
+}
+
+TEST_F(SuborDoplnkov, AFileThatWasNotReadIsNeverReplaced) {
+    struct TPripad {
+        const char* Nazov;
+        std::function<void(const std::string&)> Priprav;
+    };
+    const TPripad pripady[] = {
+        {"FIFO", [](const std::string& s) { ASSERT_EQ(::mkfifo(s.c_str(), 0600), 0); }},
+        {"over 64 KiB",
+         [](const std::string& s) { std::ofstream(s) << "super = majster\n"
+                                                     << std::string(70000, '#'); }},
+        {"a directory", [](const std::string& s) { fs::create_directory(s); }},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Nazov);
+        std::error_code e;
+        fs::remove_all(Subor, e);
+        p.Priprav(Subor);
+        const auto typ = fs::status(Subor).type();
+        const auto velkost = fs::is_regular_file(Subor) ? fs::file_size(Subor) : 0;
+        Doplnky = TDoplnky{};
+        EXPECT_FALSE(NacitajDoplnky(Subor));
+        EXPECT_EQ(Doplnky.Super, "bezny");
+        Doplnky.Super = "majster";
+        EXPECT_FALSE(UlozDoplnky(Subor));
+        EXPECT_EQ(fs::status(Subor).type(), typ);
+        if (fs::is_regular_file(Subor)) {
+            EXPECT_EQ(fs::file_size(Subor), velkost);
+        }
+    }
+    // Once the file is read again, it is written again.
+    std::error_code e;
+    fs::remove_all(Subor, e);
+    ASSERT_TRUE(NacitajDoplnky(Subor));
+    Doplnky.Super = "majster";
+    ASSERT_TRUE(UlozDoplnky(Subor));
+    EXPECT_NE(Obsah().find("super = majster\n"), std::string::npos) << Obsah();
+}
+
+} // namespace
