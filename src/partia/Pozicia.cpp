@@ -16,11 +16,14 @@ bool Cifra(char c) {
     return c >= '0' && c <= '9';
 }
 
-// What the message shows of a text that is no move: a few characters, none of them a control one.
+// What the message shows of a text that is no move: up to the next separator, a few characters at most
+// and none of them a control one.
 std::string Ukazka(std::string_view zvysok) {
     std::string u;
-    for (char c : zvysok.substr(0, 64))
+    for (char c : zvysok.substr(0, 64)) {
+        if (Oddelovac(c)) break;
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) u.push_back(c);
+    }
     return OrezNaZnaky(u, 10);
 }
 
