@@ -24,7 +24,8 @@ std::string Ukazka(std::string_view zvysok) {
         if (Oddelovac(c)) break;
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) u.push_back(c);
     }
-    return OrezNaZnaky(u, 10);
+    // Bytes that are no UTF-8 could make one "character" of any length.
+    return OrezNaBajty(OrezNaZnaky(u, 10), 40);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ inline constexpr const char* TAH = "ťah ";
 inline constexpr const char* NA_RIADKU = " na riadku ";
 inline constexpr const char* MIMO_PLOCHY = " leží mimo plochy.";
 inline constexpr const char* OBSADENE = " je na obsadenom políčku.";
-inline constexpr const char* PO_PATKE = " nasleduje po piatke, ktorá plochu ukončila.";
+inline constexpr const char* PO_PATKE = " nasleduje po pätici, ktorá plochu ukončila.";
 
 // Pasting: the start, then the reason; a move is told by its number and its text in quotes.
 inline constexpr const char* NEVLOZENA = "Pozíciu sa nepodarilo vložiť: ";

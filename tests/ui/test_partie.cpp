@@ -429,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Partie, ZlySuborTest, ::testing::Values(
     TZlySubor{"useknuty", Text(HLAVICKA + "5,5,0\r\n6,6,0\r\n7,"), NEOTVORENA + "riadok 4 nie je ťah v tvare stĺpec,riadok,čas."},
     TZlySubor{"po_patke", Text(HLAVICKA + "1,1,0\r\n2,2,0\r\n1,2,0\r\n3,3,0\r\n1,3,0\r\n4,4,0\r\n1,4,0\r\n6,6,0\r\n"
                                "1,5,0\r\n9,9,0\r\nA\r\nB\r\n1\r\ntrelun partia zacina=x plocha=nova\r\n"),
-              NEOTVORENA + "ťah 10 nasleduje po piatke, ktorá plochu ukončila."}),
+              NEOTVORENA + "ťah 10 nasleduje po pätici, ktorá plochu ukončila."}),
     [](const auto& info) { return std::string(info.param.Nazov); });
 // clang-format on
 
