@@ -104,7 +104,7 @@ uint8_t THra::PrehrajTah(int32_t X, int32_t Y, const std::optional<TKresba>& Kre
         Plocha.NastavenieKrivosti = Kresba->Krivost;
     }
     Plocha.BezCakania = true;
-    const uint8_t vysledok = Urob(X, Y, [&](TKresba& kresba) {
+    return Urob(X, Y, [&](TKresba& kresba) {
         kresba.Animacia = Plocha.NastavenieAnimacie;
         kresba.Krivost = Plocha.NastavenieKrivosti;
         const std::vector<int32_t> zaznam = Kresba ? Kresba->Hodnoty : std::vector<int32_t>{};
@@ -112,7 +112,6 @@ uint8_t THra::PrehrajTah(int32_t X, int32_t Y, const std::optional<TKresba>& Kre
         const nahoda::TNahravka nahravka(kresba.Hodnoty);
         Plocha.Kresli(static_cast<uint8_t>(X), static_cast<uint8_t>(Y), NaTahu);
     });
-    return vysledok;
 }
 
 uint8_t THra::Urob(int32_t X, int32_t Y, const std::function<void(TKresba&)>& Kresli) {

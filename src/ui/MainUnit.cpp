@@ -483,8 +483,11 @@ void TMainForm::FormResize() {
     ImagePlocha->setGeometry(0, 0, NAVRH_SIRKA + dx, 456 + dy);
     // The board's picture is made when the window is first shown, at the size it is shown at, not
     // first at the design size.
-    // A replayed board is shown on a surface of its own; the game's keeps its size meanwhile.
-    if (Ukazane) ImagePlocha->Zobrazene().NastavVelkost(ImagePlocha->width(), ImagePlocha->height());
+    // A replayed board is shown on a surface of its own; the game's keeps its size meanwhile. A window
+    // manager may still report a size the window no longer has (a replay left at once, a game started
+    // right after one): the surface shown takes only the size the window is fixed at.
+    if (Ukazane && size() == minimumSize())
+        ImagePlocha->Zobrazene().NastavVelkost(ImagePlocha->width(), ImagePlocha->height());
     auto umiestni = [&](QWidget* w, const QRect& navrh, bool vpravo, bool dole) {
         w->move(navrh.x() + (vpravo ? dx : 0), navrh.y() + (dole ? dy : 0));
     };

@@ -97,7 +97,6 @@ bool Zacni(partia::TPartia Partia) {
                       std::to_string(s->Krok + 1) + texty_partie::PO_PATKE);
         return false;
     }
-    s->Hra->PoZmeneTahov = [] { cisla_tahov::Obnov(); };
     // The control lets go of a replay it showed before that replay goes.
     plocha.ZobrazPlatno(&s->Platno);
     Stav = std::move(s);
@@ -135,17 +134,16 @@ void Na(size_t krok) {
     if (!Stav) return;
     TStav& s = *Stav;
     krok = std::min(krok, s.Zaznam.Tahy.size());
-    if (krok == s.Krok) return;
     if (krok > s.Krok) {
         while (s.Krok < krok) Dalsi(s);
-        return;
-    }
-    // One move back where the board can take it back pixel for pixel; otherwise drawn again.
-    if (krok + 1 == s.Krok && s.Hra->VratTah()) {
+    } else if (krok + 1 == s.Krok && s.Hra->VratTah()) {
+        // One move back where the board can take it back pixel for pixel; otherwise drawn again.
         --s.Krok;
-        return;
+    } else if (krok < s.Krok) {
+        Postav(s, krok);
     }
-    Postav(s, krok);
+    // Once for the step, not once for every move drawn on the way.
+    cisla_tahov::Obnov();
 }
 
 const partia::TPartia& Zaznam() {
@@ -161,7 +159,9 @@ partia::TPartia PoKrok() {
 }
 
 void Prekresli() {
-    if (Stav) Postav(*Stav, Stav->Krok);
+    if (!Stav) return;
+    Postav(*Stav, Stav->Krok);
+    cisla_tahov::Obnov();
 }
 
 bool MozePokracovat() {
