@@ -3,7 +3,6 @@
 // while the link stands.
 
 #include "SietFixture.h"
-#include "SkriptovaneDialogy.h"
 #include "Vstup.h"
 #include "base/Subory.h"
 #include "ui/Prehravanie.h"
@@ -15,7 +14,6 @@ using namespace ovladanie_test;
 using Obsah = std::vector<TPolozka>;
 
 TEST_F(SietTest, AReplayDuringANetworkGameSendsNothingAndTheGameGoesOnBehindIt) {
-    SkriptovaneDialogy dialogy;
     ASSERT_TRUE(AktivujOkno());
     ZacniHruOdPeera(true);
     KlikNaPolicko(5, 5);

@@ -3,7 +3,6 @@
 // A replayed board is compared pixel for pixel with the board as it was played, at every move.
 
 #include "OknaFixture.h"
-#include "SkriptovaneDialogy.h"
 #include "Vstup.h"
 #include "ai/AIUnit.h"
 #include "base/Konstanty.h"
@@ -111,7 +110,6 @@ class PartieTest : public OknaTest {
         EXPECT_TRUE(Obraz() == obrazy[n]) << kde << ": the end again";
     }
 
-    SkriptovaneDialogy dialogy;
     std::vector<QImage> obrazy;
     Hodiny::time_point teraz{};
     std::function<Hodiny::time_point()> povodneTeraz;
