@@ -23,17 +23,21 @@ subory() {
     local prefix=$1 n
     local ocakavane=(
         bin/trelun
+        bin/pbrain-trelun
         libexec/trelun/spustac
         share/applications/$ID.desktop
         share/metainfo/$ID.metainfo.xml
         share/man/man6/trelun.6.gz
         share/man/sk/man6/trelun.6.gz
+        share/man/man6/pbrain-trelun.6.gz
+        share/man/sk/man6/pbrain-trelun.6.gz
     )
     for n in "${VELKOSTI[@]}"; do ocakavane+=("share/icons/hicolor/${n}x$n/apps/$ID.png"); done
     local naozaj
     naozaj=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
     diff <(printf '%s\n' "${ocakavane[@]}" | sort) <(echo "$naozaj") >&2 || zle "installed files differ (< expected, > installed)"
     [ -x "$prefix/bin/trelun" ] || zle "bin/trelun is not executable"
+    [ -x "$prefix/bin/pbrain-trelun" ] || zle "bin/pbrain-trelun is not executable"
     [ -x "$prefix/libexec/trelun/spustac" ] || zle "the launcher is not executable"
 }
 
@@ -65,12 +69,28 @@ metainfo() {
 }
 
 manual() {
-    local prefix=$1 stranka vystup
-    for stranka in "$prefix/share/man/man6/trelun.6.gz" "$prefix/share/man/sk/man6/trelun.6.gz"; do
-        vystup=$(zcat "$stranka" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1) || zle "groff failed on $stranka"
-        [ -z "$vystup" ] || zle "groff warns on $stranka: $vystup"
-        zcat "$stranka" | grep -q '^\.TH TRELUN 6 ' || zle "$stranka is not in section 6"
+    local prefix=$1 nazov stranka vystup
+    for nazov in trelun pbrain-trelun; do
+        for stranka in "$prefix/share/man/man6/$nazov.6.gz" "$prefix/share/man/sk/man6/$nazov.6.gz"; do
+            vystup=$(zcat "$stranka" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1) || zle "groff failed on $stranka"
+            [ -z "$vystup" ] || zle "groff warns on $stranka: $vystup"
+            zcat "$stranka" | grep -q "^\\.TH ${nazov^^} 6 " || zle "$stranka is not the page of $nazov in section 6"
+        done
     done
+}
+
+# The console brain as a manager starts it: from the installed folder, with nothing of the build
+# around, answering ABOUT and a first move, and without Qt, which a tournament machine need not have.
+mozog() {
+    local prefix=$1 vystup
+    vystup=$(cd / && printf 'ABOUT\r\nSTART 20\r\nBEGIN\r\nEND\r\n' | timeout 60 "$prefix/bin/pbrain-trelun") ||
+        zle "pbrain-trelun failed"
+    echo "$vystup" | sed 's/^/  /'
+    [ "$(echo "$vystup" | wc -l)" -eq 3 ] || zle "pbrain-trelun did not answer three lines"
+    echo "$vystup" | sed -n 1p | grep -q '^name="Trelun", version="' || zle "pbrain-trelun does not name itself"
+    [ "$(echo "$vystup" | sed -n 2p)" = OK ] || zle "pbrain-trelun did not take START 20"
+    echo "$vystup" | sed -n 3p | grep -Eq '^[0-9]+,[0-9]+$' || zle "pbrain-trelun did not answer BEGIN with a move"
+    [ "$(ldd "$prefix/bin/pbrain-trelun" | grep -c libQt)" -eq 0 ] || zle "pbrain-trelun links Qt"
 }
 
 # The launcher on a copy of the installation whose game only reports the folder it was started in.
@@ -123,6 +143,7 @@ Desktop) desktop "$@" ;;
 Metainfo) metainfo "$@" ;;
 Manual) manual "$@" ;;
 Spustac) spustac "$@" ;;
+Mozog) mozog "$@" ;;
 *) echo "unknown check: $prikaz" >&2; exit 2 ;;
 esac
 [ "$chyby" -eq 0 ]

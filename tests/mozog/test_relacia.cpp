@@ -1,0 +1,183 @@
+// The brain's session with a search that only records what it is asked: which position, which side,
+// which deadline and how much memory; and what the session does with an answer it may not play.
+
+#include "mozog/Relacia.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class TZapisovac final : public THladac {
+  public:
+    TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
+                             std::size_t BajtovTabuliek) override {
+        Pozicie.push_back(Pozicia);
+        Strany.push_back(Strana);
+        Limity.push_back(Limit);
+        Bajty.push_back(BajtovTabuliek);
+        TVysledokHladania v;
+        if (Odpoved) {
+            v.Tah = *Odpoved;
+            return v;
+        }
+        for (int32_t x = 0; x < Pozicia.VelX && !v.Tah; ++x)
+            for (int32_t y = 0; y < Pozicia.VelY && !v.Tah; ++y)
+                if (Pozicia.Na(x, y) == TObsah::Prazdne) v.Tah = POINT{x, y};
+        return v;
+    }
+    void NovaHra(std::size_t BajtovTabuliek) override { NoveHry.push_back(BajtovTabuliek); }
+
+    std::vector<TPozicia> Pozicie;
+    std::vector<bool> Strany;
+    std::vector<TLimitHladania> Limity;
+    std::vector<std::size_t> Bajty;
+    std::vector<std::size_t> NoveHry; // the tables' bound at each
+
+    std::optional<std::optional<POINT>> Odpoved; // what it answers instead of the first empty cell
+};
+
+class Relacia : public testing::Test {
+  protected:
+    // The answers to Riadky, all received at T0.
+    std::vector<std::string> Povedz(std::initializer_list<std::string> Riadky) {
+        std::vector<std::string> vystup;
+        for (const std::string& r : Riadky) FZije = FRelacia.Spracuj(r, false, T0, vystup);
+        return vystup;
+    }
+    using TRiadky = std::vector<std::string>;
+    const THodiny::time_point T0 = THodiny::now();
+    TZapisovac FHladac;
+    TRelacia FRelacia{FHladac};
+    bool FZije = true;
+};
+
+TPozicia Plocha(uint8_t VelX, uint8_t VelY, std::initializer_list<std::tuple<int, int, TObsah>> Kamene) {
+    TPozicia p(VelX, VelY);
+    for (const auto& [x, y, o] : Kamene) p.Poloz(x, y, o);
+    return p;
+}
+
+constexpr TObsah JA = TRelacia::VLASTNY, ON = TRelacia::SUPEROV, B = TObsah::Zablokovane;
+
+// The search gets the time a manager allows, less the margin, and never more than a share of what is
+// left of the match.
+TEST_F(Relacia, TheSearchGetsTheTimeTheManagerAllowsLessAMargin) {
+    const std::pair<std::vector<std::string>, std::chrono::milliseconds> pripady[] = {
+        {{}, 870ms}, // a second without INFO
+        {{"INFO timeout_turn 5000"}, 4470ms},
+        {{"INFO timeout_turn 100"}, 60ms},
+        {{"INFO timeout_turn 0"}, 10ms}, // as fast as it can: still a search of 10 ms
+        {{"INFO timeout_turn 10000", "INFO timeout_match 30000"}, 1770ms}, // 30 s / 15
+        {{"INFO timeout_turn 5000", "INFO timeout_match 180000", "INFO time_left 30000"}, 1770ms},
+        {{"INFO timeout_turn 5000", "INFO timeout_match 180000", "INFO time_left -500"}, 10ms},
+        {{"INFO timeout_turn 5000", "INFO timeout_match 0", "INFO time_left 10"}, 4470ms}, // no match limit
+        {{"INFO timeout_turn 999999999999"}, 86400000ms - 30ms - 8640000ms},               // a day at most
+    };
+    for (const auto& [info, mysli] : pripady) {
+        TZapisovac hladac;
+        TRelacia relacia(hladac);
+        std::vector<std::string> vystup;
+        relacia.Spracuj("START 20", false, T0, vystup);
+        for (const std::string& r : info) relacia.Spracuj(r, false, T0, vystup);
+        relacia.Spracuj("BEGIN", false, T0, vystup);
+        ASSERT_EQ(hladac.Limity.size(), 1u) << info.size();
+        EXPECT_EQ(hladac.Limity[0].Koniec - T0, mysli) << (info.empty() ? "" : info.back());
+        EXPECT_EQ(hladac.Limity[0].MaxUzlov, 0u);
+        EXPECT_EQ(vystup, (TRiadky{"OK", "0,0"})) << "INFO has no answer";
+    }
+}
+
+TEST_F(Relacia, TablesStayWithinMaxMemory) {
+    const std::pair<const char*, std::size_t> pripady[] = {
+        {"INFO max_memory 0", TMajster::PREDVOLENE_BAJTY},
+        {"INFO max_memory 367001600", TMajster::PREDVOLENE_BAJTY},
+        {"INFO max_memory 20971520", std::size_t{6} << 20}, // half of what the program leaves
+        {"INFO max_memory 4194304", std::size_t{1} << 20},
+    };
+    for (const auto& [info, bajty] : pripady) {
+        EXPECT_EQ(Povedz({info, "START 20", "BEGIN"}), (TRiadky{"OK", "0,0"})) << info;
+        EXPECT_EQ(FHladac.NoveHry.back(), bajty) << info << ": the tables are made at the start";
+        EXPECT_EQ(FHladac.Bajty.back(), bajty) << info;
+    }
+}
+
+// The brain's stones are field 1 of BOARD and its side to move; the manager's are 2; 3 is a blocked
+// cell. A TURN adds the manager's stone to the brain's own answers, a TAKEBACK removes either.
+TEST_F(Relacia, TheSearchSeesTheBoardAsTheManagerDescribedIt) {
+    EXPECT_EQ(Povedz({"RECTSTART 10,8", "BOARD", "2,3,1", "4,4,2", "5,5,3", "DONE"}), (TRiadky{"OK", "0,0"}));
+    EXPECT_EQ(FHladac.Pozicie.back().Policka, Plocha(10, 8, {{2, 3, JA}, {4, 4, ON}, {5, 5, B}}).Policka);
+    EXPECT_TRUE(FHladac.Strany.back());
+
+    EXPECT_EQ(Povedz({"TURN 9,7"}), (TRiadky{"0,1"}));
+    EXPECT_EQ(FHladac.Pozicie.back().Policka,
+              Plocha(10, 8, {{0, 0, JA}, {2, 3, JA}, {4, 4, ON}, {5, 5, B}, {9, 7, ON}}).Policka);
+
+    EXPECT_EQ(Povedz({"TAKEBACK 0,1", "TAKEBACK 9,7", "TAKEBACK 2,3", "TURN 9,6"}),
+              (TRiadky{"OK", "OK", "OK", "0,1"}));
+    EXPECT_EQ(FHladac.Pozicie.back().Policka,
+              Plocha(10, 8, {{0, 0, JA}, {4, 4, ON}, {5, 5, B}, {9, 6, ON}}).Policka);
+
+    EXPECT_EQ(Povedz({"PLAY 7,7", "TURN 7,6"}), (TRiadky{"7,7", "0,2"}));
+    EXPECT_EQ(FHladac.Pozicie.back().Na(7, 7), JA);
+}
+
+// A faulty BOARD is answered ERROR at DONE, whatever the fault, and leaves the board as it was.
+TEST_F(Relacia, AFaultyBoardChangesNothing) {
+    ASSERT_EQ(Povedz({"START 10", "TURN 5,5"}), (TRiadky{"OK", "0,0"}));
+    const TPozicia predtym = FHladac.Pozicie.back();
+    const std::vector<std::string> chyby[] = {
+        {"1,1,1", "1,1,2"},    // a stone twice
+        {"1,1,1", "10,1,2"},   // off the board
+        {"1,1,4"},             // no such field
+        {"1,1,0"},             // nor this
+        {"1,1"},               // no field
+        {"BEGIN"},             // a command
+        {"TURN 1,1", "1,2,1"}, // another one
+    };
+    for (const auto& chyba : chyby) {
+        std::vector<std::string> vystup;
+        FRelacia.Spracuj("BOARD", false, T0, vystup);
+        for (const std::string& r : chyba) FRelacia.Spracuj(r, false, T0, vystup);
+        EXPECT_TRUE(vystup.empty()) << chyba.front() << ": nothing before DONE";
+        FRelacia.Spracuj("DONE", false, T0, vystup);
+        ASSERT_EQ(vystup.size(), 1u) << chyba.front();
+        EXPECT_EQ(vystup[0].rfind("ERROR BOARD not taken: ", 0), 0u) << vystup[0];
+    }
+    std::vector<std::string> vystup;
+    FRelacia.Spracuj("BOARD", false, T0, vystup);
+    FRelacia.Spracuj(std::string(100, '1'), true, T0, vystup); // a line cut at the bound
+    FRelacia.Spracuj("DONE", false, T0, vystup);
+    EXPECT_EQ(vystup, (TRiadky{"ERROR BOARD not taken: line too long in BOARD"}));
+
+    EXPECT_EQ(Povedz({"BEGIN"}), (TRiadky{"0,1"}));
+    TPozicia poTom = predtym;
+    poTom.Poloz(0, 0, JA);
+    EXPECT_EQ(FHladac.Pozicie.back().Policka, poTom.Policka);
+}
+
+// What the search answers is played only if it may be: otherwise ERROR, and the board is unchanged.
+TEST_F(Relacia, AMoveTheSearchMayNotPlayIsNeverAnswered) {
+    ASSERT_EQ(Povedz({"START 10", "TURN 5,5"}), (TRiadky{"OK", "0,0"}));
+    for (const std::optional<POINT> zly :
+         {std::optional<POINT>{}, std::optional<POINT>{POINT{5, 5}}, std::optional<POINT>{POINT{0, 0}},
+          std::optional<POINT>{POINT{10, 0}}, std::optional<POINT>{POINT{-1, 3}}}) {
+        FHladac.Odpoved = zly;
+        EXPECT_EQ(Povedz({"BEGIN"}), (TRiadky{"ERROR the search found no move"}));
+    }
+    FHladac.Odpoved.reset();
+    EXPECT_EQ(Povedz({"BEGIN"}), (TRiadky{"0,1"}));
+    EXPECT_EQ(FHladac.Pozicie.back().PocetKamenov(), 2);
+}
+
+TEST_F(Relacia, ANewGameForgetsAndEndEnds) {
+    EXPECT_EQ(Povedz({"START 10", "BEGIN", "RESTART", "RECTSTART 12,10"}),
+              (TRiadky{"OK", "0,0", "OK", "OK"}));
+    EXPECT_EQ(FHladac.NoveHry.size(), 3u);
+    EXPECT_TRUE(FZije);
+    Povedz({"BOARD", "1,1,1", "END"});
+    EXPECT_FALSE(FZije) << "END ends even between BOARD and DONE";
+}
+
+} // namespace
