@@ -3,9 +3,11 @@
 // the connection's filter and the protocol's parsers, as far as all that runs without windows.
 //
 // The first byte chooses how the rest is read:
-//   even: messages made from the input are wrapped, joined and cut at points the input chooses; the
-//         parts arrive up to 300 ms apart and the owner polls as the receive loop does. Exactly those
-//         messages must come out, in order, none twice, each within the settling time;
+//   even: messages made from the input are wrapped and written one by one; the peer's stack sends
+//         them in runs (as many as the input says) of full segments of a size the input chooses and
+//         a shorter last one, so the joined stream is cut anywhere. Reads bring whole segments, the
+//         parts of a run up to 300 ms apart, and may stop anywhere with bytes still queued. Exactly
+//         those messages must come out, in order, none twice, none cut;
 //   odd:  a script of raw chunks, real messages, pauses and polls. Whatever comes out must begin with
 //         a tag and survive the rest of the path.
 // In both the buffer never holds more than one message too long to be one besides the last read.
@@ -111,8 +113,8 @@ struct TMajitel {
         Prijem.NastavZaciatky(Kluc().Znacky);
         Pripojenie.FVerejna_Sifra = Kluc().Blob;
     }
-    void Pridaj(std::string_view Data) {
-        Prijem.Pridaj(Data, Teraz);
+    void Pridaj(std::string_view Data, const TKoniecCitania& Koniec) {
+        Prijem.Pridaj(Data, Teraz, Koniec);
         KONTROLA(Prijem.Velkost() <= TPrijemSprav::NAJDLHSIA_SPRAVA + Data.size());
         Pozri();
     }
@@ -137,46 +139,46 @@ struct TMajitel {
 };
 
 void Spravy(TVstup& Vstup) {
-    // Up to six messages of any tag, some longer than a segment.
+    // Up to six messages of any tag, some longer than a segment, and where the runs end.
     std::vector<std::string> texty, drot;
-    std::vector<size_t> konce; // where each message ends in the stream
-    std::string prud;
+    std::vector<std::string> behy(1);
     for (unsigned i = 0, pocet = 1 + Vstup.Bajt() % 6; i < pocet; ++i) {
         const std::string_view znacka = ZNACKY[Vstup.Bajt() % ZNACKY.size()];
         std::string text = std::string(znacka) + Vstup.Bajty(Vstup.Cislo(2000));
         drot.push_back(ZabalSpravu(Sukromna_Sifra, Kluc().Blob, text));
-        prud += drot.back();
-        konce.push_back(prud.size());
+        behy.back() += drot.back();
+        if (Vstup.Bajt() % 3 == 0) behy.emplace_back();
         texty.push_back(std::move(text));
     }
-    // Cut points. What the framing relies on, and so what a cut may be: a peer writes each message
-    // at once on a socket without Nagle's delay, so the first segment that carries a message's start
-    // carries at least its first JEDEN_SEGMENT bytes, or all of a shorter one. A cut closer to a
-    // message's start joins the two parts in one read. Any other part arrives up to
-    // NAJDLHSIA_MEDZERA after the one before.
-    std::vector<size_t> rezy;
-    for (unsigned i = 0, pocet = Vstup.Bajt() % 12; i < pocet; ++i)
-        rezy.push_back(Vstup.Cislo(65536) % prud.size());
-    rezy.push_back(prud.size());
-    std::sort(rezy.begin(), rezy.end());
-    rezy.erase(std::unique(rezy.begin(), rezy.end()), rezy.end());
-    const auto blizkoZaciatku = [&](size_t rez) {
-        const size_t i = std::upper_bound(konce.begin(), konce.end(), rez) - konce.begin();
-        const size_t zaciatok = i == 0 ? 0 : konce[i - 1];
-        return i < konce.size() && rez > zaciatok && rez - zaciatok < TPrijemSprav::JEDEN_SEGMENT;
-    };
+    // What TCP tells the owner: the full segment's size (any, at least a start long), perhaps a
+    // second size that is not in use, and the wait for a run's rest.
+    TKoniecCitania koniec;
+    koniec.NaHraniciSegmentu = true;
+    const uint32_t mss = 8 + Vstup.Cislo(1600);
+    koniec.DlzkySegmentu = {mss, Vstup.Bajt() % 2 ? 0u : 8 + Vstup.Cislo(1600)};
+    koniec.CakanieNaZvysok = milliseconds(Vstup.Cislo(3000));
+    const auto najkratsie = std::max(koniec.CakanieNaZvysok, TPrijemSprav::USTALENIE);
+    KONTROLA(najkratsie > NAJDLHSIA_MEDZERA);
 
     TMajitel majitel;
-    size_t od = 0;
-    for (size_t rez : rezy) {
-        if (rez == 0 || blizkoZaciatku(rez)) continue;
-        const auto medzera = milliseconds(Vstup.Cislo(NAJDLHSIA_MEDZERA.count() + 1));
-        majitel.Cakaj(majitel.Teraz + medzera);
-        majitel.Pridaj(std::string_view(prud).substr(od, rez - od));
-        od = rez;
+    for (const std::string& beh : behy) {
+        // Between runs any time may pass; within a run the next segment comes in time.
+        majitel.Cakaj(majitel.Teraz + milliseconds(Vstup.Cislo(4000)));
+        for (size_t od = 0; od < beh.size();) {
+            // One read: one or more whole segments.
+            const size_t pocet = 1 + Vstup.Bajt() % 4;
+            const size_t koniecCitania = std::min(beh.size(), od + pocet * mss);
+            const std::string_view citanie = std::string_view(beh).substr(od, koniecCitania - od);
+            // A read that stops at its limit, anywhere, leaves the rest queued for the next one.
+            const size_t limit = Vstup.Bajt() % 2 ? Vstup.Cislo(65536) % citanie.size() : 0;
+            if (limit > 0) majitel.Pridaj(citanie.substr(0, limit), TKoniecCitania{});
+            majitel.Pridaj(citanie.substr(limit), koniec);
+            od = koniecCitania;
+            if (od < beh.size()) majitel.Cakaj(majitel.Teraz + milliseconds(Vstup.Cislo(NAJDLHSIA_MEDZERA.count() + 1)));
+        }
     }
-    // Nothing more comes: every message is out once the settling time has passed.
-    majitel.Cakaj(majitel.Teraz + TPrijemSprav::USTALENIE + TIK);
+    // Nothing more comes: every message is out once the wait has passed.
+    majitel.Cakaj(majitel.Teraz + najkratsie + TIK);
     KONTROLA(majitel.Vybrate == drot);
     KONTROLA(majitel.Prijem.Velkost() == 0);
     for (size_t i = 0; i < texty.size(); ++i)
@@ -186,20 +188,26 @@ void Spravy(TVstup& Vstup) {
 void Skript(TVstup& Vstup) {
     TMajitel majitel;
     while (!Vstup.Koniec()) {
+        // Whatever TCP may say of the read.
+        TKoniecCitania koniec;
+        koniec.NaHraniciSegmentu = Vstup.Bajt() % 2;
+        koniec.DlzkySegmentu = {Vstup.Cislo(2000), Vstup.Cislo(2000)};
+        koniec.CakanieNaZvysok = milliseconds(Vstup.Cislo(3000));
         switch (Vstup.Bajt() % 5) {
         case 0: // raw bytes
-            majitel.Pridaj(Vstup.Bajty(Vstup.Cislo(4096)));
+            majitel.Pridaj(Vstup.Bajty(Vstup.Cislo(4096)), koniec);
             break;
         case 1: { // a real message, whole or cut
             std::string text =
                 std::string(ZNACKY[Vstup.Bajt() % ZNACKY.size()]) + Vstup.Bajty(Vstup.Cislo(1500));
             const std::string d = ZabalSpravu(Sukromna_Sifra, Kluc().Blob, text);
-            majitel.Pridaj(std::string_view(d).substr(0, d.size() - Vstup.Bajt() % 4));
+            majitel.Pridaj(std::string_view(d).substr(0, d.size() - Vstup.Bajt() % 4), koniec);
             break;
         }
         case 2: // the start of a message followed by much of one character
             majitel.Pridaj(Kluc().Znacky[Vstup.Bajt() % ZNACKY.size()].substr(0, 8) +
-                           std::string(Vstup.Cislo(20000), static_cast<char>(Vstup.Bajt())));
+                           std::string(Vstup.Cislo(20000), static_cast<char>(Vstup.Bajt())),
+                           koniec);
             break;
         case 3:
             majitel.Cakaj(majitel.Teraz + milliseconds(Vstup.Cislo(2000)));
@@ -210,7 +218,7 @@ void Skript(TVstup& Vstup) {
             break;
         }
     }
-    majitel.Cakaj(majitel.Teraz + TPrijemSprav::USTALENIE + TIK);
+    majitel.Cakaj(majitel.Teraz + milliseconds(10000) + TIK);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 namespace {
 
+// A read that took all that was queued, from a peer sending full segments of 1448 bytes.
+const TKoniecCitania KONIEC_SEGMENTU{true, {1448, 0}, std::chrono::milliseconds(500)};
+
 const std::string HESLO = "TestovacieHesloPreObalkuSprav0123456789PevnyVektorNaDroteabcdefg";
 
 const std::string& Blob() {
@@ -63,7 +66,7 @@ void BM_FrameChatAndMove(benchmark::State& state) {
     for (auto _ : state) {
         TPrijemSprav p;
         p.NastavZaciatky(znacky);
-        p.Pridaj(citanie, t);
+        p.Pridaj(citanie, t, KONIEC_SEGMENTU);
         benchmark::DoNotOptimize(p.Vyber(t));
         benchmark::DoNotOptimize(p.Vyber(t));
     }

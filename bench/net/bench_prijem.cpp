@@ -16,6 +16,9 @@
 
 namespace {
 
+// A read that took all that was queued, from a peer sending full segments of 1448 bytes.
+const TKoniecCitania KONIEC_SEGMENTU{true, {1448, 0}, std::chrono::milliseconds(500)};
+
 using namespace pomocky;
 
 std::string Chat() {
@@ -79,7 +82,7 @@ void BM_Buffer(benchmark::State& state) {
     prijem.NastavZaciatky(ZnackySpojenia());
     const auto t = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        prijem.Pridaj(drot, t);
+        prijem.Pridaj(drot, t, KONIEC_SEGMENTU);
         for (size_t i = 0; i < spravy.size(); ++i)
             benchmark::DoNotOptimize(RozbalSpravu(Sukromna_Sifra, Spojenie().blob, prijem.Vyber(t)));
     }
@@ -120,7 +123,7 @@ void BM_Smeti(benchmark::State& state) {
     prijem.NastavZaciatky(ZnackySpojenia());
     const auto t = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        prijem.Pridaj(smeti, t);
+        prijem.Pridaj(smeti, t, KONIEC_SEGMENTU);
         benchmark::DoNotOptimize(prijem.Velkost());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 65536);

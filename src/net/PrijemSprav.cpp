@@ -4,6 +4,24 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr std::uint64_t SKUPINA = 4;
+
+// A run that began Vzdialenost bytes before a segment's end can have gone on past it only if that
+// end lies a whole number of full segments into the run.
+bool MozeBytPlny(std::uint64_t Vzdialenost, const TKoniecCitania& Info) {
+    bool znama = false;
+    for (const std::uint32_t dlzka : Info.DlzkySegmentu) {
+        if (dlzka == 0) continue;
+        znama = true;
+        if (Vzdialenost % dlzka == 0) return true;
+    }
+    return !znama;
+}
+
+} // namespace
+
 void TPrijemSprav::NastavZaciatky(const std::vector<std::string>& Znacky) {
     FZaciatky.clear();
     FPrvyZnak.fill(false);
@@ -43,6 +61,7 @@ void TPrijemSprav::ZahodPredZaciatok(std::size_t Od) {
     for (; q < n; ++q)
         if (FPrvyZnak[static_cast<unsigned char>(text[q])] && Porovnaj(q) != Zhoda::Ziadna) break;
     FText.erase(0, q);
+    FPozicia += q;
 }
 
 void TPrijemSprav::Uprav() {
@@ -75,8 +94,7 @@ void TPrijemSprav::Uprav() {
                 return;
             }
             if (k == n) {
-                // A whole segment or more may be the first part of a longer message.
-                (k < JEDEN_SEGMENT ? FCela : FMozna) = k;
+                (FMozePokracovat ? FMozna : FCela) = k;
                 return;
             }
             // A start cut short waits for its rest like any part of a group.
@@ -92,28 +110,58 @@ void TPrijemSprav::Uprav() {
     }
 }
 
-void TPrijemSprav::Pridaj(std::string_view Data, Cas Teraz) {
+void TPrijemSprav::NajdiZaciatky() {
+    if (FZaciatky.empty()) return;
+    const std::uint64_t koniec = FPozicia + FText.size();
+    std::uint64_t p = std::max(FPrezrete, (FPozicia + SKUPINA - 1) / SKUPINA * SKUPINA);
+    for (; p + DLZKA_ZACIATKU <= koniec; p += SKUPINA) {
+        const std::size_t i = static_cast<std::size_t>(p - FPozicia);
+        if (!FPrvyZnak[static_cast<unsigned char>(FText[i])] || Porovnaj(i) != Zhoda::Plna) continue;
+        if (FBehy.size() < NAJVIAC_BEHOV)
+            FBehy.push_back(p);
+        else
+            FPrilisVela = true;
+    }
+    FPrezrete = p;
+}
+
+void TPrijemSprav::Odfiltruj(std::uint64_t Koniec, const TKoniecCitania& Info) {
+    std::erase_if(FBehy, [&](std::uint64_t p) { return !MozeBytPlny(Koniec - p, Info); });
+}
+
+void TPrijemSprav::Pridaj(std::string_view Data, Cas Teraz, const TKoniecCitania& Koniec) {
     if (Data.empty()) return;
     FText.append(Data);
     FPosledne = Teraz;
+    FCakanie = std::max(Koniec.CakanieNaZvysok, USTALENIE);
+    NajdiZaciatky();
+    if (Koniec.NaHraniciSegmentu) Odfiltruj(FPozicia + FText.size(), Koniec);
+    FMozePokracovat = !Koniec.NaHraniciSegmentu || FPrilisVela || !FBehy.empty();
     Uprav();
 }
 
 bool TPrijemSprav::Pripravena(Cas Teraz) const {
-    return FCela > 0 || (FMozna > 0 && (FUkonceny || Teraz - FPosledne >= USTALENIE));
+    return FCela > 0 || (FMozna > 0 && (FUkonceny || Teraz - FPosledne >= FCakanie));
 }
 
 std::optional<TPrijemSprav::Cas> TPrijemSprav::Termin() const {
     if (FCela > 0 || FMozna == 0) return std::nullopt;
-    return FPosledne + USTALENIE;
+    return FPosledne + FCakanie;
 }
 
 std::string TPrijemSprav::Vyber(Cas Teraz) {
     std::size_t dlzka = FCela;
-    if (dlzka == 0 && Pripravena(Teraz)) dlzka = FMozna;
+    if (dlzka == 0 && Pripravena(Teraz)) {
+        dlzka = FMozna;
+        // Nothing followed in time: the run is taken to have ended with this message.
+        FBehy.clear();
+        FPrilisVela = false;
+        FMozePokracovat = false;
+    }
     if (dlzka == 0) return {};
     std::string sprava = FText.substr(0, dlzka);
     FText.erase(0, dlzka);
+    FPozicia += dlzka;
     Uprav();
     return sprava;
 }

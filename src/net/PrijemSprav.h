@@ -8,26 +8,41 @@
 // by its text. A message then ends
 //   - after a group with "=" padding, or
 //   - where the next message start follows a whole group, or
-//   - where the text received so far ends with a whole group and nothing more is queued: at once when
-//     the message is shorter than JEDEN_SEGMENT, else once nothing more has come for USTALENIE.
-// Why the length decides: a peer writes each message with one send() on a socket without Nagle's
-// delay, so a message shorter than the smallest segment arrives in one piece; only a longer one (a
-// long chat line) can arrive in parts, and its first part is then at least one whole segment.
+//   - where the text read ends with a whole group and TCP shows that the read did not stop inside a
+//     run of full segments (below); otherwise once nothing more has come for the read's waiting time.
+// Why TCP decides and not the length: a peer writes each message at once, but its stack may hold
+// writes back (Nagle's algorithm, a full congestion window) and then sends what it holds as one run:
+// segments of exactly the segment size, the last one shorter. A run always begins where a message
+// begins, and every segment size is a multiple of 4 often enough that a cut between two full segments
+// can fall between two groups of a short message. So the text read can end inside a message only if
+// some message start since the last run's end lies a whole number of segment sizes before it. Each
+// read that ends where a segment ended drops the starts that are not so placed (a run that went on
+// past that read would have had to be), and with none left the run, and the message, ended there.
 // Text that stops inside a group, or inside what may be the next start, always waits for its rest.
 // Text that cannot begin or continue a message (not Base64, binary, a start that is not a tag, a
 // message longer than NAJDLHSIA_SPRAVA) is dropped up to the next recognised start, so the buffer
 // never holds more than one unfinished message besides what the last read brought.
-//
-// The owner adds every byte that is queued on the socket before it asks for a message: a short
-// message is taken as whole as soon as it ends the text, so its rest must not be left in the kernel.
 
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// What TCP tells of one read.
+struct TKoniecCitania {
+    // The read took everything that was queued, so it ended where a segment ended. False when bytes
+    // were left queued or nothing is known of the segments: a message ending the text may then go on.
+    bool NaHraniciSegmentu = false;
+    // The sizes a full segment from the peer may have; 0 for none. See TInfoTcp (net/TcpSoket.h).
+    std::array<std::uint32_t, 2> DlzkySegmentu{};
+    // How long the rest of a run may take after its last part: a lost segment is sent again only
+    // after the retransmission time-out.
+    std::chrono::milliseconds CakanieNaZvysok{500};
+};
 
 class TPrijemSprav {
   public:
@@ -36,21 +51,19 @@ class TPrijemSprav {
     // Well above the largest legal message: a chat of 1000 characters of four UTF-8 bytes each plus
     // its tag is 4005 bytes, 5340 characters of Base64.
     static constexpr std::size_t NAJDLHSIA_SPRAVA = 16384;
-    // The smallest segment every TCP/IPv4 host must accept (RFC 1122); real paths carry larger ones.
-    static constexpr std::size_t JEDEN_SEGMENT = 536;
-    // The parts of one long message come at most 300 ms apart; a margin above that for a busy peer.
+    // The shortest wait for the rest of a run: a peer's parts come at most 300 ms apart, with a margin.
     static constexpr std::chrono::milliseconds USTALENIE{500};
 
     // The wire text of each bare tag under the connection key. Until they are known nothing is a
     // message.
     void NastavZaciatky(const std::vector<std::string>& Znacky);
 
-    void Pridaj(std::string_view Data, Cas Teraz);
-    // The peer closed: nothing more will come, so a message waiting to settle is final at once.
+    void Pridaj(std::string_view Data, Cas Teraz, const TKoniecCitania& Koniec);
+    // The peer closed: nothing more will come, so a message waiting for its rest is final at once.
     void UkonciPrud() { FUkonceny = true; }
     // A whole message can be taken at Teraz.
     bool Pripravena(Cas Teraz) const;
-    // When a long message that nothing has followed yet becomes final; nullopt if none waits for that.
+    // When a message that may go on becomes final if nothing follows; nullopt if none waits for that.
     std::optional<Cas> Termin() const;
     // The next whole message, or empty text when none is ready.
     std::string Vyber(Cas Teraz);
@@ -60,10 +73,16 @@ class TPrijemSprav {
   private:
     enum class Zhoda { Ziadna, Castocna, Plna };
     static constexpr std::size_t DLZKA_ZACIATKU = 7;
+    // A peer's messages between two reads that end on a segment: 64 KB of typing markers.
+    static constexpr std::size_t NAJVIAC_BEHOV = 8192;
 
     Zhoda Porovnaj(std::size_t Od) const;
     void ZahodPredZaciatok(std::size_t Od);
     void Uprav();
+    // Notes the message starts that the text holds from FPrezrete on.
+    void NajdiZaciatky();
+    // Keeps the starts whose run can still go on after a segment that ended at Koniec.
+    void Odfiltruj(std::uint64_t Koniec, const TKoniecCitania& Info);
 
     std::string FText;
     std::vector<std::array<char, DLZKA_ZACIATKU>> FZaciatky;
@@ -71,7 +90,16 @@ class TPrijemSprav {
     // each byte against every start, which made a flood of it hold the window up.
     std::array<bool, 256> FPrvyZnak{};
     std::size_t FCela = 0;  // a whole message of this length starts the buffer
-    std::size_t FMozna = 0; // a long unpadded message of this length that nothing follows yet
+    std::size_t FMozna = 0; // a message of this length that may go on ends the text
+    // Positions in the stream, counted from its first byte: where FText begins, the next place a
+    // start may be found (starts lie on whole groups), and the starts whose runs may still go on.
+    std::uint64_t FPozicia = 0;
+    std::uint64_t FPrezrete = 0;
+    std::vector<std::uint64_t> FBehy;
+    // More starts came than one read can hold honestly: the end of a run is not known until a wait.
+    bool FPrilisVela = false;
+    bool FMozePokracovat = false; // the text's end may be inside a run
+    std::chrono::milliseconds FCakanie = USTALENIE;
     Cas FPosledne{};
     bool FUkonceny = false;
 };

@@ -46,6 +46,26 @@ bool SkusitZnova(int Chyba) {
     }
 }
 
+// What TCP tells of the read just made on Soket.
+TKoniecCitania KoniecCitania(const TTcpSoket& Soket) {
+    TKoniecCitania koniec;
+    const std::optional<TInfoTcp> info = Soket.InfoTcp();
+    if (!info) return koniec;
+    // A lost segment comes again after the peer's retransmission time-out, which is about this
+    // side's own; backing off doubles it.
+    koniec.CakanieNaZvysok = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(2 * info->Rto),
+                                        TPrijemSprav::USTALENIE, std::chrono::milliseconds(10000));
+    koniec.NaHraniciSegmentu = Soket.VsetkoPrecitane();
+    // Both ends take the smaller of the two announced sizes, so the peer's full segments are as long
+    // as this side's own. The kernel's measure of received segments starts at the smaller of that
+    // and 536 and then grows with the largest segment seen, which may be a short one: it shows a
+    // different size only once two equal full segments have brought it lower.
+    koniec.DlzkySegmentu[0] = info->OdosielanyMss;
+    if (info->PrijimanyMss < std::min({536u, info->OdosielanyMss, info->OznamenyMss}))
+        koniec.DlzkySegmentu[1] = info->PrijimanyMss;
+    return koniec;
+}
+
 } // namespace
 
 std::string TStav::Text() const {
@@ -165,8 +185,20 @@ void TPripojenie::ExecuteKlient() {
 void TPripojenie::Odpoj() {
     ZastavVlakno();
     ZatvorSokety();
+    FMapovanie.reset();
     FSpojenie.store(false);
     FStav.Nastav(TRola::Ziadna);
+}
+
+void TPripojenie::OtvorPortNaRouteri(TMoznostiMapovania Moznosti) {
+    const std::optional<unsigned> port = TTcpSoket::ParsujPort(FPort);
+    if (FStav.Rola() != TRola::Server || !port || FMapovanie) return;
+    FMapovanie = std::make_unique<TMapovaniePortu>(static_cast<std::uint16_t>(*port), Moznosti);
+}
+
+std::optional<TStavMapovania> TPripojenie::StavMapovania() const {
+    if (!FMapovanie) return std::nullopt;
+    return FMapovanie->Stav();
 }
 
 TTcpSoket* TPripojenie::DatovySoket() const {
@@ -224,7 +256,7 @@ void TPripojenie::NastavZaciatky() {
     FPrijem.NastavZaciatky(znacky);
 }
 
-void TPripojenie::PrijmiData(std::string_view Data) {
+void TPripojenie::PrijmiData(std::string_view Data, const TKoniecCitania& Koniec) {
     const auto teraz = Hodiny::now();
     if (FStav.Rola() == TRola::Klient && FVerejna_Sifra.empty()) {
         // The blob is exactly 88 characters; whatever came with it is already messages.
@@ -235,11 +267,11 @@ void TPripojenie::PrijmiData(std::string_view Data) {
         FVerejna_Sifra = std::move(FKlucPrichadza);
         FKlucPrichadza.clear();
         NastavZaciatky();
-        FPrijem.Pridaj(Data, teraz);
+        FPrijem.Pridaj(Data, teraz, Koniec);
         OdosliNick();
         return;
     }
-    FPrijem.Pridaj(Data, teraz);
+    FPrijem.Pridaj(Data, teraz, Koniec);
 }
 
 namespace {
@@ -265,7 +297,7 @@ void TPripojenie::CitajCoCaka(TTcpSoket& Soket) {
             FPrijem.UkonciPrud();
             return;
         }
-        PrijmiData(data);
+        PrijmiData(data, KoniecCitania(Soket));
     }
 }
 

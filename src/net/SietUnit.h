@@ -28,10 +28,12 @@
 
 #include "net/PrijemSprav.h"
 #include "net/TcpSoket.h"
+#include "smerovac/MapovaniePortu.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -93,6 +95,11 @@ class TPripojenie {
     // Called once, on the user-interface thread, just before the data socket is closed (Odpoj or
     // release), so that whoever watches its descriptor stops first.
     std::function<void()> PredZatvorenim;
+    // Server: asks the home router to forward the port to this machine for as long as the server or
+    // the game on it lasts; Odpoj and releasing the connection remove the mapping.
+    void OtvorPortNaRouteri(TMoznostiMapovania Moznosti = PredvoleneMapovanie());
+    // What the router said; nullopt while it was not asked.
+    std::optional<TStavMapovania> StavMapovania() const;
     // Sends "/odp/", then Odpoj.
     void OdosliOdpojit();
     void OdosliNick();
@@ -114,6 +121,9 @@ class TPripojenie {
     // What Prijat makes of one unwrapped text R: typing markers are taken out (and noted for Pise)
     // unless R is a chat or a nickname; the first nickname is taken and, on the server, answered.
     std::string Filtruj(std::string R);
+    // When a message that may still go on becomes final if nothing more comes (its own timer should
+    // run a receive step then); nullopt when none waits.
+    std::optional<TPrijemSprav::Cas> TerminSpravy() const { return FPrijem.Termin(); }
     // The link is broken and nothing that arrived before the break waits to be handed out.
     bool ChybaSpojenia() const;
     // The data socket's descriptor while linked, else -1.
@@ -145,7 +155,7 @@ class TPripojenie {
     void ExecuteKlient();
     TTcpSoket* DatovySoket() const;
     bool Odosli(std::string_view Text);
-    void PrijmiData(std::string_view Data);
+    void PrijmiData(std::string_view Data, const TKoniecCitania& Koniec);
     // Reads everything queued on the data socket into the receive buffer, without waiting.
     void CitajCoCaka(TTcpSoket& Soket);
     void ZatvorSokety();
@@ -160,4 +170,5 @@ class TPripojenie {
     std::string FKlucPrichadza; // client: the blob while it arrives
     TPrijemSprav FPrijem;
     bool FPrerusene = false; // the link broke: a read or a write failed
+    std::unique_ptr<TMapovaniePortu> FMapovanie;
 };

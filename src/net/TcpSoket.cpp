@@ -3,6 +3,7 @@
 #include "net/Adresa.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -46,10 +47,25 @@ void NastavBlokovanie(int Soket, bool Blokovat) {
     if (f >= 0) fcntl(Soket, F_SETFL, Blokovat ? (f & ~O_NONBLOCK) : (f | O_NONBLOCK));
 }
 
-// Every message is one write; sending it at once keeps moves and typing markers from waiting.
+// A peer that vanishes without closing (a laptop put to sleep, a router restarted) sends nothing more,
+// and a game that waits for its move would wait for ever. Keep-alive probes an idle link after
+// KEEPALIVE_NECINNOST and every KEEPALIVE_INTERVAL; the user time-out ends the link once nothing has
+// answered for USER_TIMEOUT, whether the link was idle or a sent move waits for its acknowledgement
+// (keep-alive does not probe then). So a dead link is found within about 35 s.
+constexpr int KEEPALIVE_NECINNOST = 10; // s
+constexpr int KEEPALIVE_INTERVAL = 5;   // s
+constexpr int KEEPALIVE_POCET = 4;
+constexpr unsigned USER_TIMEOUT = 30000; // ms
+
 void NastavDatovy(int Soket) {
+    // Every message is one write; sending it at once keeps moves and typing markers from waiting.
     const int ano = 1;
     setsockopt(Soket, IPPROTO_TCP, TCP_NODELAY, &ano, sizeof ano);
+    setsockopt(Soket, SOL_SOCKET, SO_KEEPALIVE, &ano, sizeof ano);
+    setsockopt(Soket, IPPROTO_TCP, TCP_KEEPIDLE, &KEEPALIVE_NECINNOST, sizeof KEEPALIVE_NECINNOST);
+    setsockopt(Soket, IPPROTO_TCP, TCP_KEEPINTVL, &KEEPALIVE_INTERVAL, sizeof KEEPALIVE_INTERVAL);
+    setsockopt(Soket, IPPROTO_TCP, TCP_KEEPCNT, &KEEPALIVE_POCET, sizeof KEEPALIVE_POCET);
+    setsockopt(Soket, IPPROTO_TCP, TCP_USER_TIMEOUT, &USER_TIMEOUT, sizeof USER_TIMEOUT);
 }
 
 } // namespace
@@ -237,6 +253,7 @@ bool TTcpSoket::CanRead(int Milliseconds) {
 
 std::string TTcpSoket::RecvPacket(int Milliseconds) {
     FChyba = 0;
+    FVsetkoPrecitane = false;
     if (FSocket < 0) {
         Zaznamenaj(EBADF);
         return {};
@@ -270,7 +287,19 @@ std::string TTcpSoket::RecvPacket(int Milliseconds) {
         return {};
     }
     data.resize(static_cast<std::size_t>(n));
+    // What was queued is whole segments; a read of less, at the limit, can stop inside one.
+    FVsetkoPrecitane = static_cast<std::size_t>(n) == static_cast<std::size_t>(vo_fronte);
     return data;
+}
+
+std::optional<TInfoTcp> TTcpSoket::InfoTcp() const {
+    if (FSocket < 0) return std::nullopt;
+    tcp_info i{};
+    socklen_t dlzka = sizeof i;
+    if (getsockopt(FSocket, IPPROTO_TCP, TCP_INFO, &i, &dlzka) < 0 ||
+        dlzka < offsetof(tcp_info, tcpi_advmss) + sizeof i.tcpi_advmss)
+        return std::nullopt;
+    return TInfoTcp{i.tcpi_rcv_mss, i.tcpi_snd_mss, i.tcpi_advmss, std::chrono::microseconds(i.tcpi_rto)};
 }
 
 void TTcpSoket::AbortSocket() {

@@ -2,9 +2,19 @@
 // A TCP/IPv4 socket that never raises: every operation clears the last error first and records the
 // operating system's error number when it fails, and the caller looks at LastError.
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// What the kernel knows of a connected socket's segments and timing (TCP_INFO).
+struct TInfoTcp {
+    std::uint32_t PrijimanyMss = 0;  // the largest segment received so far, or the kernel's first guess
+    std::uint32_t OdosielanyMss = 0; // the segment size this side sends with
+    std::uint32_t OznamenyMss = 0;   // the segment size this side announced to the peer
+    std::chrono::microseconds Rto{0}; // the retransmission time-out
+};
 
 class TTcpSoket {
   public:
@@ -41,6 +51,10 @@ class TTcpSoket {
     // Every byte queued now, at most 65,536. With none queued it waits up to Milliseconds: readable
     // but still nothing queued means the peer closed (ECONNRESET); not readable records ETIMEDOUT.
     std::string RecvPacket(int Milliseconds);
+    // The last RecvPacket took every byte that was queued: it ended where a segment ended.
+    bool VsetkoPrecitane() const { return FVsetkoPrecitane; }
+    // nullopt when the kernel does not tell (no socket, not TCP).
+    std::optional<TInfoTcp> InfoTcp() const;
     // Closes the socket at once, with no orderly shutdown. Closing no socket is a no-op.
     void AbortSocket();
 
@@ -58,5 +72,6 @@ class TTcpSoket {
     int FPrebudenie;
     int FChyba = 0;
     int FCakanieNaZapis = 5000;
+    bool FVsetkoPrecitane = false;
     std::optional<int> FLinger; // seconds, kept until the socket exists
 };

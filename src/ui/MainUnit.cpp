@@ -385,6 +385,10 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TMainForm::NaplanujKrok);
+    TerminSpravy = new QTimer(this);
+    TerminSpravy->setSingleShot(true);
+    TerminSpravy->setTimerType(Qt::PreciseTimer);
+    connect(TerminSpravy, &QTimer::timeout, this, &TMainForm::NaplanujKrok);
 
     MainForm = this;
     ovladanie::Instaluj(this);

@@ -80,6 +80,8 @@ class TMainForm : public QWidget {
     // Watches the data socket, so a step runs as soon as the peer's bytes arrive, not at the next tick.
     QSocketNotifier* CitanieSoketu = nullptr;
     bool KrokCaka = false; // a step is posted and has not started yet
+    // Runs a step when a message that may still go on becomes final, between the timer's ticks.
+    QTimer* TerminSpravy = nullptr;
     // Posts one receive step; the timer and the notifier only call this.
     void NaplanujKrok();
     void SledujSoket();

@@ -1,6 +1,7 @@
 #include "ui/Spustenie.h"
 
 #include "render/Obrazky.h"
+#include "smerovac/MapovaniePortu.h"
 #include "ui/MainUnit.h"
 #include "ui/QtDialogy.h"
 #include "ui/QtHlasky.h"
@@ -20,5 +21,8 @@ int SpustiProgram(int argc, char** argv, const std::function<void()>& PredZobraz
     MainForm->show();
     const int vysledok = QApplication::exec();
     ZrusOkna();
+    // A port the router still forwards for this game is closed before the program ends; a router
+    // that does not answer in time lets the lease run out instead.
+    TMapovaniePortu::PockajNaOdstranenie(std::chrono::seconds(3));
     return vysledok;
 }

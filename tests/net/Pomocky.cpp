@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
@@ -78,9 +79,10 @@ TSurovySoket::TSurovySoket(TSurovySoket&& Iny) noexcept : FFd(Iny.FFd) {
     Iny.FFd = -1;
 }
 
-bool TSurovySoket::Pripoj(const std::string& Port) {
+bool TSurovySoket::Pripoj(const std::string& Port, int Mss) {
     Zavri();
     FFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (Mss > 0) setsockopt(FFd, IPPROTO_TCP, TCP_MAXSEG, &Mss, sizeof Mss);
     sockaddr_in a = AdresaSlucky(static_cast<unsigned short>(std::stoi(Port)));
     if (connect(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0) {
         if (errno != EINPROGRESS) return false;
@@ -93,6 +95,13 @@ bool TSurovySoket::Pripoj(const std::string& Port) {
     }
     fcntl(FFd, F_SETFL, fcntl(FFd, F_GETFL) & ~O_NONBLOCK);
     return true;
+}
+
+std::size_t TSurovySoket::Segment() const {
+    tcp_info i{};
+    socklen_t d = sizeof i;
+    if (getsockopt(FFd, IPPROTO_TCP, TCP_INFO, &i, &d) < 0) return 0;
+    return i.tcpi_snd_mss;
 }
 
 void TSurovySoket::Posli(const std::string& Bajty) {

@@ -42,8 +42,11 @@ class TSurovySoket {
     TSurovySoket(TSurovySoket&& Iny) noexcept;
     TSurovySoket& operator=(TSurovySoket&&) = delete;
 
-    // Connects to 127.0.0.1:Port; false when refused or not done within a second.
-    bool Pripoj(const std::string& Port);
+    // Connects to 127.0.0.1:Port; false when refused or not done within a second. With Mss the
+    // connection's segments are no longer than that (TCP_MAXSEG), as on a path with a small MTU.
+    bool Pripoj(const std::string& Port, int Mss = 0);
+    // The size of the full segments this end sends (TCP_INFO), 0 when unknown.
+    std::size_t Segment() const;
     void Posli(const std::string& Bajty);
     // Reads until Pocet bytes have come or Limit passes.
     std::string Citaj(std::size_t Pocet, Milisekundy Limit);

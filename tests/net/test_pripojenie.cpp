@@ -88,10 +88,14 @@ class Spojenie : public ::testing::Test {
 // it likes, wrapped under the real key, in whatever writes it likes.
 class SurovyKlient : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { Spoj(); }
+    // A new server and the peer linked to it; with Mss the peer's segments are that small.
+    void Spoj(int Mss = 0) {
+        server.reset();
+        peer.Zavri();
         server = SpustiServer(port);
         ASSERT_TRUE(server);
-        ASSERT_TRUE(peer.Pripoj(port));
+        ASSERT_TRUE(peer.Pripoj(port, Mss));
         blob = peer.Citaj(88, 10s);
         ASSERT_EQ(blob.size(), 88u);
         ASSERT_TRUE(CakajNa([&] { return server->FSpojenie.load(); }, 10s));
@@ -302,32 +306,40 @@ TEST_F(SurovyKlient, WholeMessagesAreHandedOutOnTheReadThatBringsThem) {
 }
 
 TEST_F(SurovyKlient, LongMessagesInPartsUpTo300msApartArriveWhole) {
-    // Chats longer than a segment, written in parts with pauses; padded or not, cut between groups
-    // or inside one. The server is polled as the window polls it.
+    // Chats longer than a segment, sent as a stack sends them when it must wait (for the window, for
+    // a lost segment): a first part of whole full segments, the rest up to 300 ms later; padded or
+    // not. A first part that stops inside a group is shorter than a segment. The peer's segments are
+    // made small with TCP_MAXSEG, and the server is polled as the window polls it.
     struct Pripad {
         std::size_t bajtov;
-        std::vector<std::size_t> rezy;
+        int mss;
+        std::size_t segmentov; // in the first part; 0: the first part is rez characters
+        std::size_t rez;
         int pauza_ms;
     };
     const std::vector<Pripad> pripady = {
-        {2997, {1448, 2896}, 300}, // segments of a common path, no padding
-        {2998, {1448, 2896}, 300}, // the same with padding
-        {2997, {2000}, 300},       // halves
-        {2997, {536}, 250},        // the smallest segment
-        {2997, {1401, 1402}, 300}, // inside groups
-        {1995, {1400}, 120},
+        {2997, 1460, 1, 0, 300},    // the segments of a common path, no padding
+        {2997, 1460, 2, 0, 300},    // two segments, then the rest
+        {2998, 1460, 1, 0, 300},    // the same with padding
+        {2997, 2012, 1, 0, 300},    // halves
+        {2997, 548, 1, 0, 250},     // segments of the smallest common size
+        {2997, 1460, 0, 1401, 300}, // inside a group
+        {1995, 1412, 1, 0, 120},
     };
     for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.bajtov) + " bytes, MSS " + std::to_string(p.mss));
+        Spoj(p.mss);
+        if (HasFatalFailure()) return;
+        const std::size_t segment = peer.Segment();
+        ASSERT_GT(segment, 0u);
+        const std::size_t rez = p.segmentov > 0 ? p.segmentov * segment : p.rez;
         const std::string sprava = "/spr/" + std::string(p.bajtov, 'd');
         const std::string wire = Zabal(sprava);
+        ASSERT_LT(rez, wire.size());
         std::thread pisar([&] {
-            std::size_t od = 0;
-            for (std::size_t rez : p.rezy) {
-                peer.Posli(wire.substr(od, rez - od));
-                od = rez;
-                std::this_thread::sleep_for(Milisekundy(p.pauza_ms));
-            }
-            peer.Posli(wire.substr(od));
+            peer.Posli(wire.substr(0, rez));
+            std::this_thread::sleep_for(Milisekundy(p.pauza_ms));
+            peer.Posli(wire.substr(rez));
         });
         std::vector<std::string> prijate;
         const auto koniec = Hodiny::now() + 2s;
@@ -338,21 +350,23 @@ TEST_F(SurovyKlient, LongMessagesInPartsUpTo300msApartArriveWhole) {
         }
         pisar.join();
         if (std::string s = DalsiaSprava(*server, 600ms); !s.empty()) prijate.push_back(s);
-        ASSERT_EQ(prijate.size(), 1u) << p.bajtov << " bytes cut at " << p.rezy[0];
+        ASSERT_EQ(prijate.size(), 1u) << "cut at " << rez;
         EXPECT_TRUE(prijate[0] == sprava) << "a part of " << prijate[0].size() << " bytes came out";
     }
 }
 
-TEST_F(SurovyKlient, AReceiverBusyPastTheSettlingTimeStillReadsTheRestFirst) {
-    // The first segment of a long chat is read; the receiver is then busy (an animation) while the rest
-    // arrives. When it looks again, its deadline has passed, but the rest waits in the socket.
+TEST_F(SurovyKlient, AReceiverBusyPastTheWaitStillReadsTheRestFirst) {
+    // The first full segment of a long chat is read; the receiver is then busy (an animation) while
+    // the rest arrives. When it looks again, its deadline has passed, but the rest waits in the socket.
+    Spoj(1460);
+    if (HasFatalFailure()) return;
     const std::string sprava = "/spr/" + std::string(2997, 'b');
     const std::string wire = Zabal(sprava);
-    peer.Posli(wire.substr(0, 1448));
+    peer.Posli(wire.substr(0, peer.Segment()));
     ASSERT_TRUE(server->MozeCitat(2000));
     EXPECT_EQ(server->Prijat(), "");
     std::this_thread::sleep_for(100ms);
-    peer.Posli(wire.substr(1448));
+    peer.Posli(wire.substr(peer.Segment()));
     std::this_thread::sleep_for(TPrijemSprav::USTALENIE + 200ms);
     ASSERT_TRUE(server->MozeCitat(0));
     EXPECT_TRUE(server->Prijat() == sprava);

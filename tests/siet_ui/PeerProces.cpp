@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-TPeerProces::TPeerProces(const std::string& Port) {
+TPeerProces::TPeerProces(const std::string& Port, int Mss) {
     int vstup[2], vystup[2];
     if (pipe2(vstup, O_CLOEXEC) != 0 || pipe2(vystup, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipes for the peer";
@@ -22,8 +22,9 @@ TPeerProces::TPeerProces(const std::string& Port) {
     posix_spawn_file_actions_init(&akcie);
     posix_spawn_file_actions_adddup2(&akcie, vstup[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&akcie, vystup[1], STDOUT_FILENO);
-    std::string program = SUROVY_PEER, rezim = Port.empty() ? "pocuvaj" : "pripoj", port = Port;
-    char* argumenty[] = {program.data(), rezim.data(), Port.empty() ? nullptr : port.data(), nullptr};
+    std::string program = SUROVY_PEER, rezim = Port.empty() ? "pocuvaj" : "pripoj";
+    std::string port = Port.empty() ? std::to_string(Mss) : Port;
+    char* argumenty[] = {program.data(), rezim.data(), Port.empty() && Mss == 0 ? nullptr : port.data(), nullptr};
     if (posix_spawn(&FPid, program.c_str(), &akcie, nullptr, argumenty, environ) != 0) {
         FPid = -1;
         ADD_FAILURE() << "cannot start " << program;

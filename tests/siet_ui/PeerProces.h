@@ -7,8 +7,9 @@
 
 class TPeerProces {
   public:
-    // Connects to 127.0.0.1:Port, or with no port listens on one of its own (Port() names it).
-    explicit TPeerProces(const std::string& Port = "");
+    // Connects to 127.0.0.1:Port, or with no port listens on one of its own (Port() names it); then
+    // with Mss its connection's segments are no longer than that.
+    explicit TPeerProces(const std::string& Port = "", int Mss = 0);
     ~TPeerProces();
     TPeerProces(const TPeerProces&) = delete;
     TPeerProces& operator=(const TPeerProces&) = delete;

@@ -85,9 +85,10 @@ class Poruchy : public OknaTest {
         ASSERT_EQ(peer->Citaj(drot.size()), drot) << Sprava;
     }
 
-    // Our window is the client: the connect dialog joins a listening peer.
-    void PripojSa() {
-        peer = std::make_unique<TPeerProces>();
+    // Our window is the client: the connect dialog joins a listening peer (whose segments are no
+    // longer than Mss, when given).
+    void PripojSa(int Mss = 0) {
+        peer = std::make_unique<TPeerProces>("", Mss);
         ASSERT_FALSE(peer->Port().empty());
         PripojitForm->show();
         PripojitForm->EditNick->setText(QStringLiteral("Jana"));
@@ -176,6 +177,19 @@ class Poruchy : public OknaTest {
 };
 
 } // namespace
+
+TEST_F(Poruchy, AMessageThatMayGoOnIsShownByItsOwnTimer) {
+    // The peer's segments carry 536 bytes, and a chat of exactly two of them may be the start of a
+    // longer run: it waits for its rest, and nothing more comes. Its deadline shows it even when the
+    // receive loop's tick would not come for an hour.
+    ASSERT_NO_FATAL_FAILURE(PripojSa(548));
+    ASSERT_NO_FATAL_FAILURE(OdovzdajKluc());
+    MainForm->Timer1->start(3600 * 1000);
+    const std::string text(799, 'w');
+    ASSERT_EQ(Zabal("/spr/" + text).size(), 2 * 536u);
+    peer->Posli(Zabal("/spr/" + text));
+    EXPECT_TRUE(Cakaj([&] { return ChatForm->MemoHistoria->toPlainText().contains(QString::fromStdString(text)); }));
+}
 
 TEST_F(Poruchy, PeerClosesInTheMiddleOfAMessage) {
     // A long chat cut inside a Base64 group, then an orderly close.

@@ -173,7 +173,7 @@ TEST_F(OknaTest, AboutBoxAndSettingsOpenWithoutBlocking) {
     Stlac(MainForm->ImageOhre);
     EXPECT_TRUE(OhreForm->isVisible());
     EXPECT_EQ(OhreForm->windowTitle(), QStringLiteral("O hre"));
-    EXPECT_EQ(OhreForm->size(), QSize(259, 185));
+    EXPECT_EQ(OhreForm->size(), QSize(259, 227));
     Stlac(MainForm->ImageNastavenia);
     EXPECT_TRUE(NastaveniaForm->isVisible());
     // Starting a game closes the settings dialog.

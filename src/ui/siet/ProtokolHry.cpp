@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
 // The network receive loop. A step (Timer1Timer) handles at most one message. Neither the timer nor
@@ -204,5 +206,11 @@ void TMainForm::Timer1Timer() {
     if (Pripojenie && Pripojenie->ChybaSpojenia()) {
         UkonciSietovuHru();
         hlasky::Chyba(texty::CHYBA_SPOJENIA);
+        return;
+    }
+    // A message that may still go on becomes final at its deadline, which no tick needs to meet.
+    if (const auto termin = Pripojenie ? Pripojenie->TerminSpravy() : std::nullopt) {
+        const auto zostava = std::chrono::ceil<std::chrono::milliseconds>(*termin - std::chrono::steady_clock::now());
+        TerminSpravy->start(std::max<int>(0, static_cast<int>(zostava.count())));
     }
 }

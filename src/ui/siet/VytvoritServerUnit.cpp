@@ -3,6 +3,7 @@
 #include "base/Hlasky.h"
 #include "net/Adresa.h"
 #include "net/SietUnit.h"
+#include "smerovac/Adresy.h"
 #include "ui/MainUnit.h"
 
 #include <QGroupBox>
@@ -15,10 +16,35 @@ TVytvoritServerForm* VytvoritServerForm = nullptr;
 
 namespace {
 constexpr const char* SERVER_ZLYHAL = "Nepodarilo sa vytvoriť server!";
+constexpr const char* ADRESA_HLADAM = "Zisťujem, na akú adresu sa pripojí protihráč, prosím čakajte...";
+constexpr const char* ADRESA_ZACIATOK = "Protihráč sa pripojí na IP adresu ";
+constexpr const char* ADRESA_Z_DOMU = "Protihráč z vašej siete sa pripojí na IP adresu ";
+constexpr const char* ADRESA_PORT = " a port ";
+constexpr const char* ADRESY_ALEBO = " alebo ";
+constexpr const char* BEZ_ADRESY = "Tento počítač nemá adresu v žiadnej sieti.";
+constexpr const char* PRESMERUJTE =
+    "Protihráčovi mimo vašej siete musíte tento port na routeri presmerovať na tento počítač.";
+constexpr int VYSKA = 170;
+// The line starts this far below the group box, as the connect dialog's does.
+constexpr int ODSTUP = 8;
+constexpr int OKRAJ = 6;
+
+// The address line: the router's public address and port when it forwards the port, else this
+// machine's own addresses with the note that the port must be forwarded by hand.
+std::string TextAdresy(const std::optional<TStavMapovania>& Stav, const std::string& Port) {
+    if (!Stav || Stav->Faza == TStavMapovania::TFaza::Hlada) return ADRESA_HLADAM;
+    if (Stav->Faza == TStavMapovania::TFaza::Mapovane)
+        return ADRESA_ZACIATOK + Stav->VonkajsiaAdresa + ADRESA_PORT + std::to_string(Stav->VonkajsiPort) + ".";
+    const std::vector<std::string> miestne = adresy::MiestneAdresy();
+    std::string text;
+    for (const std::string& a : miestne) text += (text.empty() ? ADRESA_Z_DOMU : ADRESY_ALEBO) + a;
+    text = miestne.empty() ? BEZ_ADRESY : text + ADRESA_PORT + Port + ".";
+    return text + " " + PRESMERUJTE;
+}
 } // namespace
 
 TVytvoritServerForm::TVytvoritServerForm(QWidget* rodic)
-    : TSietoveOkno(rodic, "Vytvoriť server", 216, 170, false) {
+    : TSietoveOkno(rodic, "Vytvoriť server", 216, VYSKA, false) {
     GroupBoxVytvorit = NovaSkupina(" Vytvoriť server ", {8, 8, 200, 152});
     QWidget* vnutro = VnutroSkupiny(GroupBoxVytvorit);
     LabelNick = NovyStitok(vnutro, "Nick:", {14, 23});
@@ -29,6 +55,13 @@ TVytvoritServerForm::TVytvoritServerForm(QWidget* rodic)
     ButtonZrusit = NoveTlacidlo(vnutro, "Zrušiť server", {102, 88, 83, 25});
     connect(ButtonVytvorit, &QPushButton::clicked, this, &TVytvoritServerForm::ButtonVytvoritClick);
     connect(ButtonZrusit, &QPushButton::clicked, this, &TVytvoritServerForm::ButtonZrusitClick);
+    LabelAdresa = NovyStitok(this, "", {8, GroupBoxVytvorit->geometry().bottom() + 1 + ODSTUP});
+    LabelAdresa->setWordWrap(true);
+    LabelAdresa->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    LabelAdresa->setAccessibleName(QString::fromUtf8("Adresa pre protihráča"));
+    LabelAdresa->hide();
+    // After the base's own handler: a success closes the dialog first, and then nothing is shown.
+    connect(Timer1, &QTimer::timeout, this, [this] { ZobrazAdresu(); });
     SledujEnter(EditNick);
     SledujEnter(EditPort);
 }
@@ -51,6 +84,24 @@ void TVytvoritServerForm::FormShow() {
     ZameriaNaKoniec(EditNick);
     if (!PortVytvorit.empty()) EditPort->setText(QString::fromStdString(PortVytvorit));
     SpojenieOK = false;
+    SkryAdresu();
+}
+
+void TVytvoritServerForm::ZobrazAdresu() {
+    if (!Pripojenie || SpojenieOK || !ButtonZrusit->isEnabled()) return;
+    const QString text = QString::fromStdString(TextAdresy(Pripojenie->StavMapovania(), Pripojenie->FPort));
+    if (LabelAdresa->isVisible() && LabelAdresa->text() == text) return;
+    LabelAdresa->setText(text);
+    const int sirka = width() - 2 * 8;
+    LabelAdresa->setFixedSize(sirka, LabelAdresa->heightForWidth(sirka));
+    LabelAdresa->show();
+    setFixedHeight(LabelAdresa->geometry().bottom() + 1 + OKRAJ);
+}
+
+void TVytvoritServerForm::SkryAdresu() {
+    LabelAdresa->hide();
+    LabelAdresa->clear();
+    setFixedHeight(VYSKA);
 }
 
 void TVytvoritServerForm::ButtonVytvoritClick() {
@@ -59,16 +110,19 @@ void TVytvoritServerForm::ButtonVytvoritClick() {
     if (!cislo) return;
     const std::string nick = EditNick->text().toStdString();
     Pripojenie = TPripojenie::Create(false, "Server", nick, std::to_string(*cislo), "0.0.0.0");
+    Pripojenie->OtvorPortNaRouteri();
     ButtonVytvorit->setEnabled(false);
     ButtonZrusit->setEnabled(true);
     Timer1->start();
     Upravitelne(false);
+    ZobrazAdresu();
 }
 
 void TVytvoritServerForm::Zlyhalo() {
     // The edits stay read-only until the dialog is shown again.
     ButtonVytvorit->setEnabled(true);
     ButtonZrusit->setEnabled(false);
+    SkryAdresu();
     hlasky::Chyba(SERVER_ZLYHAL);
 }
 
@@ -78,6 +132,7 @@ void TVytvoritServerForm::ButtonZrusitClick() {
     ButtonVytvorit->setEnabled(true);
     ButtonZrusit->setEnabled(false);
     Upravitelne(true);
+    SkryAdresu();
 }
 
 void TVytvoritServerForm::UlozHodnoty() {

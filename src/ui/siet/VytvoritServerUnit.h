@@ -20,6 +20,8 @@ class TVytvoritServerForm : public TSietoveOkno {
     QLineEdit* EditPort = nullptr;
     QPushButton* ButtonVytvorit = nullptr;
     QPushButton* ButtonZrusit = nullptr;
+    // Below the group box while the server waits: the address the opponent should type.
+    QLabel* LabelAdresa = nullptr;
 
     void FormShow();
     void ButtonVytvoritClick();
@@ -33,6 +35,9 @@ class TVytvoritServerForm : public TSietoveOkno {
 
   private:
     void Upravitelne(bool ano);
+    // Shows what the router said, growing the dialog to fit; Skry takes the line away again.
+    void ZobrazAdresu();
+    void SkryAdresu();
 };
 
 extern TVytvoritServerForm* VytvoritServerForm;

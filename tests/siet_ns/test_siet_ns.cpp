@@ -1,0 +1,347 @@
+// Hosting a game from home, between network namespaces: the router forwards the port (UPnP IGD or
+// NAT-PMP, the real miniupnpd) for as long as the server or its game lasts, the host is shown the
+// address to give, a link that dies without a word is reported on both sides, and bursts that a
+// peer's stack cuts into full segments on a link with a small MTU arrive whole.
+
+#include "SieteNs.h"
+
+#include "net/SietUnit.h"
+#include "net/Sifra.h"
+#include "smerovac/MapovaniePortu.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Hodiny = std::chrono::steady_clock;
+using Mapy = std::vector<std::string>;
+
+const std::string CHYBA_SPOJENIA = "box Nastala chyba v spojení s vašim protihráčom, boli ste odpojený.";
+
+std::string Mapa(int Vonkajsi, const std::string& Kam, int Port) {
+    return std::to_string(Vonkajsi) + "→" + Kam + ":" + std::to_string(Port);
+}
+
+std::string Adresa(const std::string& Ip, int Port) {
+    return "adresa Protihráč sa pripojí na IP adresu " + Ip + " a port " + std::to_string(Port) + ".";
+}
+
+// Everything a player reported, for a failure's message.
+std::string Zaznam(TProces& Hrac) {
+    std::string z;
+    for (const std::string& r : Hrac.Riadky()) z += "\n    " + r;
+    return z;
+}
+
+// Both players linked through the router's forwarded port, each told the other's nickname.
+void Spoj(THrac& Doma, THrac& Hostia, const std::string& Ip, int Port) {
+    Hostia.Prikaz("pripoj Peter " + Ip + " " + std::to_string(Port));
+    ASSERT_TRUE(Doma.Riadok("chat Nick vášho protihráča je Peter")) << Zaznam(Doma);
+    ASSERT_TRUE(Hostia.Riadok("chat Nick vášho protihráča je Jana")) << Zaznam(Hostia);
+}
+
+void ZacniHru(THrac& Doma, THrac& Hostia) {
+    Hostia.Prikaz("hraj");
+    ASSERT_TRUE(Doma.Riadok("box Peter chce začať hrať. Chcete aj vy?")) << Zaznam(Doma);
+    ASSERT_TRUE(Doma.Riadok("chat Hra sa začala.")) << Zaznam(Doma);
+    ASSERT_TRUE(Hostia.Riadok("chat Hra sa začala.")) << Zaznam(Hostia);
+}
+
+// The calling thread in another network namespace for the object's life. It must be the main thread:
+// libnatpmp finds the gateway in /proc/net/route, which shows the namespace of the process's main
+// thread, not of the thread that reads it.
+class TVNamespace {
+  public:
+    explicit TVNamespace(const std::string& Ns) : FPovodny(open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC)) {
+        const int ns = open(("/run/netns/" + Ns).c_str(), O_RDONLY | O_CLOEXEC);
+        FOk = FPovodny >= 0 && ns >= 0 && setns(ns, CLONE_NEWNET) == 0;
+        if (ns >= 0) close(ns);
+    }
+    ~TVNamespace() {
+        if (FOk) setns(FPovodny, CLONE_NEWNET);
+        if (FPovodny >= 0) close(FPovodny);
+    }
+    bool Ok() const { return FOk; }
+
+  private:
+    int FPovodny;
+    bool FOk = false;
+};
+
+bool CakajNaFazu(TMapovaniePortu& M, TStavMapovania::TFaza Faza, Milisekundy Limit) {
+    const auto koniec = Hodiny::now() + Limit;
+    while (M.Stav().Faza != Faza)
+        if (Hodiny::now() > koniec) return false;
+        else std::this_thread::sleep_for(20ms);
+    return true;
+}
+
+// A lease far shorter than the game's hour: the mapping outlives it three times only if renewed, and
+// goes once released.
+void PrenajomSaObnovuje(const std::string& Ns, const std::function<Mapy()>& Mapovania, const char* Sposob) {
+    TVNamespace doma(Ns);
+    ASSERT_TRUE(doma.Ok());
+    auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{2000ms, 4s});
+    ASSERT_TRUE(CakajNaFazu(*m, TStavMapovania::TFaza::Mapovane, 10s));
+    EXPECT_EQ(m->Stav().Sposob, Sposob);
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_EQ(Mapovania(), Mapy{Mapa(7100, "192.168.77.2", 7100)}) << "after " << i << " s";
+        std::this_thread::sleep_for(1s);
+    }
+    m.reset();
+    EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(10s));
+    EXPECT_EQ(Mapovania(), Mapy{});
+}
+
+} // namespace
+
+TEST_F(SietNs, AWholeGameWithChatFromOutsideGoesThroughTheMapping) {
+    auto doma = Hrac("domov");
+    doma->Prikaz("server Jana 7072");
+    ASSERT_TRUE(doma->Riadok(Adresa(VEREJNA, 7072))) << Zaznam(*doma);
+    EXPECT_EQ(Mapovania(), Mapy{Mapa(7072, DOMA, 7072)});
+    auto vonku = Hrac("vonku");
+    Spoj(*doma, *vonku, VEREJNA, 7072);
+    ZacniHru(*doma, *vonku);
+    // X (outside) fills a row, O (home) answers on another; each move shows on the other board.
+    for (int i = 0; i < 5; ++i) {
+        vonku->Prikaz("tah " + std::to_string(i) + " 0");
+        ASSERT_TRUE(doma->Riadok("policko " + std::to_string(i) + " 0 1")) << Zaznam(*doma);
+        if (i == 4) break;
+        doma->Prikaz("tah " + std::to_string(i) + " 3");
+        ASSERT_TRUE(vonku->Riadok("policko " + std::to_string(i) + " 3 0")) << Zaznam(*vonku);
+    }
+    vonku->Prikaz("chat Ahoj z druhého domu!");
+    EXPECT_TRUE(doma->Riadok("chat <Peter>: Ahoj z druhého domu!")) << Zaznam(*doma);
+    doma->Prikaz("chat Vitaj, Peter.");
+    EXPECT_TRUE(vonku->Riadok("chat <Jana>: Vitaj, Peter.")) << Zaznam(*vonku);
+    vonku->Prikaz("odpoj");
+    EXPECT_TRUE(doma->Riadok("box Peter sa odpojil.")) << Zaznam(*doma);
+    EXPECT_TRUE(CakajNaMapovania([](const Mapy& m) { return m.empty(); })) << "still forwarded";
+}
+
+TEST_F(SietNs, TheMappingGoesWithEveryWayTheServerEnds) {
+    struct Pripad {
+        const char* nazov;
+        bool spojit;
+        std::function<void(SietNs&, std::unique_ptr<THrac>&, std::unique_ptr<THrac>&)> koniec;
+    };
+    const std::vector<Pripad> pripady = {
+        {"cancel", false, [](SietNs&, auto& d, auto&) { d->Prikaz("zrus"); }},
+        {"closing the dialog", false, [](SietNs&, auto& d, auto&) { d->Prikaz("zatvor_dialog"); }},
+        {"closing the main window while waiting", false,
+         [](SietNs&, auto& d, auto&) {
+             d->Posli("koniec\n");
+             EXPECT_TRUE(d->Skoncil(20s));
+         }},
+        {"the opponent disconnects", true,
+         [](SietNs&, auto& d, auto& v) {
+             v->Prikaz("odpoj");
+             EXPECT_TRUE(d->Riadok("box Peter sa odpojil."));
+         }},
+        {"disconnecting", true, [](SietNs&, auto& d, auto&) { d->Prikaz("odpoj"); }},
+        {"the opponent's program dies", true,
+         [](SietNs&, auto& d, auto& v) {
+             v.reset();
+             EXPECT_TRUE(d->Riadok(CHYBA_SPOJENIA));
+         }},
+        {"closing the main window during the game", true,
+         [](SietNs&, auto& d, auto&) {
+             d->Posli("koniec\n");
+             EXPECT_TRUE(d->Skoncil(20s));
+         }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        auto doma = Hrac("domov");
+        std::unique_ptr<THrac> vonku;
+        doma->Prikaz("server Jana 7072");
+        ASSERT_TRUE(doma->Riadok(Adresa(VEREJNA, 7072))) << Zaznam(*doma);
+        ASSERT_EQ(Mapovania(), Mapy{Mapa(7072, DOMA, 7072)});
+        if (p.spojit) {
+            vonku = Hrac("vonku");
+            Spoj(*doma, *vonku, VEREJNA, 7072);
+            if (HasFatalFailure()) return;
+        }
+        p.koniec(*this, doma, vonku);
+        EXPECT_TRUE(CakajNaMapovania([](const Mapy& m) { return m.empty(); })) << "still forwarded";
+    }
+}
+
+TEST_F(SietNs, AServerThatCannotListenLeavesTheRunningOnesMappingAlone) {
+    // The first server holds the port; a second on the same machine cannot listen. Its own mapping
+    // (another external port: the router's first one is not overwritten) goes with its failure.
+    auto prvy = Hrac("domov");
+    prvy->Prikaz("server Jana 7072");
+    ASSERT_TRUE(prvy->Riadok(Adresa(VEREJNA, 7072))) << Zaznam(*prvy);
+    auto druhy = Hrac("domov");
+    druhy->Prikaz("server Jano 7072");
+    EXPECT_TRUE(druhy->Riadok("box Nepodarilo sa vytvoriť server!")) << Zaznam(*druhy);
+    std::this_thread::sleep_for(3s); // room for a late mapping of the failed server to show
+    EXPECT_TRUE(CakajNaMapovania([&](const Mapy& m) { return m == Mapy{Mapa(7072, DOMA, 7072)}; }))
+        << Mapovania().size();
+}
+
+TEST_F(SietNs, AnotherMachinesMappingIsNeverOverwritten) {
+    auto sused = Hrac("sused");
+    sused->Prikaz("server Fero 7072");
+    ASSERT_TRUE(sused->Riadok(Adresa(VEREJNA, 7072))) << Zaznam(*sused);
+    auto doma = Hrac("domov");
+    doma->Prikaz("server Jana 7072");
+    ASSERT_TRUE(doma->Riadok(Adresa(VEREJNA, 7073))) << Zaznam(*doma);
+    EXPECT_EQ(Mapovania(), (Mapy{Mapa(7072, SUSED, 7072), Mapa(7073, DOMA, 7072)}));
+    auto vonku = Hrac("vonku");
+    Spoj(*doma, *vonku, VEREJNA, 7073);
+    vonku->Prikaz("odpoj");
+    EXPECT_TRUE(doma->Riadok("box Peter sa odpojil."));
+    EXPECT_TRUE(CakajNaMapovania([&](const Mapy& m) { return m == Mapy{Mapa(7072, SUSED, 7072)}; }));
+}
+
+TEST_F(SietNs, ALinkCutMidGameIsReportedOnBothSidesWithin45Seconds) {
+    auto doma = Hrac("domov");
+    doma->Prikaz("server Jana 7072");
+    ASSERT_TRUE(doma->Riadok(Adresa(VEREJNA, 7072))) << Zaznam(*doma);
+    auto vonku = Hrac("vonku");
+    Spoj(*doma, *vonku, VEREJNA, 7072);
+    ZacniHru(*doma, *vonku);
+    vonku->Prikaz("tah 5 5");
+    ASSERT_TRUE(doma->Riadok("policko 5 5 1"));
+    // The router dies. Home, on turn, moves: its move waits for an acknowledgement that never
+    // comes; the outside waits for that move on an idle link.
+    PrerusLinku();
+    const auto zaciatok = Hodiny::now();
+    doma->Prikaz("tah 6 6");
+    const auto limit = zaciatok + 45s;
+    for (THrac* h : {doma.get(), vonku.get()}) {
+        const auto zostava = std::chrono::duration_cast<Milisekundy>(limit - Hodiny::now());
+        EXPECT_TRUE(h->Riadok(CHYBA_SPOJENIA, std::max(zostava, 0ms))) << Zaznam(*h);
+    }
+    std::cout << "the cut link was reported after "
+              << std::chrono::duration_cast<Milisekundy>(Hodiny::now() - zaciatok).count() << " ms\n";
+    EXPECT_TRUE(doma->Riadok("menu"));
+    EXPECT_TRUE(vonku->Riadok("menu"));
+}
+
+TEST_F(SietNs, TheLeaseIsRenewedWhileTheMappingLivesAndItGoesWithIt) {
+    PrenajomSaObnovuje(Ns("domov"), [this] { return Mapovania(); }, "UPnP");
+}
+
+namespace {
+class SietNsNatPmp : public SietNs {
+    TMoznostiSiete Moznosti() const override { return {true, false, true, false}; }
+};
+class SietNsBezRoutera : public SietNs {
+    TMoznostiSiete Moznosti() const override { return {false, false, false, false}; }
+};
+class SietNsLinka : public SietNs {
+    TMoznostiSiete Moznosti() const override { return {true, true, true, true}; }
+};
+} // namespace
+
+TEST_F(SietNsNatPmp, ARouterWithNatPmpOnlyForwardsThePortToo) {
+    auto doma = Hrac("domov");
+    doma->Prikaz("server Jana 7072");
+    ASSERT_TRUE(doma->Riadok(Adresa(VEREJNA, 7072))) << Zaznam(*doma);
+    auto vonku = Hrac("vonku");
+    Spoj(*doma, *vonku, VEREJNA, 7072);
+    vonku->Prikaz("chat Cez NAT-PMP.");
+    EXPECT_TRUE(doma->Riadok("chat <Peter>: Cez NAT-PMP.")) << Zaznam(*doma);
+    doma->Prikaz("odpoj");
+    EXPECT_TRUE(vonku->Riadok("box Jana sa odpojil.")) << Zaznam(*vonku);
+    EXPECT_TRUE(CakajNaMapovania([](const Mapy& m) { return m.empty(); }));
+}
+
+TEST_F(SietNsNatPmp, TheLeaseIsRenewedWhileTheMappingLivesAndItGoesWithIt) {
+    PrenajomSaObnovuje(Ns("domov"), [this] { return Mapovania(); }, "NAT-PMP");
+}
+
+TEST_F(SietNsBezRoutera, TheHostIsToldToForwardByHandAndTheLanStillPlays) {
+    auto doma = Hrac("domov");
+    const auto zaciatok = Hodiny::now();
+    doma->Prikaz("server Jana 7072");
+    const auto adresa = doma->Riadok("adresa Protihráč z vašej siete sa pripojí na IP adresu 192.168.77.2 a port "
+                                     "7072. Protihráčovi mimo vašej siete musíte tento port na routeri "
+                                     "presmerovať na tento počítač.");
+    ASSERT_TRUE(adresa) << Zaznam(*doma);
+    // The search for a router is bounded.
+    EXPECT_LT(Hodiny::now() - zaciatok, 5s);
+    auto sused = Hrac("sused");
+    Spoj(*doma, *sused, DOMA, 7072);
+    sused->Prikaz("chat Zo susedstva.");
+    EXPECT_TRUE(doma->Riadok("chat <Peter>: Zo susedstva.")) << Zaznam(*doma);
+}
+
+TEST_F(SietNsLinka, BurstsFromANaglePeerCutIntoFullSegmentsArriveWhole) {
+    // The friend's program is a peer with Nagle's algorithm on that writes each message at once, in
+    // bursts: typing markers, moves and chat lines of every length. Its stack holds the writes back
+    // while a segment waits for its acknowledgement (40 ms there and back) and sends them as runs of
+    // full segments on the outer link's MTU of 576; the link's rate spreads the segments, so the
+    // home's reads end between two of them, inside messages. Every line and move must arrive whole,
+    // and no other move may be played.
+    auto doma = Hrac("domov");
+    doma->Prikaz("server Jana 7072");
+    ASSERT_TRUE(doma->Riadok(Adresa(VEREJNA, 7072))) << Zaznam(*doma);
+    TProces peer({"ip", "netns", "exec", Ns("vonku"), SUROVY_PEER, "pripoj", "7072", VEREJNA, "zapisy"});
+    const std::string blob = peer.Bajty(88, 10s);
+    ASSERT_EQ(blob.size(), 88u);
+    const auto zapis = [&](const std::string& Text) {
+        const std::string d = ZabalSpravu(Sukromna_Sifra, blob, Text);
+        const uint32_t n = static_cast<uint32_t>(d.size());
+        return std::string{char(n >> 24), char(n >> 16 & 0xff), char(n >> 8 & 0xff), char(n & 0xff)} + d;
+    };
+    peer.Posli(zapis("/nck/Peter"));
+    ASSERT_TRUE(doma->Riadok("chat Nick vášho protihráča je Peter")) << Zaznam(*doma);
+    peer.Posli(zapis("/hra/*11"));
+    ASSERT_TRUE(doma->Riadok("chat Hra sa začala.")) << Zaznam(*doma);
+
+    // Cells three columns and two rows apart: no five can end the game early.
+    std::vector<std::pair<int, int>> policka;
+    for (int x = 0; x < 30; x += 3)
+        for (int y = 0; y < 23; y += 2) policka.emplace_back(x, y);
+    std::vector<std::string> riadky;
+    std::set<std::string> tahy;
+    const auto zaciatok = Hodiny::now();
+    for (size_t d = 0; d < policka.size(); ++d) {
+        std::string davka;
+        for (int i = 0; i < 3; ++i) davka += zapis("/###/");
+        const auto [x, y] = policka[d];
+        davka += zapis("/hra/" + std::to_string(x) + ":" + std::to_string(y));
+        tahy.insert("policko " + std::to_string(x) + " " + std::to_string(y));
+        for (int i = 0; i < 2; ++i) {
+            // Every length from 1 to 1000 comes up over the bursts.
+            const size_t dlzka = (d * 2 + i) * 389 % 1000 + 1;
+            std::string riadok = std::to_string(d) + "." + std::to_string(i) + ":";
+            riadok += std::string(dlzka > riadok.size() ? dlzka - riadok.size() : 0, static_cast<char>('a' + d % 26));
+            riadok.resize(dlzka);
+            riadky.push_back(riadok);
+            davka += zapis("/spr/" + riadok);
+        }
+        peer.Posli(davka);
+        std::this_thread::sleep_for(std::chrono::milliseconds(d % 4 * 10));
+    }
+    peer.Posli(zapis("/spr/koniec"));
+    ASSERT_TRUE(doma->Riadok("chat <Peter>: koniec", 120s)) << Zaznam(*doma);
+    doma->Prikaz("pozri");
+    std::cout << policka.size() << " bursts arrived in "
+              << std::chrono::duration_cast<Milisekundy>(Hodiny::now() - zaciatok).count() << " ms\n";
+
+    std::vector<std::string> prijate;
+    std::set<std::string> zahrane;
+    for (const std::string& r : doma->Riadky()) {
+        if (r.starts_with("chat <Peter>: ") && r != "chat <Peter>: koniec") prijate.push_back(r.substr(14));
+        if (r.starts_with("policko ")) zahrane.insert(r.substr(0, r.rfind(' ')));
+    }
+    ASSERT_EQ(prijate.size(), riadky.size());
+    for (size_t i = 0; i < riadky.size(); ++i) EXPECT_EQ(prijate[i], riadky[i]) << "line " << i;
+    std::vector<std::string> navyse, chyba;
+    std::set_difference(zahrane.begin(), zahrane.end(), tahy.begin(), tahy.end(), std::back_inserter(navyse));
+    std::set_difference(tahy.begin(), tahy.end(), zahrane.begin(), zahrane.end(), std::back_inserter(chyba));
+    EXPECT_EQ(navyse, std::vector<std::string>{}) << "played but not sent";
+    EXPECT_EQ(chyba, std::vector<std::string>{}) << "sent but not played";
+}
