@@ -12,6 +12,8 @@
 #include "ui/OhreUnit.h"
 #include "ui/Okno.h"
 #include "ui/Ovladanie.h"
+#include "ui/Partie.h"
+#include "ui/Prehravanie.h"
 #include "ui/Pristupnost.h"
 #include "ui/Texty.h"
 #include "ui/siet/ChatUnit.h"
@@ -185,15 +187,25 @@ static void Zmen(int32_t X, int32_t Y) {
     MainForm->setFixedSize(X * VELKOST_STVORCA, Y * VELKOST_STVORCA);
 }
 
-void NastavOkno(int32_t X, int32_t Y) {
-    const bool ina = X != AktualneR.StvorcekyX || Y != AktualneR.StvorcekyY;
-    Zmen(X, Y);
-    if (!ina) return;
+static void Vycentruj() {
     if (QScreen* obrazovka = MainForm->screen()) {
         const QRect plocha = obrazovka->availableGeometry();
         const QRect ram = MainForm->frameGeometry();
         MainForm->move(plocha.center() - QPoint(ram.width() / 2, ram.height() / 2));
     }
+}
+
+void NastavOkno(int32_t X, int32_t Y) {
+    const bool ina = X != AktualneR.StvorcekyX || Y != AktualneR.StvorcekyY;
+    Zmen(X, Y);
+    if (ina) Vycentruj();
+}
+
+void UkazPlochu(int32_t X, int32_t Y) {
+    const QSize velkost(X * VELKOST_STVORCA, Y * VELKOST_STVORCA);
+    if (MainForm->size() == velkost) return;
+    MainForm->setFixedSize(velkost);
+    Vycentruj();
 }
 
 void NacitajTlacidla() {
@@ -244,6 +256,7 @@ void ZobrazTlacidlaHry() {
 // The game controller
 
 void SpustiHru(TVelkost Velkost, bool ModHry) {
+    prehravanie::Skonci();
     if (TypHry != 3) VynulujBody();
     if (TypHry == 1) MojSymbol = true;
     if (TypHry == 3) {
@@ -262,6 +275,7 @@ void SpustiHru(TVelkost Velkost, bool ModHry) {
 }
 
 void SkonciHru() {
+    prehravanie::Skonci();
     NastavOkno(RozmeryPodla(Predvolena).StvorcekyX, RozmeryPodla(Predvolena).StvorcekyY);
     Hra->SkonciHru();
     NovaPrazdnaPlocha();
@@ -393,12 +407,14 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     MainForm = this;
     ovladanie::Instaluj(this);
     FormCreate();
+    partie::Instaluj();
 }
 
 TMainForm::~TMainForm() {
     // Before the controls go: the focus they give up on the way must reach no handler of theirs.
     ovladanie::Odinstaluj();
     Timer1->stop();
+    prehravanie::Zrus();
     AI.reset();
     Pripojenie.reset();
     Hra.reset();
@@ -482,7 +498,11 @@ void TMainForm::FormResize() {
     ImagePlocha->setGeometry(0, 0, NAVRH_SIRKA + dx, 456 + dy);
     // The board's picture is made when the window is first shown, at the size it is shown at, not
     // first at the design size.
-    if (Ukazane) ImagePlocha->Platno.NastavVelkost(ImagePlocha->width(), ImagePlocha->height());
+    // A replayed board is shown on a surface of its own; the game's keeps its size meanwhile. A window
+    // manager may still report a size the window no longer has (a replay left at once, a game started
+    // right after one): the surface shown takes only the size the window is fixed at.
+    if (Ukazane && size() == minimumSize())
+        ImagePlocha->Zobrazene().NastavVelkost(ImagePlocha->width(), ImagePlocha->height());
     auto umiestni = [&](QWidget* w, const QRect& navrh, bool vpravo, bool dole) {
         w->move(navrh.x() + (vpravo ? dx : 0), navrh.y() + (dole ? dy : 0));
     };
@@ -494,6 +514,8 @@ void TMainForm::FormResize() {
 // Handlers
 
 void TMainForm::ImagePlochaMouseDown(int X, int Y) {
+    // The board shown is not the game's.
+    if (prehravanie::Aktivne()) return;
     const uint8_t C = Hra->ZistiXP(X);
     const uint8_t R = Hra->ZistiYP(Y);
     if (!NaPloche(C, R)) return;
@@ -554,6 +576,8 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
 }
 
 void TMainForm::ImageNovaPlochaClick() {
+    // The game's board is what the button is about.
+    prehravanie::Skonci();
     if (TypHry == 3) {
         if (!AnoKHre(texty::NOVA_PLOCHA_SIET)) return;
         if (!ChcemNovuPlochu) {

@@ -123,6 +123,9 @@ extern TTlacidlo* TlSkoncitHru;
 // Board sizes and the window.
 void NastavRozmery();
 void NastavOkno(int32_t X, int32_t Y);
+// Sizes the window to a board of X x Y that is not the game's (a replayed one), AktualneR unchanged;
+// centred again when its size changes.
+void UkazPlochu(int32_t X, int32_t Y);
 void NacitajTlacidla();
 void ZobrazTlacidlaMenu();
 void ZobrazTlacidlaMenuSiet();

@@ -4,6 +4,7 @@
 #include "ai/Rada.h"
 #include "base/Konstanty.h"
 #include "ui/MainUnit.h"
+#include "ui/Prehravanie.h"
 #include "widgets/TImage.h"
 
 #include <QPointer>
@@ -12,8 +13,9 @@
 
 namespace {
 
+// A replayed board shown in the game's place is nothing to help with.
 bool LokalnaHra() {
-    return (TypHry == 1 || TypHry == 2) && Hra && Hra->HraSa;
+    return (TypHry == 1 || TypHry == 2) && Hra && Hra->HraSa && !prehravanie::Aktivne();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "render/Obrazky.h"
 #include "smerovac/MapovaniePortu.h"
 #include "ui/MainUnit.h"
+#include "ui/QtDialogy.h"
 #include "ui/QtHlasky.h"
 #include "widgets/Aplikacia.h"
 
@@ -13,6 +14,7 @@ int SpustiProgram(int argc, char** argv, const std::function<void()>& PredZobraz
     PripravAplikaciu();
     hlasky::InstalujSlovencinu();
     hlasky::InstalujQtOkna();
+    dialogy::InstalujQtDialogy();
     InicializujObrazky(); // the picture store is filled before any window exists
     VytvorOkna();
     if (PredZobrazenim) PredZobrazenim();

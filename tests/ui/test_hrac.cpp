@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using namespace ovladanie_test;
 using Obsah = std::vector<TPolozka>;
@@ -366,6 +367,9 @@ TEST_P(HracTest, ContextMenuOffersTheGamesEntriesWithTheirShortcuts) {
     ASSERT_NE(OtvorenaPonuka(), nullptr);
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Vrátiť ťah", "Ctrl+Z", false},
                                     {"Poradiť ťah", "H", true},
+                                    {"Partia", "", true},
+                                    {"Čísla ťahov", "N", true},
+                                    {"Označiť posledný ťah", "L", true},
                                     {"Nová plocha", "Ctrl+N", true},
                                     {"Skončiť hru", "Ctrl+W", true},
                                     {"Koniec", "Ctrl+Q", true}}));
@@ -487,6 +491,9 @@ TEST_F(OknaTest, MainMenuFromTheKeyboardAndTheBoardsMenu) {
     PravyKlikNaPolicko(10, 10);
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Vrátiť ťah", "Ctrl+Z", false},
                                     {"Poradiť ťah", "H", false},
+                                    {"Partia", "", true},
+                                    {"Čísla ťahov", "N", true},
+                                    {"Označiť posledný ťah", "L", true},
                                     {"Jeden hráč", "Ctrl+1", true},
                                     {"Dvaja hráči", "Ctrl+2", true},
                                     {"Sieťová hra", "Ctrl+3", true},
@@ -520,17 +527,30 @@ TEST_F(OknaTest, FeaturesAddEntriesInSubmenusWithChecksAndShortcuts) {
         {"Skrytá", QKeySequence(), [] { return false; }, vzdy, [] {}},
     });
     PravyKlikNaPolicko(10, 10);
-    // The features' entries stand between the board's own and the buttons'.
+    // The features' entries stand between the board's own and the buttons', after those that came
+    // before them.
     const Obsah obsah = ObsahPonuky();
-    ASSERT_EQ(obsah.size(), 10u);
+    const auto pokusVObsahu =
+        std::find_if(obsah.begin(), obsah.end(), [](const TPolozka& p) { return p.Text == "Pokus"; });
+    ASSERT_NE(pokusVObsahu, obsah.end());
+    const size_t i = static_cast<size_t>(pokusVObsahu - obsah.begin());
+    ASSERT_LT(i + 2, obsah.size());
     EXPECT_EQ(obsah[1], (TPolozka{"Poradiť ťah", "H", false}));
-    EXPECT_EQ(obsah[2], (TPolozka{"Pokus", "", true}));
-    EXPECT_EQ(obsah[3], (TPolozka{"Prepínač", "F12", true}));
-    EXPECT_EQ(obsah[4], (TPolozka{"Jeden hráč", "Ctrl+1", true}));
+    EXPECT_GT(i, 1u);
+    EXPECT_EQ(obsah[i], (TPolozka{"Pokus", "", true}));
+    EXPECT_EQ(obsah[i + 1], (TPolozka{"Prepínač", "F12", true}));
+    EXPECT_EQ(obsah[i + 2], (TPolozka{"Jeden hráč", "Ctrl+1", true}));
+    EXPECT_EQ(obsah.size(), i + 8);
     QMenu* ponuka = OtvorenaPonuka();
     ASSERT_NE(ponuka, nullptr);
-    QMenu* pokus = ponuka->actions().at(3)->menu();
-    ASSERT_NE(pokus, nullptr) << ponuka->actions().at(3)->text().toStdString();
+    auto polozka = [](QMenu* m, const char* text) {
+        for (QAction* a : m->actions())
+            if (a->text() == QString::fromUtf8(text)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(polozka(ponuka, "Pokus"), nullptr);
+    QMenu* pokus = polozka(ponuka, "Pokus")->menu();
+    ASSERT_NE(pokus, nullptr);
     ASSERT_EQ(pokus->actions().size(), 2);
     for (QAction* a : pokus->actions()) {
         EXPECT_TRUE(a->isCheckable());
@@ -552,8 +572,9 @@ TEST_F(OknaTest, FeaturesAddEntriesInSubmenusWithChecksAndShortcuts) {
     PravyKlikNaPolicko(10, 10);
     ponuka = OtvorenaPonuka();
     ASSERT_NE(ponuka, nullptr);
-    EXPECT_TRUE(ponuka->actions().at(4)->isChecked()) << ponuka->actions().at(4)->text().toStdString();
-    EXPECT_TRUE(ponuka->actions().at(3)->menu()->actions().at(0)->isChecked());
+    ASSERT_NE(polozka(ponuka, "Prepínač"), nullptr);
+    EXPECT_TRUE(polozka(ponuka, "Prepínač")->isChecked());
+    EXPECT_TRUE(polozka(ponuka, "Pokus")->menu()->actions().at(0)->isChecked());
     VyberZPonuky("Prepínač");
     EXPECT_FALSE(prepinac);
 }
