@@ -208,6 +208,53 @@ TEST_F(Poruchy, AMessageThatMayGoOnIsShownByItsOwnTimer) {
     EXPECT_TRUE(Cakaj([&] { return ChatForm->MemoHistoria->toPlainText().contains(QString::fromStdString(text)); }));
 }
 
+TEST_F(Poruchy, ALongChatCutAtAFullSegmentBehindAnAnimatedMoveArrivesWhole) {
+    // The peer's segments carry 536 bytes. Its move and the start of a long chat fill exactly one of
+    // them, as a sender with a full congestion window would cut them; the chat's rest comes 300 ms
+    // later, while the window is still drawing the move. The cut falls between Base64 groups, so its
+    // first part, shorter than any segment, would unwrap as a chat of its own: it must wait for its
+    // rest.
+    ASSERT_NO_FATAL_FAILURE(PripojSa(548));
+    ASSERT_NO_FATAL_FAILURE(OdovzdajKluc());
+    ASSERT_NO_FATAL_FAILURE(HrajSa());
+    ASSERT_TRUE(Hra->HraSa);
+    ASSERT_EQ(Hra->NaTahu, MojSymbol);
+    KlikNaPolicko(5, 5);
+    ASSERT_NO_FATAL_FAILURE(OcakavajOdNas("/hra/5:5"));
+    Hra->NastavAnimacie(true);
+
+    // 1000 characters in 2004 bytes: 2672 characters on the wire, no padding.
+    std::string text;
+    for (int i = 0; i < 999; ++i) text += "č";
+    text += "a";
+    const std::string chat = Zabal("/spr/" + text);
+    const std::string tah = Zabal("/hra/12:3");
+    ASSERT_NE(chat.back(), '=');
+    const size_t prvych = 536 - tah.size();
+    ASSERT_LT(prvych, chat.size());
+    peer->Posli(tah + chat.substr(0, prvych));
+    // From a thread: a peer's rest does not wait for our window.
+    std::thread zvysok([&] {
+        std::this_thread::sleep_for(300ms);
+        peer->Posli(chat.substr(prvych));
+    });
+
+    // The lines of the peer, each after its time stamp.
+    const auto odPeera = [] {
+        return ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n')).filter(QStringLiteral("] <Peter>: "));
+    };
+    const bool prisiel = Cakaj([&] { return !odPeera().isEmpty(); });
+    zvysok.join();
+    ASSERT_TRUE(prisiel);
+    EXPECT_TRUE(odPeera().front().endsWith(QStringLiteral("] <Peter>: ") + QString::fromStdString(text)))
+        << "the chat line was cut: " << odPeera().front().size() << " characters";
+    EXPECT_TRUE(Hra->Mriezka[12][3].has_value());
+    // Whatever came of it came before this line.
+    peer->Posli(Zabal("/spr/znacka"));
+    ASSERT_TRUE(Cakaj([&] { return odPeera().back().endsWith(QStringLiteral("] <Peter>: znacka")); }));
+    EXPECT_EQ(odPeera().size(), 2) << "the chat came once";
+}
+
 TEST_F(Poruchy, PeerClosesInTheMiddleOfAMessage) {
     // A long chat cut inside a Base64 group, then an orderly close.
     const std::string text = "/spr/" + std::string(1500, 'x');

@@ -243,37 +243,6 @@ TEST_F(DlhyNick, AnAccentedNicknameArrivesWholeAndTheLabelShowsFifteenCharacters
     EXPECT_EQ(Text(MainForm->LabelBodyO), "Ďalší_Protihráč_X1: 0");
 }
 
-TEST_F(SietTest, ALongChatSplitBehindAnAnimatedMoveArrivesWhole) {
-    ZacniHruOdPeera(true);
-    KlikNaPolicko(0, 0);
-    EXPECT_EQ(OdPeera(), "/hra/0:0");
-    Hra->NastavAnimacie(true);
-    // 1000 characters in 2004 bytes: 2672 characters on the wire, no padding, two segments of a
-    // common path. The move and the first segment come in one write, the rest 300 ms later, while
-    // the window is still drawing the move.
-    std::string text;
-    for (int i = 0; i < 999; ++i) text += "č";
-    text += "a";
-    const std::string chat = ZabalSpravu(Sukromna_Sifra, peer->FVerejna_Sifra, "/spr/" + text);
-    const std::string tah = ZabalSpravu(Sukromna_Sifra, peer->FVerejna_Sifra, "/hra/12:3");
-    ASSERT_NE(chat.back(), '=');
-    peer->FKlient->SendString(tah + chat.substr(0, 1448));
-    std::thread zvysok([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        peer->FKlient->SendString(chat.substr(1448));
-    });
-    const bool prisiel = Cakaj([&] { return ChatRiadky().size() > 2; });
-    zvysok.join();
-    ASSERT_TRUE(prisiel);
-    EXPECT_TRUE(Hra->Mriezka[12][3].has_value());
-    const Riadky riadky = ChatRiadky();
-    EXPECT_EQ(riadky.back().size(), std::string(" <Peter>: ").size() + text.size())
-        << "the chat line was cut";
-    EXPECT_TRUE(riadky.back() == " <Peter>: " + text);
-    ASSERT_TRUE(ZnackaOdPeera());
-    EXPECT_EQ(ChatRiadky().size(), riadky.size() + 1) << "nothing of it came twice";
-}
-
 TEST_F(SietTest, APeerThatStopsReadingEndsTheGameAsABrokenLink) {
     // From here on the peer reads nothing. Every line the chat window sends goes out at once until the
     // buffers are full; then one send waits the whole write time-out, the link is broken, and the
