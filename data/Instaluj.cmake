@@ -11,11 +11,8 @@ endfunction()
 trelun_absolutna(bindir "${TRELUN_BINDIR}")
 trelun_absolutna(libexecdir "${TRELUN_LIBEXECDIR}/trelun")
 trelun_absolutna(datadir "${TRELUN_DATADIR}")
-set(TRELUN_HRA "${bindir}/trelun")
-set(TRELUN_SPUSTAC "${libexecdir}/spustac")
-
-configure_file("${TRELUN_ZDROJ}/spustac.in" "${TRELUN_CIEL}/spustac" @ONLY)
-configure_file("${TRELUN_ZDROJ}/${TRELUN_ID}.desktop.in" "${TRELUN_CIEL}/${TRELUN_ID}.desktop" @ONLY)
+include("${TRELUN_ZDROJ}/Spustenie.cmake")
+trelun_zapis_spustenie("${TRELUN_CIEL}" "${TRELUN_ID}" "${bindir}/trelun" "${libexecdir}/spustac")
 file(INSTALL "${TRELUN_CIEL}/spustac" DESTINATION "${libexecdir}"
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 file(INSTALL "${TRELUN_CIEL}/${TRELUN_ID}.desktop" DESTINATION "${datadir}/applications")

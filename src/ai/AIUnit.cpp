@@ -212,15 +212,28 @@ POINT TTrelunAI::UrobTah(int32_t HX, int32_t HY) {
         tah = {FVelX / 2, FVelY / 2};
     } else {
         OverPolicko(HX, HY, "UrobTah");
-        Historia.emplace_back().Ludsky = Zapamataj(HX, HY);
-        ZaznacTah(HX, HY, !MojSymbol);
-        OhodnotPolicka(HX, HY);
+        ZaznacLudsky(HX, HY);
         tah = MaxOhodnotenie();
     }
     if (odpoved) Historia.back().Odpoved = Zapamataj(tah.X, tah.Y);
     ZaznacTah(tah.X, tah.Y, MojSymbol);
     OhodnotPolicka(tah.X, tah.Y);
     return tah;
+}
+
+void TTrelunAI::ZaznacVymenu(int32_t HX, int32_t HY, int32_t OX, int32_t OY) {
+    OverPolicko(HX, HY, "ZaznacVymenu");
+    OverPolicko(OX, OY, "ZaznacVymenu");
+    ZaznacLudsky(HX, HY);
+    Historia.back().Odpoved = Zapamataj(OX, OY);
+    ZaznacTah(OX, OY, MojSymbol);
+    OhodnotPolicka(OX, OY);
+}
+
+void TTrelunAI::ZaznacLudsky(int32_t HX, int32_t HY) {
+    Historia.emplace_back().Ludsky = Zapamataj(HX, HY);
+    ZaznacTah(HX, HY, !MojSymbol);
+    OhodnotPolicka(HX, HY);
 }
 
 TTrelunAI::TStopa TTrelunAI::Zapamataj(int32_t X, int32_t Y) const {

@@ -45,6 +45,10 @@ class TTrelunAI {
     // Records the human's stone on (HX, HY), then chooses, records and returns the computer's answer.
     // -1 in either coordinate asks for the opening move in the middle of the board instead.
     POINT UrobTah(int32_t HX, int32_t HY);
+    // Records the human's stone on (HX, HY) and the answer on (OX, OY) as UrobTah records an exchange
+    // whose answer was that cell: a game replayed up to here leaves the copy, the scores and what can
+    // be taken back as they would be had it been played against the computer.
+    void ZaznacVymenu(int32_t HX, int32_t HY, int32_t OX, int32_t OY);
     // Takes back the last UrobTah that answered a human move: the copy and every score return to what
     // they were before it, so the next answer is the one given had that exchange never happened.
     // False, changing nothing, when there is none since the copy was last erased.
@@ -108,6 +112,8 @@ class TTrelunAI {
         std::array<int32_t, (2 * VzdialenostOhodnotenia + 1) * (2 * VzdialenostOhodnotenia + 1)> Skore{};
     };
     TStopa Zapamataj(int32_t X, int32_t Y) const;
+    // The human's half of an exchange: a new entry of Historia and the stone recorded and scored.
+    void ZaznacLudsky(int32_t HX, int32_t HY);
     void Obnov(const TStopa& stopa);
     // One entry per exchange since the copy was last erased: the human's stone, then the answer. A
     // deque, so that a growing history never moves what it holds while an answer is being chosen.

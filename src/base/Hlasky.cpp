@@ -20,8 +20,15 @@ Odpovedac NastavOdpovedac(Odpovedac odpovedac) {
     return std::exchange(Aktualny(), std::move(odpovedac));
 }
 
+bool JeOtazka(Druh druh) {
+    return druh == Druh::Otazka || druh == Druh::CudziaOtazka;
+}
+
 bool Otazka(const std::string& text) {
     return Ukaz(Druh::Otazka, text);
+}
+bool CudziaOtazka(const std::string& text) {
+    return Ukaz(Druh::CudziaOtazka, text);
 }
 void Informacia(const std::string& text) {
     Ukaz(Druh::Informacia, text);

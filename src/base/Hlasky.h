@@ -7,16 +7,21 @@
 
 namespace hlasky {
 
-enum class Druh { Otazka, Informacia, Varovanie, Chyba };
+// A question has the buttons Yes and No; a notice (information, warning, error) one OK button.
+enum class Druh { Otazka, CudziaOtazka, Informacia, Varovanie, Chyba };
+bool JeOtazka(Druh druh);
 
-// Shows one box and returns the answer: true for Yes; notices (one OK button) return true.
+// Shows one box and returns the answer: true for Yes; notices return true.
 using Odpovedac = std::function<bool(Druh, const std::string& text)>;
 
 // Installs the responder and returns the previous one.
 Odpovedac NastavOdpovedac(Odpovedac odpovedac);
 
-// A confirmation with Yes and No; only Yes goes on.
+// A confirmation with Yes and No; only Yes goes on. Yes is its default button.
 bool Otazka(const std::string& text);
+// The same for a request made on someone else's behalf (the peer's): No is its default button, so that
+// Enter or Space pressed for something else, while it opened, does not accept it.
+bool CudziaOtazka(const std::string& text);
 void Informacia(const std::string& text);
 void Varovanie(const std::string& text);
 void Chyba(const std::string& text);

@@ -1,5 +1,7 @@
 #include "core/HraUnit.h"
 
+#include "base/Nahoda.h"
+
 #include <cmath>
 
 THra::THra(TPlatno* IM) : Plocha(0xFF0000, 0x0000FF, 0x00FFFF, IM) {
@@ -49,6 +51,12 @@ void THra::VygumujPlochu() {
 void THra::ZabudniTahy() {
     Tahy.clear();
     PoslednaPatka = 0;
+    PoslednyCas = Hodiny();
+    Zmenene();
+}
+
+void THra::Zmenene() {
+    if (PoZmeneTahov) PoZmeneTahov();
 }
 
 bool THra::VratTah() {
@@ -58,6 +66,8 @@ bool THra::VratTah() {
     Mriezka[static_cast<size_t>(tah.X)][static_cast<size_t>(tah.Y)].reset();
     Plocha.Image->Vloz(tah.Pixely);
     NaTahu = tah.Strana;
+    PoslednyCas = Hodiny();
+    Zmenene();
     return true;
 }
 
@@ -69,12 +79,54 @@ void THra::OverPolicko(int32_t X, int32_t Y) const {
 }
 
 uint8_t THra::UrobTah(int32_t X, int32_t Y) {
+    return Urob(X, Y, [&](TKresba& kresba) {
+        kresba.Animacia = Plocha.NastavenieAnimacie;
+        kresba.Krivost = Plocha.NastavenieKrivosti;
+        const nahoda::TNahravka nahravka(kresba.Hodnoty);
+        Plocha.Kresli(static_cast<uint8_t>(X), static_cast<uint8_t>(Y), NaTahu);
+    });
+}
+
+uint8_t THra::PrehrajTah(int32_t X, int32_t Y, const std::optional<TKresba>& Kresba) {
+    // The recorded switches choose the strokes of the symbol and of a strike-through alike; they and
+    // the instant mode hold for this move only.
+    struct TPrepinace {
+        TPlocha& P;
+        const bool Animacia = P.NastavenieAnimacie, Krivost = P.NastavenieKrivosti;
+        ~TPrepinace() {
+            P.NastavenieAnimacie = Animacia;
+            P.NastavenieKrivosti = Krivost;
+            P.BezCakania = false;
+        }
+    } povodne{Plocha};
+    if (Kresba) {
+        Plocha.NastavenieAnimacie = Kresba->Animacia;
+        Plocha.NastavenieKrivosti = Kresba->Krivost;
+    }
+    Plocha.BezCakania = true;
+    return Urob(X, Y, [&](TKresba& kresba) {
+        kresba.Animacia = Plocha.NastavenieAnimacie;
+        kresba.Krivost = Plocha.NastavenieKrivosti;
+        const std::vector<int32_t> zaznam = Kresba ? Kresba->Hodnoty : std::vector<int32_t>{};
+        const nahoda::TPrehravka prehravka(zaznam);
+        const nahoda::TNahravka nahravka(kresba.Hodnoty);
+        Plocha.Kresli(static_cast<uint8_t>(X), static_cast<uint8_t>(Y), NaTahu);
+    });
+}
+
+uint8_t THra::Urob(int32_t X, int32_t Y, const std::function<void(TKresba&)>& Kresli) {
     OverPolicko(X, Y);
     auto& policko = Mriezka[static_cast<size_t>(X)][static_cast<size_t>(Y)];
     if (policko.has_value()) return 0;
     policko = NaTahu ? 1 : 0;
-    Tahy.push_back({X, Y, NaTahu, Plocha.Image->Vyrez(Plocha.OblastSymbolu(X, Y))});
-    Plocha.Kresli(static_cast<uint8_t>(X), static_cast<uint8_t>(Y), NaTahu);
+    const auto teraz = Hodiny();
+    Tahy.push_back({X,
+                    Y,
+                    NaTahu,
+                    Plocha.Image->Vyrez(Plocha.OblastSymbolu(X, Y)),
+                    {},
+                    std::chrono::duration_cast<std::chrono::milliseconds>(teraz - PoslednyCas).count()});
+    Kresli(Tahy.back().Kresba);
     const BODY Ciara = JePatka(X, Y);
     uint8_t vysledok = 1;
     if (!(Ciara[1] == Ciara[2])) {
@@ -86,6 +138,8 @@ uint8_t THra::UrobTah(int32_t X, int32_t Y) {
         vysledok = 2;
     }
     NaTahu = !NaTahu;
+    PoslednyCas = teraz;
+    Zmenene();
     return vysledok;
 }
 

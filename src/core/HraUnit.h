@@ -1,11 +1,14 @@
 #pragma once
 // The referee of the board: the grid, whose turn it is, whether play goes on and what follows a five.
 
+#include "base/Kresba.h"
 #include "base/Typy.h"
 #include "render/TPlatno.h"
 #include "render/TPlocha.h"
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +29,12 @@ class THra {
     void VykresliPozadie(int32_t VelX, int32_t VelY, int32_t VelStv);
     void VygumujPlochu();
     // 0: the cell was not empty; 1: placed; 2: placed and completed a five.
-    // Coordinates outside the grid are a range error.
+    // Coordinates outside the grid are a range error. The move keeps how its symbol was drawn.
     uint8_t UrobTah(int32_t X, int32_t Y);
+    // The same move drawn at once, without the animation's delays and repaints: as Kresba records it
+    // (pixel for pixel as it was first drawn, whatever the switches are now), or with the switches
+    // of now and fresh values when there is no record. The move keeps the drawing either way.
+    uint8_t PrehrajTah(int32_t X, int32_t Y, const std::optional<TKresba>& Kresba);
     BODY JePatka(int32_t X, int32_t Y);
     // True while the last move of the board can be taken back: play goes on and the move came after
     // the board's last five, whose point stays scored.
@@ -65,17 +72,26 @@ class THra {
     PodlaStrany<char> Symboly;
     uint8_t GrafickePozadie = 3;
 
-    // One move of the current board, with the side that made it (a blocked cell no longer tells)
-    // and, while it can still be taken back, the pixels as they were before its symbol was drawn.
+    // One move of the current board, with the side that made it (a blocked cell no longer tells),
+    // how its symbol was drawn, how long after the move before it (or the board's start) it came in
+    // milliseconds, and, while it can still be taken back, the pixels as they were before it.
     struct TTah {
         int32_t X = 0, Y = 0;
         bool Strana = true;
         TPlatno::TVyrez Pixely;
+        TKresba Kresba;
+        int64_t Cas = 0;
     };
     // Every move since the board was laid out or rubbed out, in order.
     std::vector<TTah> Tahy;
     // How many of Tahy lead up to and include the board's last five.
     size_t PoslednaPatka = 0;
+    // Told after every change of Tahy: a move made or taken back, the board laid out or rubbed out.
+    std::function<void()> PoZmeneTahov;
+    // The clock of the moves' times; tests replace it.
+    std::function<std::chrono::steady_clock::time_point()> Hodiny = [] {
+        return std::chrono::steady_clock::now();
+    };
 
   private:
     // The working state of one JePatka call.
@@ -91,4 +107,8 @@ class THra {
     void Zablokuj(const TPatka& p);
     void OverPolicko(int32_t X, int32_t Y) const;
     void ZabudniTahy();
+    // The move of UrobTah with its symbol drawn by Kresli, which fills in the move's drawing.
+    uint8_t Urob(int32_t X, int32_t Y, const std::function<void(TKresba&)>& Kresli);
+    void Zmenene();
+    std::chrono::steady_clock::time_point PoslednyCas{};
 };

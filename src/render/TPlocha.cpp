@@ -158,10 +158,10 @@ void TPlocha::KresliCiaru(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, bool P
     // Both coordinates step together until both have reached their targets, so a line whose
     // extents differ runs at 45 degrees and the shorter coordinate passes its target.
     while ((sx > 0 && x < X2) || (sx < 0 && x > X2) || (sy > 0 && y < Y2) || (sy < 0 && y > Y2)) {
-        Cakaj(d);
+        if (!BezCakania) Cakaj(d);
         Image->MoveTo(x, y);
         Image->LineTo(x + sx, y + sy);
-        Image->Prekresli();
+        if (!BezCakania) Image->Prekresli();
         x += sx;
         y += sy;
     }
@@ -173,13 +173,13 @@ void TPlocha::KresliKruznicu(int32_t X, int32_t Y, int32_t R) {
     Image->PeroSirka = Image->PeroSirka + 1;
     // N + 1 dots: the last one falls on the first and closes the ring.
     for (int i = 2 * N / 3; i <= 2 * N / 3 + N; ++i) {
-        Cakaj(d);
+        if (!BezCakania) Cakaj(d);
         const double a = i == 0 ? 0.0 : 2 * std::numbers::pi / (static_cast<double>(N) / i);
         const int px = static_cast<int>(std::nearbyint(R * std::cos(a) + X));
         const int py = static_cast<int>(std::nearbyint(R * std::sin(a) + Y));
         Image->MoveTo(px, py);
         Image->LineTo(px, py);
-        Image->Prekresli();
+        if (!BezCakania) Image->Prekresli();
     }
     Image->PeroSirka = Image->PeroSirka - 1;
 }

@@ -67,4 +67,7 @@ class TPlocha {
     bool NastavenieKrivosti = true;
     bool NastavenieAnimacie = true;
     bool NastavenieFarebnosti = true;
+    // Draws an animated symbol's strokes without the delays and the repaint after every step: the
+    // same pixels at once, and the same values drawn from the generator (a replayed move).
+    bool BezCakania = false;
 };

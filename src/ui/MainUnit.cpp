@@ -12,7 +12,9 @@
 #include "ui/OhreUnit.h"
 #include "ui/Okno.h"
 #include "ui/Ovladanie.h"
+#include "ui/Partie.h"
 #include "ui/PomocHracovi.h"
+#include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
 #include "ui/Pristupnost.h"
 #include "ui/Super.h"
@@ -34,6 +36,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <tuple>
 
 TMainForm* MainForm = nullptr;
 
@@ -150,12 +153,27 @@ bool NaPloche(int X, int Y) {
     return X >= 0 && Y >= 0 && X < Hra->PocetStlpcov() && Y < Hra->PocetRiadkov();
 }
 
-} // namespace
-
+// Counts the empty boards drawn, so that an answer given behind a box can tell whether the game it
+// was asked about is still the one on the board.
 unsigned ZmenyHry = 0;
 
+} // namespace
+
 void NovaPrazdnaPlocha() {
+    ++ZmenyHry;
     Hra->VykresliPozadie(AktualneR.StvorcekyX, AktualneR.StvorcekyY, VELKOST_STVORCA);
+}
+
+std::optional<bool> OtazkaKHre(bool (*otazka)(const std::string&), const std::string& text) {
+    const auto stav = [] { return std::tuple(ZmenyHry, TypHry, Pripojenie.get()); };
+    const auto pred = stav();
+    const bool ano = otazka(text);
+    if (stav() != pred) return std::nullopt;
+    return ano;
+}
+
+bool AnoKHre(const std::string& text) {
+    return OtazkaKHre(hlasky::Otazka, text).value_or(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -174,15 +192,25 @@ static void Zmen(int32_t X, int32_t Y) {
     MainForm->setFixedSize(X * VELKOST_STVORCA, Y * VELKOST_STVORCA);
 }
 
-void NastavOkno(int32_t X, int32_t Y) {
-    const bool ina = X != AktualneR.StvorcekyX || Y != AktualneR.StvorcekyY;
-    Zmen(X, Y);
-    if (!ina) return;
+static void Vycentruj() {
     if (QScreen* obrazovka = MainForm->screen()) {
         const QRect plocha = obrazovka->availableGeometry();
         const QRect ram = MainForm->frameGeometry();
         MainForm->move(plocha.center() - QPoint(ram.width() / 2, ram.height() / 2));
     }
+}
+
+void NastavOkno(int32_t X, int32_t Y) {
+    const bool ina = X != AktualneR.StvorcekyX || Y != AktualneR.StvorcekyY;
+    Zmen(X, Y);
+    if (ina) Vycentruj();
+}
+
+void UkazPlochu(int32_t X, int32_t Y) {
+    const QSize velkost(X * VELKOST_STVORCA, Y * VELKOST_STVORCA);
+    if (MainForm->size() == velkost) return;
+    MainForm->setFixedSize(velkost);
+    Vycentruj();
 }
 
 void NacitajTlacidla() {
@@ -233,7 +261,7 @@ void ZobrazTlacidlaHry() {
 // The game controller
 
 void SpustiHru(TVelkost Velkost, bool ModHry) {
-    ++ZmenyHry;
+    prehravanie::Skonci();
     if (TypHry != 3) VynulujBody();
     if (TypHry == 1) MojSymbol = true;
     if (TypHry == 3) {
@@ -249,7 +277,7 @@ void SpustiHru(TVelkost Velkost, bool ModHry) {
 }
 
 void SkonciHru() {
-    ++ZmenyHry;
+    prehravanie::Skonci();
     NastavOkno(RozmeryPodla(Predvolena).StvorcekyX, RozmeryPodla(Predvolena).StvorcekyY);
     Hra->SkonciHru();
     NovaPrazdnaPlocha();
@@ -390,6 +418,7 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     ovladanie::Instaluj(this);
     super::PridajPolozky();
     FormCreate();
+    partie::Instaluj();
 }
 
 TMainForm::~TMainForm() {
@@ -397,6 +426,7 @@ TMainForm::~TMainForm() {
     ovladanie::Odinstaluj();
     Timer1->stop();
     super::Ukonci();
+    prehravanie::Zrus();
     AI.reset();
     Pripojenie.reset();
     Hra.reset();
@@ -448,18 +478,15 @@ void TMainForm::FormShow() {
 
 bool TMainForm::FormClose() {
     if (Pripojenie) {
-        if (!hlasky::Otazka(texty::ZAVRIET_SPOJENIE)) return false;
+        if (!AnoKHre(texty::ZAVRIET_SPOJENIE)) return false;
         Timer1->stop();
-        // The peer may have gone while the question was open.
-        if (Pripojenie) {
-            Pripojenie->OdosliOdpojit();
-            Pripojenie.reset();
-        }
+        Pripojenie->OdosliOdpojit();
+        Pripojenie.reset();
     }
     if (TypHry == 1 || TypHry == 2) {
         // The computer's answer waits while the question is open; when the game is closed it is not.
         const TZadrzanie zadrzanie;
-        if (!hlasky::Otazka(texty::ZAVRIET_HRU)) return false;
+        if (!AnoKHre(texty::ZAVRIET_HRU)) return false;
     }
     if (!UlozNastavenia(SUBOR_S_NASTAVENIAMI)) hlasky::Varovanie(texty::NEULOZENE_NASTAVENIA);
     return true;
@@ -487,7 +514,11 @@ void TMainForm::FormResize() {
     ImagePlocha->setGeometry(0, 0, NAVRH_SIRKA + dx, 456 + dy);
     // The board's picture is made when the window is first shown, at the size it is shown at, not
     // first at the design size.
-    if (Ukazane) ImagePlocha->Platno.NastavVelkost(ImagePlocha->width(), ImagePlocha->height());
+    // A replayed board is shown on a surface of its own; the game's keeps its size meanwhile. A window
+    // manager may still report a size the window no longer has (a replay left at once, a game started
+    // right after one): the surface shown takes only the size the window is fixed at.
+    if (Ukazane && size() == minimumSize())
+        ImagePlocha->Zobrazene().NastavVelkost(ImagePlocha->width(), ImagePlocha->height());
     auto umiestni = [&](QWidget* w, const QRect& navrh, bool vpravo, bool dole) {
         w->move(navrh.x() + (vpravo ? dx : 0), navrh.y() + (dole ? dy : 0));
     };
@@ -499,6 +530,8 @@ void TMainForm::FormResize() {
 // Handlers
 
 void TMainForm::ImagePlochaMouseDown(int X, int Y) {
+    // The board shown is not the game's.
+    if (prehravanie::Aktivne()) return;
     const uint8_t C = Hra->ZistiXP(X);
     const uint8_t R = Hra->ZistiYP(Y);
     if (!NaPloche(C, R)) return;
@@ -559,10 +592,10 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
 }
 
 void TMainForm::ImageNovaPlochaClick() {
+    // The game's board is what the button is about.
+    prehravanie::Skonci();
     if (TypHry == 3) {
-        if (!hlasky::Otazka(texty::NOVA_PLOCHA_SIET)) return;
-        // Receive steps run behind the question: the link may have ended meanwhile.
-        if (TypHry != 3 || !Pripojenie) return;
+        if (!AnoKHre(texty::NOVA_PLOCHA_SIET)) return;
         if (!ChcemNovuPlochu) {
             ChcemNovuPlochu = true;
             Pripojenie->OdosliHra("+");
@@ -574,7 +607,7 @@ void TMainForm::ImageNovaPlochaClick() {
             {
                 // The computer's answer waits while the question is open; a new board drops it.
                 const TZadrzanie zadrzanie;
-                if (!hlasky::Otazka(texty::NOVA_PLOCHA)) return;
+                if (!AnoKHre(texty::NOVA_PLOCHA)) return;
             }
             NovaPrazdnaPlocha();
             Hra->VygumujPlochu();
@@ -596,8 +629,7 @@ void TMainForm::ImageNovaPlochaClick() {
 
 void TMainForm::ImageSkoncitHruClick() {
     if (TypHry == 3) {
-        if (!hlasky::Otazka(texty::SKONCIT_HRU_SIET)) return;
-        if (TypHry != 3 || !Pripojenie) return;
+        if (!AnoKHre(texty::SKONCIT_HRU_SIET)) return;
         if (Hra->HraSa) {
             Pripojenie->OdosliHra("#");
             Body[!MojSymbol] += 1;
@@ -607,7 +639,7 @@ void TMainForm::ImageSkoncitHruClick() {
     } else if (TypHry == 1 || TypHry == 2) {
         if (Hra->HraSa || !Hra->ModHry) {
             const TZadrzanie zadrzanie;
-            if (!hlasky::Otazka(texty::SKONCIT_HRU)) return;
+            if (!AnoKHre(texty::SKONCIT_HRU)) return;
         }
         ::SkonciHru();
         TypHry = 0;
@@ -623,7 +655,7 @@ void TMainForm::ImageSpustitHruClick() {
 }
 
 void TMainForm::ImageOdpojitSaClick() {
-    if (!hlasky::Otazka(texty::ODPOJIT)) return;
+    if (!AnoKHre(texty::ODPOJIT)) return;
     Timer1->stop();
     if (Pripojenie) {
         Pripojenie->OdosliOdpojit();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -124,17 +125,24 @@ extern TTlacidlo* TlSkoncitHru;
 // Board sizes and the window.
 void NastavRozmery();
 void NastavOkno(int32_t X, int32_t Y);
+// Sizes the window to a board of X x Y that is not the game's (a replayed one), AktualneR unchanged;
+// centred again when its size changes.
+void UkazPlochu(int32_t X, int32_t Y);
 void NacitajTlacidla();
 void ZobrazTlacidlaMenu();
 void ZobrazTlacidlaMenuSiet();
 void ZobrazTlacidlaHry();
 
 // The game controller.
-// Counts starts and ends of games, so that an answer given behind a box can tell whether the game it
-// was asked about is still the one on the board.
-extern unsigned ZmenyHry;
-// An empty board of the current size.
+// An empty board of the current size: at every start and end of a game and for every new board.
 void NovaPrazdnaPlocha();
+// The answer to a question about the game on the board, put by otazka (hlasky::Otazka, or
+// hlasky::CudziaOtazka for the peer's requests). Receive steps go on behind its box: the peer may end
+// the game, start another, give a new board or leave. An answer given after any of that is about a
+// game that is gone: it is dropped (none), and neither Yes nor No may act.
+std::optional<bool> OtazkaKHre(bool (*otazka)(const std::string&), const std::string& text);
+// Yes to a question about the game, given while that game is still the one on the board.
+bool AnoKHre(const std::string& text);
 void SpustiHru(TVelkost Velkost, bool ModHry);
 void SkonciHru();
 void PriratajBod();

@@ -5,6 +5,7 @@
 #include "base/Konstanty.h"
 #include "settings/CFGUnit.h"
 #include "ui/MainUnit.h"
+#include "ui/Prehravanie.h"
 #include "widgets/TImage.h"
 
 #include <QCheckBox>
@@ -351,6 +352,8 @@ void TNastaveniaForm::PouzitNastavenia() {
         Hra->NastavFarbu(false, ImageO->Platno.StetecFarba);
         Hra->NastavFarbaPresk(ImagePresk->Platno.StetecFarba);
     }
+    // A replayed board takes the new look as well.
+    prehravanie::Prekresli();
 }
 
 void TNastaveniaForm::ButtonOKClick() {

@@ -3,10 +3,12 @@
 #include "base/Konstanty.h"
 #include "ui/MainUnit.h"
 #include "ui/PomocHracovi.h"
+#include "ui/Prehravanie.h"
 #include "widgets/TImage.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -26,9 +28,16 @@ class TOvladanie : public QObject {
 
     // The cursor on the board and the frame of a focused button, shown while the keyboard is in use.
     void ObnovZnacky();
-    bool HraBezi() const { return TypHry != 0 && Hra && (Hra->HraSa || Hra->ModHry); }
+    // A replayed board is not the game's: the cursor and its keys rest while it is shown.
+    bool HraBezi() const {
+        return TypHry != 0 && Hra && (Hra->HraSa || Hra->ModHry) && !prehravanie::Aktivne();
+    }
+    // A key the board's cursor takes, which then is no shortcut (replay steps with the same keys).
+    bool KlavesKurzora(const QKeyEvent& k) const;
     bool KlavesPlochy(const QKeyEvent& k);
     void UkazPonuku(const QPoint& globalne);
+    // Every entry acts through here, from its shortcut or from the menu.
+    static void Vykonaj(const TPolozka& p);
     QPoint StredKurzora() const;
     // Its shortcut, whether the menu has been opened or not.
     void PridajKlaves(const TPolozka& p);
@@ -88,11 +97,18 @@ void TOvladanie::PridajKlaves(const TPolozka& p) {
     if (p.Klaves.isEmpty()) return;
     // The shortcuts work anywhere in the window.
     QAction* a = new QAction(p.Text, Okno);
-    a->setShortcut(p.Klaves);
-    connect(a, &QAction::triggered, this, [p] {
-        if (p.Pritomna() && p.Plati()) p.Urob();
-    });
+    a->setShortcuts(p.DalsiKlaves.isEmpty() ? QList<QKeySequence>{p.Klaves}
+                                            : QList<QKeySequence>{p.Klaves, p.DalsiKlaves});
+    connect(a, &QAction::triggered, this, [p] { Vykonaj(p); });
     Okno->addAction(a);
+}
+
+void TOvladanie::Vykonaj(const TPolozka& p) {
+    // Behind a modal dialog or box nothing of the main window may act, whatever brings the entry
+    // here: the game being set up, or the question being answered, would be overtaken.
+    if (QApplication::activeModalWidget()) return;
+    // The menu was filled when it opened; a receive step may have changed the game since.
+    if (p.Pritomna() && p.Plati()) p.Urob();
 }
 
 QPoint TOvladanie::StredKurzora() const {
@@ -128,6 +144,21 @@ void TOvladanie::ObnovZnacky() {
     znacka.Oblast = OblastPolicka(Kurzor);
     znacka.Farba = QColor(20, 20, 20);
     Plocha->NastavZnacku(ZNACKA_KURZOR, znacka);
+}
+
+bool TOvladanie::KlavesKurzora(const QKeyEvent& k) const {
+    if (!HraBezi() || (k.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    switch (k.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TOvladanie::KlavesPlochy(const QKeyEvent& k) {
@@ -222,8 +253,7 @@ void TOvladanie::UkazPonuku(const QPoint& globalne) {
                 a->setActionGroup(skupina);
             }
         }
-        const std::function<void()> urob = p.Urob;
-        connect(a, &QAction::triggered, this, [urob] { urob(); });
+        connect(a, &QAction::triggered, this, [p] { Vykonaj(p); });
     }
     Ponuka->popup(globalne);
 }
@@ -240,6 +270,13 @@ bool TOvladanie::eventFilter(QObject* objekt, QEvent* udalost) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         ObnovZnacky();
+        return false;
+    case QEvent::ShortcutOverride:
+        // Accepted, the key goes to the board rather than to a shortcut of the same key.
+        if (objekt == Plocha && KlavesKurzora(*static_cast<QKeyEvent*>(udalost))) {
+            udalost->accept();
+            return true;
+        }
         return false;
     case QEvent::KeyPress: {
         const QKeyEvent& k = *static_cast<QKeyEvent*>(udalost);
@@ -304,6 +341,10 @@ void SkonciHru() {
     plocha->setFocusPolicy(Qt::NoFocus);
     if (ovladanie->Okno->focusWidget() == plocha) plocha->clearFocus();
     ovladanie->ObnovZnacky();
+}
+
+void ObnovZnacky() {
+    if (ovladanie) ovladanie->ObnovZnacky();
 }
 
 std::optional<POINT> Kurzor() {

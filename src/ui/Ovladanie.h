@@ -35,6 +35,8 @@ struct TPolozka {
     std::function<bool()> Zaskrtnuta = {};
     // A checked entry that is one choice among its submenu's others, shown as a radio button.
     bool Volba = false;
+    // A second shortcut that does the same; the menu shows only the first.
+    QKeySequence DalsiKlaves = {};
 };
 
 // Once, when the main window's controls exist; undone before they are destroyed.
@@ -47,6 +49,9 @@ void PridajPolozky(std::vector<TPolozka> Polozky);
 void ZacniHru();
 // Back in a menu: the board leaves the Tab order and its cursor goes.
 void SkonciHru();
+// The cursor and the focus frame again, after something they depend on changed (a replay began or
+// ended).
+void ObnovZnacky();
 // The cell of the cursor while it is shown.
 std::optional<POINT> Kurzor();
 

@@ -3,6 +3,7 @@
 #include "ai/Majster.h"
 #include "base/Konstanty.h"
 #include "ui/MainUnit.h"
+#include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
 #include "ui/Super.h"
 #include "widgets/TImage.h"
@@ -12,8 +13,9 @@
 
 namespace {
 
+// A replayed board shown in the game's place is nothing to help with.
 bool LokalnaHra() {
-    return (TypHry == 1 || TypHry == 2) && Hra && Hra->HraSa;
+    return (TypHry == 1 || TypHry == 2) && Hra && Hra->HraSa && !prehravanie::Aktivne();
 }
 
 // The hint being sought (0: none).

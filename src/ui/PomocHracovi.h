@@ -11,7 +11,14 @@
 class QTimer;
 
 // The marks the board's image control shows over its picture.
-enum ZnackaPlochy : int { ZNACKA_KURZOR = 1, ZNACKA_RADA = 2, ZNACKA_FOKUS = 3 };
+// A move's number is ZNACKA_CISLO plus its index, so it comes after the others and lies over them.
+enum ZnackaPlochy : int {
+    ZNACKA_KURZOR = 1,
+    ZNACKA_RADA = 2,
+    ZNACKA_FOKUS = 3,
+    ZNACKA_POSLEDNY_TAH = 4,
+    ZNACKA_CISLO = 1000
+};
 
 // The pixels of a cell with the grid lines on all four of its borders, where a mark is drawn.
 QRect OblastPolicka(POINT b);

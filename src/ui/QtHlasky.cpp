@@ -5,8 +5,6 @@
 #include "ui/Okno.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -22,9 +20,10 @@ std::unique_ptr<QMessageBox> VytvorOkno(Druh druh, const std::string& text) {
     box->setText(QString::fromStdString(text));
     switch (druh) {
     case Druh::Otazka:
+    case Druh::CudziaOtazka:
         box->setIcon(QMessageBox::Question);
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
+        box->setDefaultButton(druh == Druh::Otazka ? QMessageBox::Yes : QMessageBox::No);
         // Qt's own Slovak catalogue does not cover these buttons in every version: name them here.
         box->button(QMessageBox::Yes)->setText(QString::fromUtf8("Áno"));
         box->button(QMessageBox::No)->setText(QString::fromUtf8("Nie"));
@@ -68,20 +67,3 @@ bool InstalujSlovencinu() {
 }
 
 } // namespace hlasky
-
-namespace dialogy {
-
-void InstalujQtDialogy() {
-    NastavVyberac([](Druh, const std::string& navrh) -> std::optional<std::string> {
-        QWidget* rodic = QApplication::activeWindow();
-        const QString zaciatok =
-            navrh.empty() ? QString() : QFileInfo(QString::fromStdString(navrh)).absolutePath();
-        const QString subor =
-            QFileDialog::getOpenFileName(rodic, QString::fromUtf8("Program súpera"), zaciatok);
-        VratAktivitu(rodic);
-        if (subor.isEmpty()) return std::nullopt;
-        return subor.toStdString();
-    });
-}
-
-} // namespace dialogy

@@ -16,8 +16,3 @@ void InstalujQtOkna();
 // Loads Qt's own Slovak translation, so standard buttons read "Áno", "Nie"; false when it is missing.
 bool InstalujSlovencinu();
 } // namespace hlasky
-
-namespace dialogy {
-// Installs Qt's modal file dialog.
-void InstalujQtDialogy();
-} // namespace dialogy

@@ -3,6 +3,7 @@
 #include "render/Obrazky.h"
 #include "smerovac/MapovaniePortu.h"
 #include "ui/MainUnit.h"
+#include "ui/QtDialogy.h"
 #include "ui/QtHlasky.h"
 #include "widgets/Aplikacia.h"
 

@@ -9,6 +9,7 @@
 #include "ui/MainUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
+#include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
 #include "ui/Texty.h"
 #include "widgets/TImage.h"
@@ -402,10 +403,11 @@ void VratTah() {
 
 void DajTahy(std::span<const THra::TTah> Tahy) {
     if (!AI) return;
-    AI->VygumujPlochu();
-    for (const THra::TTah& t : Tahy) {
-        AI->ZaznacTah(t.X, t.Y, t.Strana);
-        AI->OhodnotPolicka(t.X, t.Y);
+    // Exchanges as if they had been played, so that each can be taken back; a person's move that
+    // nothing answered yet (a board a five has finished) is only recorded.
+    if (const std::optional<POINT> ludsky = prehravanie::NakrmPocitac(*AI, Tahy)) {
+        AI->ZaznacTah(ludsky->X, ludsky->Y, !AI->MojSymbol);
+        AI->OhodnotPolicka(ludsky->X, ludsky->Y);
     }
 }
 

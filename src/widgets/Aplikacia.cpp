@@ -70,8 +70,9 @@ QFont PismoTahoma(int pixely, bool tucne) {
 }
 
 void PripravAplikaciu(const QString& priecinokPisiem) {
+    // The name stands in for the display name wherever Qt asks for one. A display name of its own
+    // would be put after every other window's caption in the title bar ("Chat — Trelun").
     QApplication::setApplicationName(QString::fromUtf8(NAZOV_HRY));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(NAZOV_HRY));
     // Lets the desktop match the windows with the installed desktop entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("sk.trelun.Trelun"));
     QApplication::setStyle(new TStyl);

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -13,11 +14,31 @@ TImage::TImage(QWidget* rodic) : QWidget(rodic) {
     Platno.NastavPomer(PomerObrazovky());
     // The surface starts as an opaque picture: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
-    Platno.PriZmene = [this](const QRect& oblast) {
+    Sleduj(Platno);
+}
+
+TImage::~TImage() {
+    ZobrazPlatno(nullptr);
+}
+
+void TImage::Sleduj(TPlatno& platno) {
+    platno.PriZmene = [this](const QRect& oblast) {
         ZmazZnackyDoZmeny();
         update(oblast);
     };
-    Platno.PriPrekresleni = [this](const QRect& oblast) { repaint(oblast); };
+    platno.PriPrekresleni = [this](const QRect& oblast) { repaint(oblast); };
+}
+
+void TImage::ZobrazPlatno(TPlatno* ine) {
+    if (ine == &Platno) ine = nullptr;
+    if (ine == Ine) return;
+    if (Ine) {
+        Ine->PriZmene = nullptr;
+        Ine->PriPrekresleni = nullptr;
+    }
+    Ine = ine;
+    if (Ine) Sleduj(*Ine);
+    update();
 }
 
 void TImage::Zobraz(const QImage& obrazok) {
@@ -85,23 +106,45 @@ void TImage::paintEvent(QPaintEvent* udalost) {
     QPainter p(this);
     const QRect oblast = udalost->rect();
     // The area in pixels, taken from the picture's device pixels.
-    const int pomer = Platno.Pomer;
-    p.drawImage(oblast, Platno.Obraz, QRect(oblast.topLeft() * pomer, oblast.size() * pomer));
+    const TPlatno& platno = Zobrazene();
+    const int pomer = platno.Pomer;
+    p.drawImage(oblast, platno.Obraz, QRect(oblast.topLeft() * pomer, oblast.size() * pomer));
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         // What the picture does not cover still has to be painted.
-        const QRegion zvysok = QRegion(oblast) - QRegion(0, 0, Platno.Sirka(), Platno.Vyska());
+        const QRegion zvysok = QRegion(oblast) - QRegion(0, 0, platno.Sirka(), platno.Vyska());
         for (const QRect& r : zvysok) p.fillRect(r, palette().window());
     }
-    for (const auto& par : Znacky) {
-        const TZnacka& z = par.second;
-        if (!z.Oblast.intersects(oblast)) continue;
-        // The pen is centred on its path: inset by half its width, the frame stays inside Oblast.
-        const qreal polovica = z.Hrubka / 2.0;
-        const QRectF ram = QRectF(z.Oblast).adjusted(polovica, polovica, -polovica, -polovica);
-        p.setPen(QPen(z.Farba, z.Hrubka, z.Ciara));
-        p.setBrush(z.Vypln);
+    for (const auto& par : Znacky)
+        if (par.second.Oblast.intersects(oblast)) KresliZnacku(p, par.second);
+}
+
+void TImage::KresliZnacku(QPainter& p, const TZnacka& z) const {
+    // The pen is centred on its path: inset by half its width, the frame stays inside Oblast.
+    const qreal polovica = z.Hrubka / 2.0;
+    const QRectF ram = QRectF(z.Oblast).adjusted(polovica, polovica, -polovica, -polovica);
+    p.setPen(z.Hrubka > 0 ? QPen(z.Farba, z.Hrubka, z.Ciara) : QPen(Qt::NoPen));
+    p.setBrush(z.Vypln);
+    if (z.Elipsa) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawEllipse(ram);
+        p.restore();
+    } else if (z.Hrubka > 0 || z.Vypln.alpha() > 0) {
         p.drawRect(ram);
     }
+    if (z.Text.isEmpty()) return;
+    QFont pismo = font();
+    pismo.setPixelSize(z.VelkostPisma);
+    pismo.setBold(true);
+    QPainterPath text;
+    text.addText(0, 0, pismo, z.Text);
+    const QRectF rozmer = text.boundingRect();
+    text.translate(QRectF(z.Oblast).center() - rozmer.center());
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.strokePath(text, QPen(QColor(255, 255, 255, 230), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(text, z.Farba);
+    p.restore();
 }
 
 void TImage::mousePressEvent(QMouseEvent* udalost) {

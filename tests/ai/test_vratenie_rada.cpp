@@ -81,6 +81,51 @@ TEST_P(Seedovane, TakeBackEqualsAFreshOpponentFedTheRemainingMoves) {
     EXPECT_FALSE(ai.VratTah()) << "erasing forgets every exchange";
 }
 
+// Exchanges recorded as they were played, whoever chose the answers, leave the opponent as one that
+// played them: the same copy and scores, the same next answer, and every exchange can be taken back
+// to the same state as one fed only the exchanges before it.
+TEST_P(Seedovane, RecordedExchangesEqualPlayedOnes) {
+    const TRozmer r = R();
+    TTrelunAI hral(false, r.x, r.y, nullptr), zaznamenal(false, r.x, r.y, nullptr);
+    std::vector<std::vector<bool>> obsadene(r.x, std::vector<bool>(r.y, false));
+    std::vector<std::pair<POINT, POINT>> vymeny;
+    const int pocet = 2 + nahoda::Random(12);
+    for (int i = 0; i < pocet; ++i) {
+        const POINT h = Volne(obsadene, r);
+        obsadene[h.X][h.Y] = true;
+        POINT a;
+        if (nahoda::Random(2) == 0) {
+            // The opponent's own answer, or a second person's.
+            a = hral.UrobTah(h.X, h.Y);
+        } else {
+            a = Volne(obsadene, r);
+            hral.ZaznacVymenu(h.X, h.Y, a.X, a.Y);
+        }
+        obsadene[a.X][a.Y] = true;
+        zaznamenal.ZaznacVymenu(h.X, h.Y, a.X, a.Y);
+        vymeny.push_back({h, a});
+    }
+    auto rovnake = [&](const TTrelunAI& a, const TTrelunAI& b) {
+        for (int32_t x = 0; x < r.x; ++x)
+            for (int32_t y = 0; y < r.y; ++y)
+                if (a.Policko(x, y) != b.Policko(x, y) || a.Ohodnotenie[x][y] != b.Ohodnotenie[x][y])
+                    return false;
+        return true;
+    };
+    ASSERT_TRUE(rovnake(hral, zaznamenal));
+    while (!vymeny.empty()) {
+        vymeny.pop_back();
+        ASSERT_TRUE(zaznamenal.VratTah());
+        TTrelunAI predtym(false, r.x, r.y, nullptr);
+        for (const auto& [h, a] : vymeny) predtym.ZaznacVymenu(h.X, h.Y, a.X, a.Y);
+        ASSERT_TRUE(rovnake(zaznamenal, predtym)) << vymeny.size() << " exchanges left";
+    }
+    EXPECT_FALSE(zaznamenal.VratTah());
+    const POINT h = Volne(std::vector<std::vector<bool>>(r.x, std::vector<bool>(r.y, false)), r);
+    TTrelunAI cerstvy(false, r.x, r.y, nullptr);
+    EXPECT_EQ(zaznamenal.UrobTah(h.X, h.Y), cerstvy.UrobTah(h.X, h.Y));
+}
+
 // The reference scorer's choice for a side, or none when that choice is an occupied cell.
 std::optional<POINT> Volba(const TDoslovnyAI& vzor) {
     const POINT p = vzor.MaxOhodnotenie();

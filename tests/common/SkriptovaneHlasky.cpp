@@ -7,7 +7,7 @@ SkriptovaneHlasky::SkriptovaneHlasky() {
     Predosly = hlasky::NastavOdpovedac([this](hlasky::Druh druh, const std::string& text) {
         Zaznamy.push_back({druh, text});
         if (KymJeOtvorena) KymJeOtvorena(Zaznamy.back());
-        if (druh != hlasky::Druh::Otazka) return true;
+        if (!hlasky::JeOtazka(druh)) return true;
         if (Odpovede.empty()) {
             ADD_FAILURE() << "unexpected question: " << text;
             return false;

@@ -41,6 +41,56 @@ TEST(Zaklad, SeededGeneratorRepeatsAndStaysInRange) {
     EXPECT_EQ(nahoda::Random(1), 0);
 }
 
+TEST(Zaklad, ARecordingKeepsWhatWasDrawnAndChangesNothing) {
+    nahoda::Nasej(7);
+    std::vector<int32_t> bez;
+    for (int i = 0; i < 20; ++i) bez.push_back(nahoda::Random(i % 2 ? 10 : 2));
+    nahoda::Nasej(7);
+    std::vector<int32_t> zaznam, dane;
+    {
+        const nahoda::TNahravka nahravka(zaznam);
+        for (int i = 0; i < 10; ++i) dane.push_back(nahoda::Random(i % 2 ? 10 : 2));
+        EXPECT_EQ(nahoda::Random(1), 0) << "an empty range draws nothing";
+    }
+    for (int i = 10; i < 20; ++i) dane.push_back(nahoda::Random(i % 2 ? 10 : 2));
+    EXPECT_EQ(dane, bez) << "the generator gives what it would have given";
+    EXPECT_EQ(zaznam, std::vector<int32_t>(bez.begin(), bez.begin() + 10)) << "only while recording";
+}
+
+TEST(Zaklad, APlaybackGivesTheRecordAndDrawsOnlyWhereItFailsTheRange) {
+    const std::vector<int32_t> zaznam = {1, 0, 9, 4};
+    {
+        const nahoda::TPrehravka prehravka(zaznam);
+        EXPECT_EQ(nahoda::Random(2), 1);
+        EXPECT_EQ(nahoda::Random(2), 0);
+        EXPECT_EQ(nahoda::Random(10), 9);
+        EXPECT_FALSE(prehravka.Presna()) << "one value still unasked";
+        EXPECT_EQ(nahoda::Random(10), 4);
+        EXPECT_TRUE(prehravka.Presna());
+    }
+    {
+        // A value outside the range asked for: the generator answers it and everything after it.
+        nahoda::Nasej(3);
+        const int32_t prva = nahoda::Random(2), druha = nahoda::Random(10);
+        nahoda::Nasej(3);
+        const std::vector<int32_t> pokazeny = {1, 9, 4};
+        const nahoda::TPrehravka prehravka(pokazeny);
+        EXPECT_EQ(nahoda::Random(2), 1);
+        std::vector<int32_t> znova;
+        {
+            const nahoda::TNahravka nahravka(znova);
+            EXPECT_EQ(nahoda::Random(2), prva) << "9 does not fit 0..1";
+            EXPECT_EQ(nahoda::Random(10), druha) << "the rest of the record is not misread";
+        }
+        EXPECT_EQ(znova, (std::vector<int32_t>{prva, druha})) << "a recording keeps what was given";
+        EXPECT_FALSE(prehravka.Presna());
+    }
+    nahoda::Nasej(5);
+    const int32_t volne = nahoda::Random(1000);
+    nahoda::Nasej(5);
+    EXPECT_EQ(nahoda::Random(1000), volne) << "no playback once it is gone";
+}
+
 TEST(Zaklad, MessageBoxesReachTheInstalledResponder) {
     SkriptovaneHlasky hlasky;
     hlasky.Odpovedz(false);

@@ -50,11 +50,9 @@ ikony() {
 }
 
 desktop() {
-    local prefix=$1 subor=$1/share/applications/$ID.desktop vystup exec
+    local prefix=$1 subor=$1/share/applications/$ID.desktop vystup
     vystup=$(desktop-file-validate "$subor" 2>&1) || zle "desktop-file-validate failed"
     [ -z "$vystup" ] || zle "desktop-file-validate: $vystup"
-    exec=$(sed -n 's/^Exec=//p' "$subor")
-    [ "$exec" = "$prefix/libexec/trelun/spustac" ] || zle "Exec=$exec does not name the installed launcher"
     grep -qx "Icon=$ID" "$subor" || zle "Icon is not $ID"
     grep -qx 'Categories=Game;BoardGame;' "$subor" || zle "Categories are not Game;BoardGame;"
     grep -q '^Name\[sk\]=' "$subor" && grep -q '^Comment\[sk\]=' "$subor" && grep -q '^Keywords=' "$subor" ||
@@ -93,15 +91,32 @@ mozog() {
     [ "$(ldd "$prefix/bin/pbrain-trelun" | grep -c libQt)" -eq 0 ] || zle "pbrain-trelun links Qt"
 }
 
+# A folder of its own for a check's files, removed when the check ends, and the game a check started
+# (pid) ended whatever happens.
+docasny() {
+    tmp=$(mktemp -d) || exit 1
+    trap '[ -z "${pid:-}" ] || kill "$pid" 2>/dev/null; chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
+}
+
+# Waits up to 30 s for a command to succeed.
+pockaj() {
+    local koniec=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$koniec" ]; do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
 # The launcher on a copy of the installation whose game only reports the folder it was started in.
 spustac() {
     local prefix=$1 domov vystup chyba
-    tmp=$(mktemp -d) || exit 1
-    trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
-    grep -qxF "exec \"$prefix/bin/trelun\" \"\$@\"" "$prefix/libexec/trelun/spustac" ||
-        zle "the launcher does not start $prefix/bin/trelun"
+    docasny
     cp -a "$prefix" "$tmp/prefix"
-    sed "s|^exec \"[^\"]*\"|exec \"$tmp/prefix/bin/trelun\"|" "$prefix/libexec/trelun/spustac" >"$tmp/prefix/libexec/trelun/spustac"
+    # The copy's launcher starts the copy's game.
+    awk -v hra="$tmp/prefix/bin/trelun" '/^exec / { $0 = "exec \"" hra "\" \"$@\"" } { print }' \
+        "$prefix/libexec/trelun/spustac" >"$tmp/prefix/libexec/trelun/spustac"
+    grep -q "^exec \"$tmp/prefix/bin/trelun\"" "$tmp/prefix/libexec/trelun/spustac" || zle "the launcher has no exec line"
     printf '#!/bin/sh\npwd\n' >"$tmp/prefix/bin/trelun"
     domov=$tmp/domov
     mkdir -p "$domov" "$tmp/inde"
@@ -133,6 +148,56 @@ spustac() {
     [[ "$chyba" == *"cannot use"* ]] || zle "no warning on a folder it cannot make: $chyba"
 }
 
+# Launches a desktop entry as a desktop does (GLib's gio, as GNOME and others launch their menus'
+# entries), with an empty home and no display.
+spusti_polozku() {
+    env -i HOME="$tmp/domov" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$@" gio launch "$polozka" ||
+        zle "gio launch failed on $polozka"
+}
+
+# The process that runs the program $1, if one does: started by the path alone, and running it.
+proces() {
+    pid=$(ps -eo pid=,args= | HRA=$1 awk '{ p = $1; sub(/^ *[0-9]+ /, "") } $0 == ENVIRON["HRA"] { print p; exit }')
+    [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe")" = "$1" ]
+}
+
+# The installed game, started from its desktop entry: it runs from the prefix, in its settings folder.
+spustenie() {
+    local prefix=$1 hra=$1/bin/trelun polozka=$1/share/applications/$ID.desktop priecinok
+    docasny
+    mkdir -p "$tmp/domov"
+    spusti_polozku
+    pockaj proces "$hra" || { zle "the game did not start from the entry: $(grep '^Exec=' "$polozka")"; return; }
+    priecinok=$(readlink "/proc/$pid/cwd")
+    [ "$priecinok" = "$tmp/domov/.config/trelun" ] || zle "the game runs in $priecinok"
+    kill "$pid"
+    # Not our child: once it has ended it may wait as a zombie for whoever adopted it.
+    pockaj eval '[ ! -e "/proc/$pid" ] || grep -q "^State:.*Z" "/proc/$pid/status"' || zle "the game did not end"
+    pid=""
+}
+
+# The launcher and the entry, written as the install writes them, in a folder whose name holds what
+# no install prefix can hold (CMake takes a backslash in a path for a separator) and a tab: started
+# from the entry, the launcher starts that folder's game.
+uvodzovky() {
+    local data zly polozka vystup
+    data=$(cd "$(dirname "$0")/../../data" && pwd)
+    docasny
+    zly=$tmp/$'zlý \\ priečinok\t100% $HOME "a" `b` \'c\' ;&'
+    mkdir -p "$zly/bin" "$zly/libexec" "$tmp/domov" "$tmp/zapisane"
+    cmake -DDATA="$data" -DCIEL="$zly" -DVYSTUP="$tmp/zapisane" -P "$(dirname "$0")/zapis_spustenie.cmake" &&
+        mv "$tmp/zapisane/spustac" "$tmp/zapisane/$ID.desktop" "$zly/libexec/" || zle "the launcher was not written"
+    chmod +x "$zly/libexec/spustac"
+    printf '#!/bin/sh\nprintf "%%s\\n%%s\\n" "$0" "$(pwd)" >"$VYSTUP"\n' >"$zly/bin/trelun"
+    chmod +x "$zly/bin/trelun"
+    polozka=$zly/libexec/$ID.desktop
+    vystup=$(desktop-file-validate "$polozka" 2>&1) && [ -z "$vystup" ] || zle "desktop-file-validate: $vystup"
+    spusti_polozku VYSTUP="$tmp/vystup"
+    pockaj eval '[ -s "$tmp/vystup" ] && [ "$(wc -l <"$tmp/vystup")" = 2 ]' || { zle "the game did not start from the entry"; return; }
+    [ "$(sed -n 1p "$tmp/vystup")" = "$zly/bin/trelun" ] || zle "the launcher started $(sed -n 1p "$tmp/vystup")"
+    [ "$(sed -n 2p "$tmp/vystup")" = "$tmp/domov/.config/trelun" ] || zle "the game started in $(sed -n 2p "$tmp/vystup")"
+}
+
 prikaz=${1:?usage: instalacia.sh instaluj BUILD PREFIX | KONTROLA PREFIX}
 shift
 case $prikaz in
@@ -143,6 +208,8 @@ Desktop) desktop "$@" ;;
 Metainfo) metainfo "$@" ;;
 Manual) manual "$@" ;;
 Spustac) spustac "$@" ;;
+Spustenie) spustenie "$@" ;;
+Uvodzovky) uvodzovky ;;
 Mozog) mozog "$@" ;;
 *) echo "unknown check: $prikaz" >&2; exit 2 ;;
 esac

@@ -8,10 +8,13 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -69,6 +72,21 @@ std::string VolnyPort() {
     std::string port = PortSoketu(fd);
     close(fd);
     return port;
+}
+
+bool PripajanieCaka(const std::string& Port) {
+    // Each line: number, local address, remote address, state, all in hex.
+    char hladane[32];
+    std::snprintf(hladane, sizeof hladane, "0100007F:%04X", static_cast<unsigned>(std::stoi(Port)));
+    std::ifstream tcp("/proc/net/tcp");
+    std::string riadok;
+    while (std::getline(tcp, riadok)) {
+        std::istringstream polia(riadok);
+        std::string poradie, miestna, vzdialena, stav;
+        polia >> poradie >> miestna >> vzdialena >> stav;
+        if (vzdialena == hladane && stav == "02") return true;
+    }
+    return false;
 }
 
 TSurovySoket::~TSurovySoket() {

@@ -33,6 +33,9 @@ bool CakajNa(const std::function<bool()>& Podmienka, Milisekundy Limit);
 // A loopback port nobody listens on right now.
 std::string VolnyPort();
 
+// A connect to 127.0.0.1:Port has been sent and waits for an answer (the kernel's SYN_SENT).
+bool PripajanieCaka(const std::string& Port);
+
 // One end of a TCP connection driven by hand.
 class TSurovySoket {
   public:

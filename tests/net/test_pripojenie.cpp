@@ -458,9 +458,11 @@ TEST(Klient, KeyBlobInPieces) {
 
 TEST(Nastavenie, CreatedSuspendedWaitsForStart) {
     const std::string port = VolnyPort();
+    const int vlakna = PocetVlakien();
     TPripojenie server("Server", "Serverko", port, "127.0.0.1");
     EXPECT_EQ(server.FVerejna_Sifra.size(), 88u);
-    std::this_thread::sleep_for(50ms);
+    // Nothing runs that could listen later: no thread was started.
+    EXPECT_EQ(PocetVlakien(), vlakna);
     EXPECT_FALSE(PortPocuva(port));
     server.Start();
     EXPECT_TRUE(CakajNa([&] { return PortPocuva(port); }, 10s));
@@ -532,7 +534,7 @@ TEST(Opustenie, WhileAConnectIsNeverAnswered) {
     const int deskriptory = PocetDeskriptorov();
     for (bool lenUvolnit : {false, true}) {
         auto klient = TPripojenie::Create(false, "Klient", "Klientko", plny.Port(), "127.0.0.1");
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(CakajNa([&] { return PripajanieCaka(plny.Port()); }, 10s)) << "no connect under way";
         ASSERT_EQ(klient->FStav.Text(), "Klient") << "the connect was expected to hang";
         ASSERT_FALSE(klient->FSpojenie);
         EXPECT_LT(Opusti(klient, lenUvolnit), 250ms) << lenUvolnit;

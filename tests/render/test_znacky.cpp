@@ -64,3 +64,78 @@ TEST_F(Znacky, DrawingTakesAwayOnlyTheMarksMeantToLastUntilThen) {
 }
 
 } // namespace
+
+namespace {
+
+class ZnackySText : public Znacky {};
+
+TEST_F(ZnackySText, ATextIsShownInTheMiddleOfItsAreaWithAHaloAndNoFrame) {
+    obraz.Platno.StetecFarba = RGB(0, 0, 255);
+    obraz.Platno.FillRect(0, 0, 100, 80);
+    const QImage pred = obraz.Platno.Obraz.copy();
+    TImage::TZnacka cislo;
+    cislo.Oblast = QRect(24, 24, 24, 24);
+    cislo.Farba = QColor(255, 0, 0);
+    cislo.Hrubka = 0;
+    cislo.Text = QStringLiteral("88");
+    cislo.VelkostPisma = 12;
+    obraz.NastavZnacku(7, cislo);
+    const QImage ukazane = obraz.grab().toImage();
+    int cervene = 0, biele = 0;
+    QRect kde;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const QColor c = ukazane.pixelColor(x, y);
+            // The glyphs' edges are smoothed: red enough counts.
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+                ++cervene;
+                kde |= QRect(x, y, 1, 1);
+            }
+            if (c.red() > 200 && c.green() > 200 && c.blue() > 200) ++biele;
+        }
+    EXPECT_GT(cervene, 10) << "the digits";
+    EXPECT_GT(biele, cervene / 2) << "the halo";
+    EXPECT_TRUE(QRect(24, 24, 24, 24).contains(kde)) << "inside its area";
+    EXPECT_LT(std::abs(kde.center().x() - 36), 3) << "in the middle";
+    EXPECT_LT(std::abs(kde.center().y() - 36), 3);
+    EXPECT_EQ(ukazane.pixelColor(24, 24), QColor(0, 0, 255)) << "no frame";
+    EXPECT_EQ(obraz.Platno.Obraz, pred);
+}
+
+TEST_F(ZnackySText, AnEllipseLeavesTheCornersOfItsArea) {
+    TImage::TZnacka bodka;
+    bodka.Oblast = QRect(10, 10, 8, 8);
+    bodka.Farba = Qt::white;
+    bodka.Hrubka = 1;
+    bodka.Vypln = Qt::black;
+    bodka.Elipsa = true;
+    obraz.NastavZnacku(4, bodka);
+    EXPECT_EQ(Ukazane(13, 13), QColor(Qt::black)) << "filled";
+    EXPECT_EQ(Ukazane(10, 10), QColor(Qt::white)) << "a corner is the picture's";
+    EXPECT_EQ(Ukazane(17, 17), QColor(Qt::white));
+}
+
+TEST_F(ZnackySText, AnotherSurfaceIsShownWhileTheOwnOneKeepsWhatIsDrawnOnIt) {
+    TPlatno ine(100, 80);
+    ine.StetecFarba = RGB(0, 255, 0);
+    ine.FillRect(0, 0, 100, 80);
+    obraz.ZobrazPlatno(&ine);
+    EXPECT_EQ(&obraz.Zobrazene(), &ine);
+    EXPECT_EQ(Ukazane(50, 50), QColor(0, 255, 0));
+    obraz.Platno.PeroFarba = RGB(255, 0, 0);
+    obraz.Platno.PeroSirka = 5;
+    obraz.Platno.MoveTo(40, 40);
+    obraz.Platno.LineTo(60, 40);
+    EXPECT_EQ(Ukazane(50, 40), QColor(0, 255, 0)) << "the own surface is not shown";
+    ine.PeroFarba = RGB(0, 0, 0);
+    ine.MoveTo(10, 70);
+    ine.LineTo(90, 70);
+    ine.Prekresli();
+    EXPECT_EQ(Ukazane(50, 70), QColor(Qt::black)) << "the shown surface repaints the control";
+    obraz.ZobrazPlatno(nullptr);
+    EXPECT_EQ(Ukazane(50, 40), QColor(255, 0, 0)) << "the own surface with what was drawn meanwhile";
+    EXPECT_EQ(Ukazane(50, 70), QColor(Qt::white));
+    EXPECT_FALSE(ine.PriZmene) << "the other surface no longer reaches the control";
+}
+
+} // namespace

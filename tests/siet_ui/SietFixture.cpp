@@ -110,6 +110,44 @@ std::string SietTest::OdPeera(int milisekundy) {
     return prijate[precitane++];
 }
 
+std::vector<std::string> SietTest::DoZnacky() {
+    static int cislo = 0;
+    const std::string text = "značka " + std::to_string(++cislo);
+    std::vector<std::string> pred;
+    if (!Pripojenie || !Pripojenie->OdosliChat(text)) {
+        ADD_FAILURE() << "no link left for the marker";
+        return pred;
+    }
+    for (std::string s = OdPeera(); s != "/spr/" + text; s = OdPeera()) {
+        if (s.empty()) {
+            ADD_FAILURE() << "the marker did not arrive";
+            break;
+        }
+        pred.push_back(s);
+    }
+    return pred;
+}
+
+std::vector<std::string> SietTest::DoKoncaSpojenia() {
+    EXPECT_TRUE(Cakaj([&] {
+        ObsluzPeera();
+        return peer->ChybaSpojenia();
+    })) << "the peer did not see the link closed";
+    std::vector<std::string> zvysok(prijate.begin() + static_cast<long>(precitane), prijate.end());
+    precitane = prijate.size();
+    return zvysok;
+}
+
+bool SietTest::ZnackaOdPeera() {
+    static int cislo = 0;
+    const std::string text = "značka peera " + std::to_string(++cislo);
+    if (!peer->OdosliChat(text)) return false;
+    return Cakaj([&] {
+        const std::vector<std::string> r = ChatRiadky();
+        return !r.empty() && r.back() == " <" + nickPeera + ">: " + text;
+    });
+}
+
 void SietTest::ZacniHruOdPeera(bool novaPlocha) {
     PeerPosli(novaPlocha ? "*11" : "*10");
     hlasky.Odpovedz(true);

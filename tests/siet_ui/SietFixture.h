@@ -35,6 +35,15 @@ class SietTest : public OknaTest {
     // Any message text, wrapped under the link's key and written as the peer writes; the peer's
     // connection stays open (so "/odp/" can arrive without the link closing).
     void PeerPosliText(const std::string& text);
+    // What the peer receives before a marker that our side sends now: whatever our side sent before
+    // has arrived by the time the marker has, however slow the machine. A check that something was
+    // not sent waits for the marker, not for a time.
+    std::vector<std::string> DoZnacky();
+    // What the peer receives until it sees the link closed by our side.
+    std::vector<std::string> DoKoncaSpojenia();
+    // A chat line of the peer's that the window shows once it has handled everything the peer sent
+    // before it; false when it did not come.
+    bool ZnackaOdPeera();
     // Both sides agree on a game started by the peer (size 1, mode as given).
     void ZacniHruOdPeera(bool novaPlocha);
     std::vector<std::string> ChatRiadky() const;

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 namespace {
+using Riadky = std::vector<std::string>;
+
 QString Vstup() {
     return ChatForm->MemoSprava->toPlainText();
 }
@@ -26,17 +28,14 @@ TEST_F(SietTest, EnterSendsOnceAndLeavesTheInputEmpty) {
         ObsluzPeera();
         return peer->Pise();
     }));
-    EXPECT_EQ(prijate.size(), precitane) << "typing markers never come out as messages";
-    Pobez(300);
-    ObsluzPeera();
+    EXPECT_EQ(DoZnacky(), Riadky{}) << "typing markers never come out as messages";
     peer->Pise();
     QTest::keyClick(ChatForm->MemoSprava, Qt::Key_Return);
     EXPECT_EQ(OdPeera(), "/spr/ahoj");
     EXPECT_TRUE(Vstup().isEmpty()) << Vstup().toStdString();
     EXPECT_EQ(ChatRiadky().back(), " <Jana>: ahoj");
     // Neither the clearing nor the line break of Enter counted as typing.
-    Pobez(300);
-    ObsluzPeera();
+    EXPECT_EQ(DoZnacky(), Riadky{});
     EXPECT_FALSE(peer->Pise());
 }
 
@@ -55,10 +54,8 @@ TEST_F(SietTest, EmptyInputSendsNothingAndTheNextChangeSendsNoMarker) {
     QTest::keyClick(ChatForm->MemoSprava, Qt::Key_Return);
     EXPECT_TRUE(Vstup().isEmpty());
     QTest::keyClicks(ChatForm->MemoSprava, QStringLiteral("x"));
-    Pobez(300);
-    ObsluzPeera();
+    EXPECT_EQ(DoZnacky(), Riadky{});
     EXPECT_FALSE(peer->Pise());
-    EXPECT_EQ(prijate.size(), precitane);
     QTest::keyClicks(ChatForm->MemoSprava, QStringLiteral("y"));
     EXPECT_TRUE(Cakaj([&] {
         ObsluzPeera();
@@ -108,10 +105,11 @@ TEST_F(SietTest, TheLimitCountsCharactersAndCutsOnlyWhatOverflowed) {
 
     // At the limit a typed character changes nothing and sends nothing.
     EXPECT_TRUE(pise());
+    EXPECT_EQ(DoZnacky(), Riadky{});
+    peer->Pise();
     QTest::keyClicks(ChatForm->MemoSprava, QStringLiteral("z"));
     EXPECT_EQ(Vstup().size(), 1000);
-    Pobez(300);
-    ObsluzPeera();
+    EXPECT_EQ(DoZnacky(), Riadky{});
     EXPECT_FALSE(peer->Pise());
 }
 

@@ -15,6 +15,9 @@ TEST_F(SietTest, NetworkMenusHaveNoTakeBackAndNoHint) {
     ASSERT_TRUE(AktivujOkno());
     PravyKlikNaPolicko(5, 5);
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Poradiť ťah", "H", false},
+                                    {"Partia", "", true},
+                                    {"Čísla ťahov", "N", true},
+                                    {"Označiť posledný ťah", "L", true},
                                     {"Spustiť hru", "Ctrl+S", true},
                                     {"Chat", "Ctrl+T", true},
                                     {"Odpojiť sa", "Ctrl+D", true},
@@ -24,6 +27,9 @@ TEST_F(SietTest, NetworkMenusHaveNoTakeBackAndNoHint) {
     ZacniHruOdPeera(true);
     PravyKlikNaPolicko(5, 5);
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Poradiť ťah", "H", false},
+                                    {"Partia", "", true},
+                                    {"Čísla ťahov", "N", true},
+                                    {"Označiť posledný ťah", "L", true},
                                     {"Nová plocha", "Ctrl+N", true},
                                     {"Skončiť hru", "Ctrl+W", true},
                                     {"Chat", "Ctrl+T", true},
@@ -44,5 +50,5 @@ TEST_F(SietTest, NetworkMenusHaveNoTakeBackAndNoHint) {
     EXPECT_EQ(Hra->Tahy.size(), 1u);
     EXPECT_EQ(Hra->Mriezka[kurzor.X][kurzor.Y], 1);
     EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_RADA), std::nullopt);
-    EXPECT_TRUE(OdPeera(300).empty());
+    EXPECT_EQ(DoZnacky(), std::vector<std::string>{});
 }

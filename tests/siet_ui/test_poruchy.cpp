@@ -25,7 +25,11 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <linux/tcp.h> // tcp_info with the bytes received
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <thread>
 
 namespace {
@@ -68,6 +72,19 @@ qint64 NajdlhsieZdrzanie(int Milisekundy) {
     casovac.start(10);
     Pobez(Milisekundy);
     return std::max(najdlhsie, odPoslednej.elapsed());
+}
+
+// Bytes our data socket has received so far, and whether none of them waits unread.
+uint64_t PrijateBajty() {
+    tcp_info info{};
+    socklen_t dlzka = sizeof info;
+    if (!Pripojenie || getsockopt(Pripojenie->DatovyDeskriptor(), IPPROTO_TCP, TCP_INFO, &info, &dlzka) != 0)
+        return 0;
+    return info.tcpi_bytes_received;
+}
+bool NicNecaka() {
+    int necitane = -1;
+    return Pripojenie && ioctl(Pripojenie->DatovyDeskriptor(), FIONREAD, &necitane) == 0 && necitane == 0;
 }
 
 // Public, so that the tables of cases can act on the fixture.
@@ -191,13 +208,62 @@ TEST_F(Poruchy, AMessageThatMayGoOnIsShownByItsOwnTimer) {
     EXPECT_TRUE(Cakaj([&] { return ChatForm->MemoHistoria->toPlainText().contains(QString::fromStdString(text)); }));
 }
 
+TEST_F(Poruchy, ALongChatCutAtAFullSegmentBehindAnAnimatedMoveArrivesWhole) {
+    // The peer's segments carry 536 bytes. Its move and the start of a long chat fill exactly one of
+    // them, as a sender with a full congestion window would cut them; the chat's rest comes 300 ms
+    // later, while the window is still drawing the move. The cut falls between Base64 groups, so its
+    // first part, shorter than any segment, would unwrap as a chat of its own: it must wait for its
+    // rest.
+    ASSERT_NO_FATAL_FAILURE(PripojSa(548));
+    ASSERT_NO_FATAL_FAILURE(OdovzdajKluc());
+    ASSERT_NO_FATAL_FAILURE(HrajSa());
+    ASSERT_TRUE(Hra->HraSa);
+    ASSERT_EQ(Hra->NaTahu, MojSymbol);
+    KlikNaPolicko(5, 5);
+    ASSERT_NO_FATAL_FAILURE(OcakavajOdNas("/hra/5:5"));
+    Hra->NastavAnimacie(true);
+
+    // 1000 characters in 2004 bytes: 2672 characters on the wire, no padding.
+    std::string text;
+    for (int i = 0; i < 999; ++i) text += "č";
+    text += "a";
+    const std::string chat = Zabal("/spr/" + text);
+    const std::string tah = Zabal("/hra/12:3");
+    ASSERT_NE(chat.back(), '=');
+    const size_t prvych = 536 - tah.size();
+    ASSERT_LT(prvych, chat.size());
+    peer->Posli(tah + chat.substr(0, prvych));
+    // From a thread: a peer's rest does not wait for our window.
+    std::thread zvysok([&] {
+        std::this_thread::sleep_for(300ms);
+        peer->Posli(chat.substr(prvych));
+    });
+
+    // The lines of the peer, each after its time stamp.
+    const auto odPeera = [] {
+        return ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n')).filter(QStringLiteral("] <Peter>: "));
+    };
+    const bool prisiel = Cakaj([&] { return !odPeera().isEmpty(); });
+    zvysok.join();
+    ASSERT_TRUE(prisiel);
+    EXPECT_TRUE(odPeera().front().endsWith(QStringLiteral("] <Peter>: ") + QString::fromStdString(text)))
+        << "the chat line was cut: " << odPeera().front().size() << " characters";
+    EXPECT_TRUE(Hra->Mriezka[12][3].has_value());
+    // Whatever came of it came before this line.
+    peer->Posli(Zabal("/spr/znacka"));
+    ASSERT_TRUE(Cakaj([&] { return odPeera().back().endsWith(QStringLiteral("] <Peter>: znacka")); }));
+    EXPECT_EQ(odPeera().size(), 2) << "the chat came once";
+}
+
 TEST_F(Poruchy, PeerClosesInTheMiddleOfAMessage) {
     // A long chat cut inside a Base64 group, then an orderly close.
     const std::string text = "/spr/" + std::string(1500, 'x');
     for (const size_t rez : {size_t{701}}) {
         ASSERT_NO_FATAL_FAILURE(Spoj(false));
+        const uint64_t pred = PrijateBajty();
         peer->Posli(Zabal(text).substr(0, rez));
-        Pobez(300);
+        // The window has read the part before the close comes after it.
+        ASSERT_TRUE(Cakaj([&] { return PrijateBajty() >= pred + rez && NicNecaka(); })) << rez;
         peer->Zatvor();
         ASSERT_NO_FATAL_FAILURE(OverPrerusenie()) << rez;
         EXPECT_FALSE(ChatForm->MemoHistoria->toPlainText().contains(QStringLiteral("xxxxxxxx")))
@@ -337,7 +403,9 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         p.opusti();
         EXPECT_EQ(Pripojenie, nullptr) << p.nazov;
         EXPECT_TRUE(peer->Skoncil()) << p.nazov << ": the peer sees the link closed";
-        Pobez(600);
+        // Nothing is left that could report later: no watch runs and no connection remains.
+        EXPECT_FALSE(VytvoritServerForm->Timer1->isActive()) << p.nazov;
+        EXPECT_FALSE(PripojitForm->Timer1->isActive()) << p.nazov;
         EXPECT_TRUE(hlasky.Zaznamy.empty()) << p.nazov;
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
@@ -358,7 +426,7 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     PripojitForm->EditIp->setText(QStringLiteral("127.0.0.1"));
     PripojitForm->EditPort->setText(QString::fromStdString(plny.Port()));
     PripojitForm->ButtonPripojit->click();
-    Pobez(700);
+    ASSERT_TRUE(Cakaj([&] { return pomocky::PripajanieCaka(plny.Port()); })) << "no connect under way";
     ASSERT_NE(Pripojenie, nullptr);
     ASSERT_FALSE(Pripojenie->FSpojenie) << "the connect was expected to hang";
     const auto zaciatok = Hodiny::now();

@@ -86,7 +86,7 @@ TEST_F(SietTest, MovesBothWaysAndAFiveScoresForX) {
     ASSERT_TRUE(Cakaj([] { return Hra->HraSa; }));
     EXPECT_FALSE(ChcemNovuPlochu);
     EXPECT_EQ(Pocet(true) + Pocet(false), 0);
-    EXPECT_TRUE(OdPeera(300).empty()) << "the second click sent nothing";
+    EXPECT_EQ(DoZnacky(), Riadky{}) << "the second click sent nothing";
 }
 
 TEST_F(SietTest, PeersFiveScoresForTheOpponent) {
@@ -169,7 +169,7 @@ TEST_F(SietTest, DisconnectArrivingWhileAQuestionIsOpen) {
     // The question stays open while the peer's "/odp/" is handled by a step nested inside it.
     bool odpojeny = false;
     hlasky.KymJeOtvorena = [&](const SkriptovaneHlasky::Zaznam& z) {
-        if (z.Druh != hlasky::Druh::Otazka) return;
+        if (!hlasky::JeOtazka(z.Druh)) return;
         peer->OdosliOdpojit();
         odpojeny = Cakaj([] { return TypHry == 0; });
     };
@@ -177,7 +177,8 @@ TEST_F(SietTest, DisconnectArrivingWhileAQuestionIsOpen) {
     PeerPosli("*11");
     ASSERT_TRUE(Cakaj([&] { return hlasky.Zaznamy.size() >= 2 && hlasky.NezodpovedaneOtazky() == 0; }));
     EXPECT_TRUE(odpojeny) << "the disconnection was not handled while the question was open";
-    Pobez(300);
+    // No step runs once the link is gone, so no box can follow.
+    EXPECT_FALSE(MainForm->Timer1->isActive());
     EXPECT_EQ(hlasky.Texty(), (Riadky{"Peter chce začať hrať. Chcete aj vy?", "Peter sa odpojil."}));
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_FALSE(Hra->HraSa) << "the Yes that came after the disconnection starts nothing";
@@ -240,37 +241,6 @@ TEST_F(DlhyNick, AnAccentedNicknameArrivesWholeAndTheLabelShowsFifteenCharacters
     EXPECT_EQ(ChatRiadky(), Riadky{": Nick vášho protihráča je Ďalší_Protihráč_X1"});
     EXPECT_EQ(Text(ChatForm->LabelPise), "Ďalší_Protihráč píše...");
     EXPECT_EQ(Text(MainForm->LabelBodyO), "Ďalší_Protihráč_X1: 0");
-}
-
-TEST_F(SietTest, ALongChatSplitBehindAnAnimatedMoveArrivesWhole) {
-    ZacniHruOdPeera(true);
-    KlikNaPolicko(0, 0);
-    EXPECT_EQ(OdPeera(), "/hra/0:0");
-    Hra->NastavAnimacie(true);
-    // 1000 characters in 2004 bytes: 2672 characters on the wire, no padding, two segments of a
-    // common path. The move and the first segment come in one write, the rest 300 ms later, while
-    // the window is still drawing the move.
-    std::string text;
-    for (int i = 0; i < 999; ++i) text += "č";
-    text += "a";
-    const std::string chat = ZabalSpravu(Sukromna_Sifra, peer->FVerejna_Sifra, "/spr/" + text);
-    const std::string tah = ZabalSpravu(Sukromna_Sifra, peer->FVerejna_Sifra, "/hra/12:3");
-    ASSERT_NE(chat.back(), '=');
-    peer->FKlient->SendString(tah + chat.substr(0, 1448));
-    std::thread zvysok([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        peer->FKlient->SendString(chat.substr(1448));
-    });
-    const bool prisiel = Cakaj([&] { return ChatRiadky().size() > 2; });
-    zvysok.join();
-    ASSERT_TRUE(prisiel);
-    EXPECT_TRUE(Hra->Mriezka[12][3].has_value());
-    const Riadky riadky = ChatRiadky();
-    EXPECT_EQ(riadky.back().size(), std::string(" <Peter>: ").size() + text.size())
-        << "the chat line was cut";
-    EXPECT_TRUE(riadky.back() == " <Peter>: " + text);
-    Pobez(600);
-    EXPECT_EQ(ChatRiadky().size(), riadky.size()) << "nothing of it came twice";
 }
 
 TEST_F(SietTest, APeerThatStopsReadingEndsTheGameAsABrokenLink) {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_P(VnoreneTiky, PeerMessagesAreHandledWhileABoxOfTheReceiveLoopIsOpen) {
         EXPECT_EQ(ViditelneTlacidla(), (std::set<std::string>{"Jeden hráč", "Dvaja hráči", "Sieťová hra",
                                                               "Nastavenia", "O hre", "Koniec"}));
         if (peer) {
-            EXPECT_EQ(OdPeera(500), "") << "nothing is sent after the game has ended";
+            EXPECT_EQ(DoKoncaSpojenia(), Riadky{}) << "nothing is sent after the game has ended";
         }
         return;
     }
@@ -209,9 +210,116 @@ TEST_F(SietTest, AnAnswerAboutAGameThatEndedMeanwhileActsOnNothing) {
     PeerPosli("+");
     ASSERT_TRUE(Cakaj([&] { return hlasky.NezodpovedaneOtazky() == 0; }));
     EXPECT_TRUE(skoncila);
-    EXPECT_EQ(OdPeera(500), "");
+    EXPECT_EQ(DoZnacky(), Riadky{});
     EXPECT_FALSE(Hra->HraSa);
     EXPECT_EQ(Body[true], 1) << "the peer ended the game: our side gains the point";
     EXPECT_EQ(TypHry, 3);
     EXPECT_EQ(ViditelneTlacidla(), (std::set<std::string>{"Spustiť hru", "Chat", "Odpojiť sa", "Koniec"}));
 }
+
+// --- an answer given after the game changed behind its question ------------------------------------
+
+namespace {
+
+// A question of the main window about the running game, and what the peer does while it is open.
+enum class Otazka { SkoncitHru, NovaPlocha, OdpojitSa, Zavriet };
+enum class Zmena { KoniecANovaHra, NovaPlochaOdPeera };
+
+using OtazkaAZmena = std::tuple<Otazka, Zmena>;
+
+std::string NazovZmeny(const ::testing::TestParamInfo<OtazkaAZmena>& info) {
+    static const char* otazky[] = {"SkoncitHru", "NovaPlocha", "OdpojitSa", "Zavriet"};
+    static const char* zmeny[] = {"KoniecANovaHra", "NovaPlochaOdPeera"};
+    return std::string(otazky[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           zmeny[static_cast<int>(std::get<1>(info.param))];
+}
+
+class OdpovedZaZmenou : public SietTest, public ::testing::WithParamInterface<OtazkaAZmena> {
+  protected:
+    static std::string Text(Otazka o) {
+        switch (o) {
+        case Otazka::SkoncitHru:
+            return texty::SKONCIT_HRU_SIET;
+        case Otazka::NovaPlocha:
+            return texty::NOVA_PLOCHA_SIET;
+        case Otazka::OdpojitSa:
+            return texty::ODPOJIT;
+        case Otazka::Zavriet:
+            return texty::ZAVRIET_SPOJENIE;
+        }
+        return {};
+    }
+    static void Opytaj(Otazka o) {
+        switch (o) {
+        case Otazka::SkoncitHru:
+            Stlac(MainForm->ImageSkoncitHru);
+            break;
+        case Otazka::NovaPlocha:
+            Stlac(MainForm->ImageNovaPlocha);
+            break;
+        case Otazka::OdpojitSa:
+            Stlac(MainForm->ImageOdpojitSa);
+            break;
+        case Otazka::Zavriet:
+            MainForm->close();
+            break;
+        }
+    }
+    // The peer changes the game; the nested question it brings is answered Yes. True once done.
+    bool Zmen(Zmena z) {
+        hlasky.Odpovedz(true);
+        switch (z) {
+        case Zmena::KoniecANovaHra:
+            PeerPosli("#");
+            if (!Cakaj([] { return !Hra->HraSa; })) return false;
+            PeerPosli("*11");
+            return Cakaj([] { return Hra->HraSa; });
+        case Zmena::NovaPlochaOdPeera:
+            PeerPosli("+");
+            return Cakaj([] { return Pocet(true) + Pocet(false) == 0; });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_P(OdpovedZaZmenou, AYesGivenAfterThePeerChangedTheGameActsOnNothing) {
+    // The sequence of a player who pressed a button, left its question open and meanwhile agreed to
+    // what the peer did: the Yes that finally closes the first question is about a game that is gone.
+    const auto [kym, zmena] = GetParam();
+    ZacniHruOdPeera(true);
+    KlikNaPolicko(2, 2);
+    ASSERT_EQ(OdPeera(), "/hra/2:2");
+    const std::string otazka = Text(kym);
+    bool otvorena = false, zmenena = false;
+    hlasky.KymJeOtvorena = [&](const SkriptovaneHlasky::Zaznam& z) {
+        if (z.Text != otazka || otvorena) return;
+        otvorena = true;
+        zmenena = Zmen(zmena);
+    };
+    hlasky.Odpovedz(true);
+    Opytaj(kym);
+    ASSERT_TRUE(otvorena);
+    EXPECT_TRUE(zmenena);
+    EXPECT_EQ(hlasky.NezodpovedaneOtazky(), 0u);
+
+    // The peer hears only the answer to its own request, nothing of the first question.
+    const Riadky odpoved = zmena == Zmena::KoniecANovaHra ? Riadky{"/hra/*11"} : Riadky{"/hra/+"};
+    EXPECT_EQ(DoZnacky(), odpoved);
+    EXPECT_TRUE(MainForm->isVisible());
+    EXPECT_EQ(TypHry, 3);
+    EXPECT_NE(Pripojenie, nullptr);
+    EXPECT_TRUE(Hra->HraSa) << "the new game goes on";
+    EXPECT_FALSE(ChcemNovuPlochu) << "no request of ours is pending";
+    const int32_t bodPeera = 0, nasBod = zmena == Zmena::KoniecANovaHra ? 1 : 0;
+    EXPECT_EQ(Body[!MojSymbol], bodPeera) << "the peer gains no point";
+    EXPECT_EQ(Body[MojSymbol], nasBod);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OdpovedZaZmenou,
+                         ::testing::Combine(::testing::Values(Otazka::SkoncitHru, Otazka::NovaPlocha,
+                                                              Otazka::OdpojitSa, Otazka::Zavriet),
+                                            ::testing::Values(Zmena::KoniecANovaHra,
+                                                              Zmena::NovaPlochaOdPeera)),
+                         NazovZmeny);

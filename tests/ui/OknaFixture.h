@@ -1,7 +1,9 @@
 #pragma once
 // A fresh set of the program's windows for every test, in a temporary working directory, with the
-// message boxes scripted and animation off so drawing costs nothing.
+// message boxes, the file dialogs and the clipboard scripted and animation off so drawing costs
+// nothing.
 
+#include "SkriptovaneDialogy.h"
 #include "SkriptovaneHlasky.h"
 #include "ui/MainUnit.h"
 #include "widgets/TImage.h"
@@ -37,6 +39,7 @@ class OknaTest : public ::testing::Test {
     static int Pocet(bool strana);
 
     SkriptovaneHlasky hlasky;
+    SkriptovaneDialogy dialogy;
     QTemporaryDir priecinok;
     QString povodny;
 };

@@ -65,9 +65,16 @@ QMenu* OtvorenaPonuka() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-std::vector<TPolozka> ObsahPonuky() {
+namespace {
+QAction* Polozka(QMenu* ponuka, const std::string& text) {
+    if (!ponuka) return nullptr;
+    for (QAction* a : ponuka->actions())
+        if (a->text().toStdString() == text) return a;
+    return nullptr;
+}
+
+std::vector<TPolozka> Obsah(QMenu* ponuka) {
     std::vector<TPolozka> obsah;
-    QMenu* ponuka = OtvorenaPonuka();
     if (!ponuka) return obsah;
     for (QAction* a : ponuka->actions()) {
         if (a->isSeparator()) continue;
@@ -76,6 +83,29 @@ std::vector<TPolozka> ObsahPonuky() {
         obsah.push_back({a->text().toStdString(), a->shortcut().toString().toStdString(), a->isEnabled()});
     }
     return obsah;
+}
+} // namespace
+
+std::vector<TPolozka> ObsahPonuky() {
+    return Obsah(OtvorenaPonuka());
+}
+
+std::vector<TPolozka> ObsahPodponuky(const std::string& podponuka) {
+    const QAction* a = Polozka(OtvorenaPonuka(), podponuka);
+    return Obsah(a ? a->menu() : nullptr);
+}
+
+void VyberZPodponuky(const std::string& podponuka, const std::string& text) {
+    QMenu* ponuka = OtvorenaPonuka();
+    ASSERT_NE(ponuka, nullptr) << "no menu is open";
+    QAction* a = Polozka(ponuka, podponuka);
+    ASSERT_TRUE(a && a->menu()) << "the menu has no submenu " << podponuka;
+    Mys(QTest::MouseClick, ponuka, Qt::LeftButton, ponuka->actionGeometry(a).center());
+    QMenu* podmenu = a->menu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return podmenu->isVisible(); }, 5000)) << podponuka << " did not open";
+    QAction* b = Polozka(podmenu, text);
+    ASSERT_NE(b, nullptr) << podponuka << " has no entry " << text;
+    Mys(QTest::MouseClick, podmenu, Qt::LeftButton, podmenu->actionGeometry(b).center());
 }
 
 void VyberZPonuky(const std::string& text) {

@@ -32,5 +32,9 @@ QMenu* OtvorenaPonuka();
 std::vector<TPolozka> ObsahPonuky();
 // Clicks the entry with the text in the open menu; fails the test when it is not there.
 void VyberZPonuky(const std::string& text);
+// The entries of the open menu's submenu of that name, empty when there is none.
+std::vector<TPolozka> ObsahPodponuky(const std::string& podponuka);
+// Opens the submenu of the open menu with a click and clicks its entry with the text there.
+void VyberZPodponuky(const std::string& podponuka, const std::string& text);
 
 } // namespace ovladanie_test

@@ -7,6 +7,8 @@
 #include "core/HraUnit.h"
 #include "render/Obrazky.h"
 #include "ui/OhreUnit.h"
+#include "ui/Partie.h"
+#include "ui/Prehravanie.h"
 #include "widgets/TTlacidlo.h"
 
 #include <QApplication>
@@ -77,6 +79,35 @@ TEST_F(HiDpiOkna, TheAboutBoxShowsTheIconDrawnAtTwiceItsSize) {
     EXPECT_EQ(ikona.toImage().convertToFormat(QImage::Format_ARGB32),
               QImage(QStringLiteral(":/obrazky/ikona96.png")).convertToFormat(QImage::Format_ARGB32));
     OhreForm->hide();
+}
+
+// A replayed board is drawn at device resolution too, every move's device pixels as played.
+TEST_F(HiDpiOkna, AReplayedBoardIsTheBoardAsPlayedDevicePixelForDevicePixel) {
+    ZacniHru(2, TVelkost::Mala, false);
+    Hra->NastavKrivost(true);
+    std::vector<QImage> obrazy{MainForm->ImagePlocha->Platno.Obraz.copy()};
+    auto predosly = Hra->PoZmeneTahov;
+    Hra->PoZmeneTahov = [&, predosly] {
+        if (predosly) predosly();
+        obrazy.resize(Hra->Tahy.size() + 1);
+        obrazy.back() = MainForm->ImagePlocha->Platno.Obraz.copy();
+    };
+    for (const POINT& b : {POINT{3, 3}, POINT{4, 3}, POINT{3, 4}, POINT{4, 4}, POINT{3, 5}, POINT{4, 5},
+                           POINT{3, 6}, POINT{4, 6}, POINT{3, 7}, POINT{9, 9}})
+        KlikNaPolicko(b.X, b.Y);
+    ASSERT_EQ(Hra->PoslednaPatka, 9u);
+    partie::Prehraj();
+    ASSERT_TRUE(prehravanie::Aktivne());
+    const TPlatno& prehravana = MainForm->ImagePlocha->Zobrazene();
+    EXPECT_EQ(prehravana.Pomer, 2);
+    for (size_t k = obrazy.size(); k-- > 0;) {
+        prehravanie::Na(k);
+        EXPECT_TRUE(prehravana.Obraz == obrazy[k]) << "move " << k;
+    }
+    prehravanie::Na(obrazy.size() - 1);
+    const QImage obrazovka = MainForm->ImagePlocha->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(obrazovka, prehravana.Obraz.convertToFormat(QImage::Format_RGB32));
+    prehravanie::Skonci();
 }
 
 } // namespace

@@ -195,13 +195,18 @@ TEST_F(OknaTest, PictureButtonsAreAccessibleButtonsThatCanBePressed) {
 }
 
 TEST(QtHlasky, BoxesAreCaptionedWithTheTitleAndAnswerInSlovak) {
-    auto otazka = hlasky::VytvorOkno(hlasky::Druh::Otazka, "Naozaj?");
-    EXPECT_EQ(otazka->windowTitle(), QStringLiteral("Trelun"));
-    EXPECT_EQ(otazka->text(), QStringLiteral("Naozaj?"));
-    EXPECT_EQ(otazka->icon(), QMessageBox::Question);
-    EXPECT_EQ(otazka->button(QMessageBox::Yes)->text(), QString::fromUtf8("Áno"));
-    EXPECT_EQ(otazka->button(QMessageBox::No)->text(), QString::fromUtf8("Nie"));
-    EXPECT_EQ(otazka->buttons().size(), 2);
+    // The player's own questions go on with Enter; the peer's requests need a deliberate Yes.
+    for (const auto& [druh, predvolene] : {std::pair{hlasky::Druh::Otazka, QMessageBox::Yes},
+                                           std::pair{hlasky::Druh::CudziaOtazka, QMessageBox::No}}) {
+        auto otazka = hlasky::VytvorOkno(druh, "Naozaj?");
+        EXPECT_EQ(otazka->windowTitle(), QStringLiteral("Trelun"));
+        EXPECT_EQ(otazka->text(), QStringLiteral("Naozaj?"));
+        EXPECT_EQ(otazka->icon(), QMessageBox::Question);
+        EXPECT_EQ(otazka->button(QMessageBox::Yes)->text(), QString::fromUtf8("Áno"));
+        EXPECT_EQ(otazka->button(QMessageBox::No)->text(), QString::fromUtf8("Nie"));
+        EXPECT_EQ(otazka->buttons().size(), 2);
+        EXPECT_EQ(otazka->defaultButton(), otazka->button(predvolene));
+    }
 
     struct Pripad {
         hlasky::Druh druh;

@@ -7,10 +7,13 @@
 #include "ai/Majster.h"
 #include "base/Konstanty.h"
 #include "ui/NastaveniaHryUnit.h"
+#include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
 #include "ui/Super.h"
+#include "ui/QtHlasky.h"
+#include "ui/siet/SietovaHraUnit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,8 +21,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using namespace ovladanie_test;
 using Obsah = std::vector<TPolozka>;
@@ -368,6 +375,9 @@ TEST_P(HracTest, ContextMenuOffersTheGamesEntriesWithTheirShortcuts) {
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Vrátiť ťah", "Ctrl+Z", false},
                                     {"Poradiť ťah", "H", true},
                                     {"Súper", "", true},
+                                    {"Partia", "", true},
+                                    {"Čísla ťahov", "N", true},
+                                    {"Označiť posledný ťah", "L", true},
                                     {"Nová plocha", "Ctrl+N", true},
                                     {"Skončiť hru", "Ctrl+W", true},
                                     {"Koniec", "Ctrl+Q", true}}));
@@ -420,6 +430,7 @@ TEST_P(HracTest, WholeGameFromTheKeyboardAlone) {
     EXPECT_EQ(ovladanie::Kurzor(), Stred()) << "started from the keyboard, the cursor shows at once";
 
     // Play the hints until someone completes a five: the hint's cell, reached by the arrows, Enter.
+    // Each Enter plays the side to move there, once, and against the computer brings its answer.
     Hra->NastavAnimacie(false);
     int tahov = 0;
     while (Hra->HraSa && tahov < 300) {
@@ -427,15 +438,17 @@ TEST_P(HracTest, WholeGameFromTheKeyboardAlone) {
         ASSERT_TRUE(CakajNaRadu().has_value()) << "move " << tahov;
         const POINT ciel{Rada()->x() / VELKOST_STVORCA, Rada()->y() / VELKOST_STVORCA};
         KurzorNa(ciel);
+        const bool strana = Hra->NaTahu;
+        const size_t kamenov = Hra->Tahy.size();
+        const int32_t body = Body[strana];
         Klaves(Qt::Key_Return);
-        ASSERT_EQ(Hra->Mriezka[ciel.X][ciel.Y].has_value(), true);
+        ASSERT_EQ(Hra->Mriezka[ciel.X][ciel.Y], strana ? 1 : 0) << "move " << tahov;
+        // The computer answers every move but one that completed a five.
+        const bool odpoved = ProtiPocitacu() && Body[strana] == body;
+        ASSERT_EQ(Hra->Tahy.size(), kamenov + (odpoved ? 2 : 1)) << "move " << tahov;
         ++tahov;
     }
     ASSERT_FALSE(Hra->HraSa) << "no five in " << tahov << " moves";
-    // Five stones of one side: against the computer the person has played five times by then, and of
-    // two players X's fifth stone is the ninth move.
-    EXPECT_GE(tahov, ProtiPocitacu() ? 5 : 9) << "a five in fewer moves than it takes";
-    EXPECT_EQ(Body[true] + Body[false], 1);
     EXPECT_EQ(hlasky.Zaznamy.size(), 1u) << "the point is announced";
 
     // Enter on the finished board starts the next one, as a click does.
@@ -487,6 +500,9 @@ TEST_F(OknaTest, MainMenuFromTheKeyboardAndTheBoardsMenu) {
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Vrátiť ťah", "Ctrl+Z", false},
                                     {"Poradiť ťah", "H", false},
                                     {"Súper", "", true},
+                                    {"Partia", "", true},
+                                    {"Čísla ťahov", "N", true},
+                                    {"Označiť posledný ťah", "L", true},
                                     {"Jeden hráč", "Ctrl+1", true},
                                     {"Dvaja hráči", "Ctrl+2", true},
                                     {"Sieťová hra", "Ctrl+3", true},
@@ -520,19 +536,30 @@ TEST_F(OknaTest, FeaturesAddEntriesInSubmenusWithChecksAndShortcuts) {
         {"Skrytá", QKeySequence(), [] { return false; }, vzdy, [] {}},
     });
     PravyKlikNaPolicko(10, 10);
-    // The features' entries stand between the board's own and the buttons', after those added before
-    // (the computer's levels).
+    // The features' entries stand between the board's own and the buttons', after those that came
+    // before them.
     const Obsah obsah = ObsahPonuky();
-    ASSERT_EQ(obsah.size(), 11u);
+    const auto pokusVObsahu =
+        std::find_if(obsah.begin(), obsah.end(), [](const TPolozka& p) { return p.Text == "Pokus"; });
+    ASSERT_NE(pokusVObsahu, obsah.end());
+    const size_t i = static_cast<size_t>(pokusVObsahu - obsah.begin());
+    ASSERT_LT(i + 2, obsah.size());
     EXPECT_EQ(obsah[1], (TPolozka{"Poradiť ťah", "H", false}));
-    EXPECT_EQ(obsah[2], (TPolozka{"Súper", "", true}));
-    EXPECT_EQ(obsah[3], (TPolozka{"Pokus", "", true}));
-    EXPECT_EQ(obsah[4], (TPolozka{"Prepínač", "F12", true}));
-    EXPECT_EQ(obsah[5], (TPolozka{"Jeden hráč", "Ctrl+1", true}));
+    EXPECT_GT(i, 1u);
+    EXPECT_EQ(obsah[i], (TPolozka{"Pokus", "", true}));
+    EXPECT_EQ(obsah[i + 1], (TPolozka{"Prepínač", "F12", true}));
+    EXPECT_EQ(obsah[i + 2], (TPolozka{"Jeden hráč", "Ctrl+1", true}));
+    EXPECT_EQ(obsah.size(), i + 8);
     QMenu* ponuka = OtvorenaPonuka();
     ASSERT_NE(ponuka, nullptr);
-    QMenu* pokus = ponuka->actions().at(4)->menu();
-    ASSERT_NE(pokus, nullptr) << ponuka->actions().at(4)->text().toStdString();
+    auto polozka = [](QMenu* m, const char* text) {
+        for (QAction* a : m->actions())
+            if (a->text() == QString::fromUtf8(text)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(polozka(ponuka, "Pokus"), nullptr);
+    QMenu* pokus = polozka(ponuka, "Pokus")->menu();
+    ASSERT_NE(pokus, nullptr);
     ASSERT_EQ(pokus->actions().size(), 2);
     for (QAction* a : pokus->actions()) {
         EXPECT_TRUE(a->isCheckable());
@@ -554,10 +581,136 @@ TEST_F(OknaTest, FeaturesAddEntriesInSubmenusWithChecksAndShortcuts) {
     PravyKlikNaPolicko(10, 10);
     ponuka = OtvorenaPonuka();
     ASSERT_NE(ponuka, nullptr);
-    EXPECT_TRUE(ponuka->actions().at(5)->isChecked()) << ponuka->actions().at(5)->text().toStdString();
-    EXPECT_TRUE(ponuka->actions().at(4)->menu()->actions().at(0)->isChecked());
+    ASSERT_NE(polozka(ponuka, "Prepínač"), nullptr);
+    EXPECT_TRUE(polozka(ponuka, "Prepínač")->isChecked());
+    EXPECT_TRUE(polozka(ponuka, "Pokus")->menu()->actions().at(0)->isChecked());
     VyberZPonuky("Prepínač");
     EXPECT_FALSE(prepinac);
+}
+
+// --- while a dialog or box is modal ----------------------------------------------------------------
+
+// The keys of every picture button and of the board's own entries.
+const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> KLAVESY_OKNA = {
+    {Qt::Key_1, Qt::ControlModifier},     {Qt::Key_2, Qt::ControlModifier}, {Qt::Key_3, Qt::ControlModifier},
+    {Qt::Key_Comma, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},     {Qt::Key_Q, Qt::ControlModifier},
+    {Qt::Key_T, Qt::ControlModifier},     {Qt::Key_D, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier},
+    {Qt::Key_N, Qt::ControlModifier},     {Qt::Key_W, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_H, Qt::NoModifier}};
+
+// Closes every modal window but the one expected and names it: a shortcut that wrongly opens one over
+// the dialog shows as a failure instead of a test waiting for ever.
+class TStrazModalnych {
+  public:
+    explicit TStrazModalnych(QWidget* ocakavane)
+        : Ocakavane([ocakavane](QWidget* m) { return m == ocakavane; }) {
+        QObject::connect(&Casovac, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || Ocakavane(m)) return;
+            Otvorene.push_back(m->windowTitle().toStdString());
+            m->close();
+        });
+        Casovac.start(10);
+    }
+    std::function<bool(QWidget*)> Ocakavane;
+    std::vector<std::string> Otvorene;
+
+  private:
+    QTimer Casovac;
+};
+
+// Every key of the window pressed in the modal window that has the keyboard; it stays open.
+void StlacKlavesyOkna(QWidget* modalne) {
+    ASSERT_TRUE(QTest::qWaitFor([=] { return QApplication::activeWindow() == modalne; }));
+    for (const auto& [klaves, modifikatory] : KLAVESY_OKNA) {
+        Klaves(klaves, modifikatory);
+        ASSERT_TRUE(modalne->isVisible()) << QKeySequence(klaves | modifikatory).toString().toStdString();
+    }
+}
+
+TEST_F(OknaTest, NoShortcutOfTheMainWindowActsWhileTheNewGameDialogIsOpen) {
+    // The dialog is a tool window of the main window, which may hand its parent's shortcuts on; none
+    // may act: "Dvaja hráči" would change the game being set up, others open windows over it.
+    ASSERT_TRUE(AktivujOkno());
+    TStrazModalnych straz(NastaveniaHryForm);
+    KymJeModalne([] {
+        StlacKlavesyOkna(NastaveniaHryForm);
+        if (NastaveniaHryForm->isVisible()) NastaveniaHryForm->ButtonSpustit->click();
+    });
+    Stlac(MainForm->ImageJedenHrac);
+    EXPECT_EQ(straz.Otvorene, std::vector<std::string>{}) << "windows opened over the dialog";
+    EXPECT_EQ(TypHry, 1) << "the game set up is still against the computer";
+    EXPECT_TRUE(Hra->HraSa);
+    EXPECT_NE(AI, nullptr);
+    for (QWidget* okno : std::initializer_list<QWidget*>{NastaveniaForm, OhreForm, SietovaHraForm})
+        EXPECT_FALSE(okno->isVisible()) << okno->windowTitle().toStdString();
+    EXPECT_TRUE(MainForm->isVisible());
+    EXPECT_TRUE(hlasky.Zaznamy.empty());
+}
+
+TEST_F(OknaTest, NoShortcutOfTheMainWindowActsWhileABoxIsOpen) {
+    // A real question box over a game of two; every key of the window is pressed in it, then No.
+    ZacniHru(2, TVelkost::Mala, true);
+    ASSERT_TRUE(AktivujOkno());
+    KlikNaPolicko(3, 3);
+    hlasky::InstalujQtOkna();
+    QPointer<QMessageBox> box;
+    TStrazModalnych straz(nullptr);
+    straz.Ocakavane = [&](QWidget* m) {
+        if (!box) box = qobject_cast<QMessageBox*>(m);
+        return m == box;
+    };
+    KymJeModalne([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box != nullptr; }));
+        StlacKlavesyOkna(box);
+        if (box) box->button(QMessageBox::No)->click();
+    });
+    Stlac(MainForm->ImageSkoncitHru);
+    EXPECT_EQ(straz.Otvorene, std::vector<std::string>{}) << "windows opened over the box";
+    EXPECT_EQ(TypHry, 2);
+    EXPECT_TRUE(Hra->HraSa);
+    EXPECT_EQ(Hra->Tahy.size(), 1u) << "the move is not taken back";
+    EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_RADA), std::nullopt) << "no hint";
+    for (QWidget* okno : std::initializer_list<QWidget*>{NastaveniaForm, OhreForm, SietovaHraForm})
+        EXPECT_FALSE(okno->isVisible()) << okno->windowTitle().toStdString();
+}
+
+TEST_F(OknaTest, NoEntryOfTheMainWindowActsWhileADialogIsModal) {
+    // Whatever triggers them, the window's shortcuts and the entries of a menu opened before the
+    // dialog do nothing while it is open: here every one of them, in a game where each applies.
+    ZacniHru(2, TVelkost::Mala, true);
+    ASSERT_TRUE(AktivujOkno());
+    KlikNaPolicko(3, 3);
+    PravyKlikNaPolicko(5, 5);
+    ASSERT_NE(OtvorenaPonuka(), nullptr);
+    std::vector<QPointer<QAction>> polozky;
+    for (QAction* a : OtvorenaPonuka()->actions())
+        if (!a->isSeparator()) polozky.emplace_back(a);
+    for (QAction* a : MainForm->actions()) polozky.emplace_back(a);
+    Klaves(Qt::Key_Escape);
+    ASSERT_GT(polozky.size(), 10u);
+
+    TStrazModalnych straz(NastaveniaHryForm);
+    int spustene = 0;
+    KymJeModalne([&] {
+        for (const QPointer<QAction>& a : polozky) {
+            if (!a) continue;
+            a->trigger();
+            ++spustene;
+        }
+        NastaveniaHryForm->close();
+    });
+    NastaveniaHryForm->ShowModal();
+    EXPECT_EQ(spustene, static_cast<int>(polozky.size()));
+    EXPECT_EQ(straz.Otvorene, std::vector<std::string>{});
+    EXPECT_TRUE(hlasky.Zaznamy.empty()) << hlasky.Zaznamy.front().Text;
+    EXPECT_EQ(Hra->Tahy.size(), 1u) << "the move is not taken back";
+    EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_RADA), std::nullopt) << "no hint";
+    EXPECT_EQ(TypHry, 2);
+    EXPECT_TRUE(Hra->HraSa);
+    for (QWidget* okno : std::initializer_list<QWidget*>{NastaveniaForm, OhreForm, SietovaHraForm})
+        EXPECT_FALSE(okno->isVisible()) << okno->windowTitle().toStdString();
+    EXPECT_TRUE(MainForm->isVisible());
 }
 
 } // namespace

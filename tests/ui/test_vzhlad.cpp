@@ -250,8 +250,8 @@ TEST_F(OknaTest, NewGameDialogHasItsDesignedGeometry) {
     f.ComboBoxVelkost->hidePopup();
 }
 
-// Qt puts the display name after every other window's caption in its title bar (" — Trelun" on
-// X11); the captions themselves, which screen readers report, stay as they are.
+// The captions as the windows hold them, which screen readers report; the title bars as a window
+// manager reads them are checked on an X server (tests/x11).
 TEST_F(OknaTest, EveryWindowHasItsCaptionAndTheApplicationItsName) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Trelun"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Trelun"));

@@ -25,10 +25,6 @@
 
 namespace {
 
-bool SietovaHraTrva() {
-    return TypHry == 3 && Pripojenie != nullptr;
-}
-
 void ZacniSietovuHru(const std::string& G) {
     SpustiHru(static_cast<TVelkost>(G[1] - '0'), G[2] == '1');
     PridajSpravu(texty::HRA_SA_ZACALA, "");
@@ -43,19 +39,33 @@ void NovaPlochaSiet() {
     Hra->VygumujPlochu();
 }
 
-// A question of the peer's request, answered behind a box: true when the answer still applies (the
-// link and the game it was asked about are unchanged); otherwise it is dropped and nothing is sent.
-bool OdpovedPlati(unsigned ZmenyPred) {
-    return SietovaHraTrva() && ZmenyHry == ZmenyPred;
+// The peer's request whose question is open, one flag for each kind. A peer repeating the request
+// while its question waits would open a box per message, each inside the last: a repeat is dropped,
+// and the open question answers the peer once.
+bool OtazkaHratOtvorena = false;
+bool OtazkaPlochyOtvorena = false;
+
+// Asks the peer's request: none when the same question is open already (the repeat is dropped) or
+// when the game changed before the answer came. No is the box's default: a key pressed for the chat
+// or the board while it opened does not accept it.
+std::optional<bool> OpytajSaRaz(bool& otvorena, const std::string& text) {
+    if (otvorena) return std::nullopt;
+    otvorena = true;
+    // Closed again however the question ends.
+    struct TZavri {
+        bool& Priznak;
+        ~TZavri() { Priznak = false; }
+    } zavri{otvorena};
+    return OtazkaKHre(hlasky::CudziaOtazka, text);
 }
 
 // Handles one game action; false when the step ends here, without the link check.
 bool HernaAkcia(const std::string& G) {
     if (G.empty()) return true;
     const std::string protihrac = Pripojenie->FNickProtihrac;
-    const unsigned zmenyPred = ZmenyHry;
     switch (G[0]) {
     case '*':
+        if (OtazkaHratOtvorena) break;
         if (!PlatnyStart(G)) {
             ChcemHrat = false;
             Pripojenie->OdosliHra("#");
@@ -64,9 +74,9 @@ bool HernaAkcia(const std::string& G) {
             ChcemHrat = false;
             ZobrazTah();
         } else {
-            const bool ano = hlasky::Otazka(protihrac + texty::CHCE_HRAT);
-            if (!OdpovedPlati(zmenyPred)) return true;
-            if (ano) {
+            const std::optional<bool> ano = OpytajSaRaz(OtazkaHratOtvorena, protihrac + texty::CHCE_HRAT);
+            if (!ano) return true;
+            if (*ano) {
                 Pripojenie->OdosliHra(G.substr(0, 3));
                 ZacniSietovuHru(G);
                 if (NastaveniaHryForm) NastaveniaHryForm->close();
@@ -88,6 +98,8 @@ bool HernaAkcia(const std::string& G) {
         break;
     case '+':
         if (G.size() > 1 && G[1] == '-') {
+            // A refusal that answers no request of ours has nothing to report.
+            if (!ChcemNovuPlochu) return true;
             ChcemNovuPlochu = false;
             hlasky::Informacia(protihrac + texty::NECHCE_PLOCHU);
             return false;
@@ -96,9 +108,9 @@ bool HernaAkcia(const std::string& G) {
             NovaPlochaSiet();
             ChcemNovuPlochu = false;
         } else {
-            const bool ano = hlasky::Otazka(protihrac + texty::CHCE_PLOCHU);
-            if (!OdpovedPlati(zmenyPred)) return true;
-            if (ano) {
+            const std::optional<bool> ano = OpytajSaRaz(OtazkaPlochyOtvorena, protihrac + texty::CHCE_PLOCHU);
+            if (!ano) return true;
+            if (*ano) {
                 NovaPlochaSiet();
                 Pripojenie->OdosliHra("+");
             } else {

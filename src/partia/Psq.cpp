@@ -1,0 +1,248 @@
+#include "partia/Psq.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace partia {
+namespace {
+
+constexpr std::string_view HLAVICKA = "Piskvorky ";
+constexpr std::string_view BOM = "\xEF\xBB\xBF";
+constexpr std::string_view KONIEC_RIADKU = "\r\n";
+// What the tools of the field write after the size; no reader is known to need it.
+constexpr std::string_view ZVYSOK_HLAVICKY = ", 11:11, 0";
+constexpr std::string_view NASE = "trelun ";
+// The standard footer, two names and the result, comes before any line of ours.
+constexpr size_t STANDARDNA_PATA = 3;
+// A symbol draws at most ten values; anything far longer is no drawing of ours.
+constexpr size_t NAJVIAC_HODNOT = 64;
+
+// LF ends a line and a CR before it goes with it; a last line without LF counts too.
+std::vector<std::string_view> Riadky(std::string_view t) {
+    std::vector<std::string_view> riadky;
+    while (!t.empty()) {
+        const size_t lf = t.find('\n');
+        std::string_view r = t.substr(0, lf);
+        if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
+        riadky.push_back(r);
+        if (lf == std::string_view::npos) break;
+        t.remove_prefix(lf + 1);
+    }
+    return riadky;
+}
+
+std::string_view Orez(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool Cifry(std::string_view s, size_t najviac) {
+    return !s.empty() && s.size() <= najviac &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int64_t Hodnota(std::string_view cifry) {
+    int64_t v = 0;
+    for (char c : cifry) v = v * 10 + (c - '0');
+    return v;
+}
+
+// A whole number of at most `najviac` digits that fits 64 bits, with a minus sign where one is allowed.
+std::optional<int64_t> Cislo(std::string_view s, size_t najviac, bool zaporne) {
+    const bool minus = zaporne && !s.empty() && s.front() == '-';
+    if (minus) s.remove_prefix(1);
+    if (!Cifry(s, najviac)) return std::nullopt;
+    uint64_t v = 0;
+    for (char c : s) {
+        const uint64_t cifra = static_cast<uint64_t>(c - '0');
+        if (v > (uint64_t{INT64_MAX} - cifra) / 10) return std::nullopt;
+        v = v * 10 + cifra;
+    }
+    return minus ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+}
+
+std::vector<std::string_view> Rozdel(std::string_view s, char oddelovac) {
+    std::vector<std::string_view> casti;
+    for (;;) {
+        const size_t p = s.find(oddelovac);
+        casti.push_back(s.substr(0, p));
+        if (p == std::string_view::npos) return casti;
+        s.remove_prefix(p + 1);
+    }
+}
+
+struct TRiadokTahu {
+    int64_t X, Y, Cas;
+};
+
+// "column,row,time", spaces allowed around each; the coordinates as the file counts them, from 1.
+std::optional<TRiadokTahu> Tah(std::string_view riadok) {
+    const auto casti = Rozdel(riadok, ',');
+    if (casti.size() != 3) return std::nullopt;
+    const auto x = Cislo(Orez(casti[0]), 9, false);
+    const auto y = Cislo(Orez(casti[1]), 9, false);
+    const auto cas = Cislo(Orez(casti[2]), 19, true);
+    if (!x || !y || !cas) return std::nullopt;
+    return TRiadokTahu{*x, *y, *cas};
+}
+
+// After the moves, a line of numbers and commas can only be a move that went wrong.
+bool VyzeraAkoTah(std::string_view r) {
+    return r.find(',') != std::string_view::npos && std::all_of(r.begin(), r.end(), [](char c) {
+               return (c >= '0' && c <= '9') || c == ',' || c == '-' || c == '+' || c == ' ' || c == '\t';
+           });
+}
+
+std::optional<TRozmer> Hlavicka(std::string_view r) {
+    if (r.substr(0, HLAVICKA.size()) != HLAVICKA) return std::nullopt;
+    r.remove_prefix(HLAVICKA.size());
+    const size_t x = r.find('x');
+    if (x == std::string_view::npos || !Cifry(r.substr(0, x), 3)) return std::nullopt;
+    const std::string_view zvysok = r.substr(x + 1);
+    size_t n = 0;
+    while (n < zvysok.size() && zvysok[n] >= '0' && zvysok[n] <= '9') ++n;
+    if (!Cifry(zvysok.substr(0, n), 3)) return std::nullopt;
+    const std::string_view za = Orez(zvysok.substr(n));
+    if (!za.empty() && za.front() != ',') return std::nullopt;
+    return TRozmer{static_cast<int32_t>(Hodnota(r.substr(0, x))),
+                   static_cast<int32_t>(Hodnota(zvysok.substr(0, n)))};
+}
+
+// "trelun partia zacina=x|o plocha=nova|ista"
+void NasaPartia(const std::vector<std::string_view>& slova, TPartia& p, bool& mame) {
+    if (mame || slova.size() != 4) return;
+    const std::string_view zacina = slova[2], plocha = slova[3];
+    if ((zacina != "zacina=x" && zacina != "zacina=o") ||
+        (plocha != "plocha=nova" && plocha != "plocha=ista"))
+        return;
+    p.ZacinaX = zacina == "zacina=x";
+    p.PatkaKonciPlochu = plocha == "plocha=nova";
+    mame = true;
+}
+
+// "trelun kresba <move> <a|-><k|-> [values]"
+void NasaKresba(const std::vector<std::string_view>& slova, TPartia& p) {
+    if (slova.size() != 4 && slova.size() != 5) return;
+    const std::string_view cislo = slova[2], prepinace = slova[3];
+    if (!Cifry(cislo, 4) || cislo.front() == '0') return;
+    const size_t n = static_cast<size_t>(Hodnota(cislo));
+    if (n > p.Tahy.size() || p.Tahy[n - 1].Kresba) return;
+    if (prepinace.size() != 2 || (prepinace[0] != 'a' && prepinace[0] != '-') ||
+        (prepinace[1] != 'k' && prepinace[1] != '-'))
+        return;
+    TKresba k;
+    k.Animacia = prepinace[0] == 'a';
+    k.Krivost = prepinace[1] == 'k';
+    if (slova.size() == 5) {
+        if (!Cifry(slova[4], NAJVIAC_HODNOT)) return;
+        for (char c : slova[4]) k.Hodnoty.push_back(c - '0');
+    }
+    p.Tahy[n - 1].Kresba = std::move(k);
+}
+
+TChyba Chyba(TChyba::TDruh druh, size_t riadok, size_t tah = 0) {
+    TChyba ch;
+    ch.Druh = druh;
+    ch.Riadok = riadok;
+    ch.Tah = tah;
+    return ch;
+}
+
+} // namespace
+
+std::variant<TPartia, TChyba> CitajPsq(std::string_view Obsah, std::span<const TRozmer> Plochy) {
+    if (Obsah.substr(0, BOM.size()) == BOM) Obsah.remove_prefix(BOM.size());
+    if (Obsah.find('\0') != std::string_view::npos) return Chyba(TChyba::TDruh::NieJePsq, 1);
+    std::vector<std::string_view> riadky = Riadky(Obsah);
+    for (size_t i = 0; i < riadky.size(); ++i)
+        if (riadky[i].size() > NAJDLHSI_RIADOK)
+            return Chyba(i == 0 ? TChyba::TDruh::NieJePsq : TChyba::TDruh::DlhyRiadok, i + 1);
+    const std::optional<TRozmer> plocha = riadky.empty() ? std::nullopt : Hlavicka(riadky[0]);
+    if (!plocha) return Chyba(TChyba::TDruh::NieJePsq, 1);
+    if (std::none_of(Plochy.begin(), Plochy.end(), [&](const TRozmer& r) {
+            return r.Stlpcov == plocha->Stlpcov && r.Riadkov == plocha->Riadkov;
+        })) {
+        TChyba ch = Chyba(TChyba::TDruh::Velkost, 1);
+        ch.Plocha = *plocha;
+        return ch;
+    }
+
+    TPartia p;
+    p.Stlpcov = plocha->Stlpcov;
+    p.Riadkov = plocha->Riadkov;
+    TObsadenie obsadenie(p.Stlpcov, p.Riadkov);
+    size_t i = 1;
+    for (; i < riadky.size(); ++i) {
+        const std::optional<TRiadokTahu> t = Tah(riadky[i]);
+        if (!t) break;
+        const size_t cislo = p.Tahy.size() + 1;
+        switch (obsadenie.Poloz(t->X - 1, t->Y - 1)) {
+        case TObsadenie::TPolozenie::MimoPlochy:
+            return Chyba(TChyba::TDruh::MimoPlochy, i + 1, cislo);
+        case TObsadenie::TPolozenie::Obsadene:
+            return Chyba(TChyba::TDruh::Obsadene, i + 1, cislo);
+        case TObsadenie::TPolozenie::Polozeny:
+            break;
+        }
+        p.Tahy.push_back(
+            {static_cast<int32_t>(t->X - 1), static_cast<int32_t>(t->Y - 1), t->Cas, std::nullopt});
+    }
+
+    // Empty lines at the very end are no part of the footer.
+    while (riadky.size() > i && Orez(riadky.back()).empty()) riadky.pop_back();
+    const size_t pata = i;
+    bool mameNasu = false;
+    for (; i < riadky.size(); ++i) {
+        const std::string_view r = riadky[i];
+        // Reported where the moves stopped: a move follows, so that line was meant as one.
+        if (VyzeraAkoTah(r)) return Chyba(TChyba::TDruh::ZlyRiadok, pata + 1);
+        const size_t k = i - pata;
+        if (k < p.Hraci.size()) {
+            p.Hraci[k] = UpravMeno(std::string(r));
+        } else if (k == STANDARDNA_PATA - 1) {
+            const auto v = Cislo(Orez(r), 1, false);
+            if (v && *v >= 0 && *v <= 2) p.Vysledok = static_cast<TVysledok>(*v);
+        } else if (r.substr(0, NASE.size()) == NASE) {
+            const auto slova = Rozdel(r, ' ');
+            if (slova[1] == "partia") NasaPartia(slova, p, mameNasu);
+            if (slova[1] == "kresba") NasaKresba(slova, p);
+        }
+    }
+    return p;
+}
+
+std::string ZapisPsq(const TPartia& Partia) {
+    std::string t;
+    auto riadok = [&](const std::string& r) {
+        t += r;
+        t += KONIEC_RIADKU;
+    };
+    riadok(std::string(HLAVICKA) + std::to_string(Partia.Stlpcov) + "x" + std::to_string(Partia.Riadkov) +
+           std::string(ZVYSOK_HLAVICKY));
+    for (const TTah& tah : Partia.Tahy)
+        riadok(std::to_string(tah.X + 1) + "," + std::to_string(tah.Y + 1) + "," + std::to_string(tah.Cas));
+    riadok(UpravMeno(Partia.Hraci[0]));
+    riadok(UpravMeno(Partia.Hraci[1]));
+    riadok(std::to_string(static_cast<int32_t>(Partia.Vysledok)));
+    riadok(std::string(NASE) + "partia zacina=" + (Partia.ZacinaX ? "x" : "o") +
+           " plocha=" + (Partia.PatkaKonciPlochu ? "nova" : "ista"));
+    for (size_t n = 0; n < Partia.Tahy.size(); ++n) {
+        const std::optional<TKresba>& k = Partia.Tahy[n].Kresba;
+        // Only what the reader takes back: one digit per value.
+        if (!k || k->Hodnoty.size() > NAJVIAC_HODNOT ||
+            std::any_of(k->Hodnoty.begin(), k->Hodnoty.end(), [](int32_t v) { return v < 0 || v > 9; }))
+            continue;
+        std::string r = std::string(NASE) + "kresba " + std::to_string(n + 1) + " " +
+                        (k->Animacia ? "a" : "-") + (k->Krivost ? "k" : "-");
+        if (!k->Hodnoty.empty()) {
+            r += ' ';
+            for (int32_t v : k->Hodnoty) r += static_cast<char>('0' + v);
+        }
+        riadok(r);
+    }
+    return t;
+}
+
+} // namespace partia

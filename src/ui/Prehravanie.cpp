@@ -1,0 +1,228 @@
+#include "ui/Prehravanie.h"
+
+#include "ai/AIUnit.h"
+#include "base/Hlasky.h"
+#include "base/Konstanty.h"
+#include "ui/CislaTahov.h"
+#include "ui/MainUnit.h"
+#include "ui/Ovladanie.h"
+#include "ui/PomocHracovi.h"
+#include "ui/Premyslanie.h"
+#include "ui/Super.h"
+#include "ui/Texty.h"
+#include "ui/TextyPartie.h"
+#include "widgets/TImage.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace prehravanie {
+namespace {
+
+struct TStav {
+    partia::TPartia Zaznam;
+    TPlatno Platno;
+    std::unique_ptr<THra> Hra;
+    size_t Krok = 0;
+};
+std::unique_ptr<TStav> Stav;
+
+// The game board's look: its colours and background, and the switches a move that comes without
+// its drawing is drawn with.
+void PrevezmiVzhlad(THra& h) {
+    for (bool strana : {true, false}) h.NastavFarbu(strana, Hra->VratFarbu(strana));
+    h.NastavFarbaPresk(Hra->VratFarbaPresk());
+    h.NastavFarebnost(Hra->VratFarebnost());
+    h.NastavPozadie(Hra->VratPozadie());
+    h.NastavAnimacie(Hra->VratAnimacie());
+    h.NastavKrivost(Hra->VratKrivost());
+}
+
+void Dalsi(TStav& s) {
+    partia::TTah& t = s.Zaznam.Tahy[s.Krok];
+    s.Hra->PrehrajTah(t.X, t.Y, t.Kresba);
+    s.Hra->Tahy.back().Cas = t.Cas;
+    // A move from elsewhere is drawn afresh once, and then the same every time.
+    if (!t.Kresba) t.Kresba = s.Hra->Tahy.back().Kresba;
+    ++s.Krok;
+}
+
+// The empty board and its first `krok` moves. False when a five ended the board before them.
+bool Postav(TStav& s, size_t krok) {
+    THra& h = *s.Hra;
+    PrevezmiVzhlad(h);
+    h.VykresliPozadie(s.Zaznam.Stlpcov, s.Zaznam.Riadkov, VELKOST_STVORCA);
+    h.SpustiHru(s.Zaznam.PatkaKonciPlochu);
+    h.NaTahu = s.Zaznam.ZacinaX;
+    s.Krok = 0;
+    while (s.Krok < krok) {
+        if (!h.HraSa) return false;
+        Dalsi(s);
+    }
+    return true;
+}
+
+} // namespace
+
+partia::TPartia ZaznamHry(const THra& h) {
+    partia::TPartia p;
+    p.Stlpcov = h.PocetStlpcov();
+    p.Riadkov = h.PocetRiadkov();
+    for (const THra::TTah& t : h.Tahy) p.Tahy.push_back({t.X, t.Y, t.Cas, t.Kresba});
+    p.ZacinaX = h.Tahy.empty() ? h.NaTahu : h.Tahy.front().Strana;
+    p.PatkaKonciPlochu = h.ModHry;
+    if (h.PoslednaPatka > 0)
+        p.Vysledok = h.Tahy[h.PoslednaPatka - 1].Strana == p.ZacinaX ? partia::TVysledok::Prvy
+                                                                     : partia::TVysledok::Druhy;
+    return p;
+}
+
+bool Aktivne() {
+    return Stav != nullptr;
+}
+
+const THra* Zobrazena() {
+    return Stav ? Stav->Hra.get() : Hra.get();
+}
+
+bool Zacni(partia::TPartia Partia) {
+    auto s = std::make_unique<TStav>();
+    s->Zaznam = std::move(Partia);
+    TImage& plocha = *MainForm->ImagePlocha;
+    s->Platno.NastavPomer(plocha.Platno.Pomer);
+    // As large as the board image will be: the board and the two rows of pixels beneath it.
+    s->Platno.NastavVelkost(s->Zaznam.Stlpcov * VELKOST_STVORCA, s->Zaznam.Riadkov * VELKOST_STVORCA + 2);
+    s->Hra = std::make_unique<THra>(&s->Platno);
+    if (!Postav(*s, s->Zaznam.Tahy.size())) {
+        hlasky::Chyba(std::string(texty_partie::NEOTVORENA) + texty_partie::TAH +
+                      std::to_string(s->Krok + 1) + texty_partie::PO_PATKE);
+        return false;
+    }
+    // The control lets go of a replay it showed before that replay goes.
+    plocha.ZobrazPlatno(&s->Platno);
+    Stav = std::move(s);
+    // A hint belongs to the game, and would stand over another board.
+    plocha.NastavZnacku(ZNACKA_RADA, std::nullopt);
+    UkazPlochu(Stav->Zaznam.Stlpcov, Stav->Zaznam.Riadkov);
+    ovladanie::ObnovZnacky();
+    cisla_tahov::Obnov();
+    return true;
+}
+
+void Skonci() {
+    if (!Stav) return;
+    MainForm->ImagePlocha->ZobrazPlatno(nullptr);
+    Stav.reset();
+    UkazPlochu(AktualneR.StvorcekyX, AktualneR.StvorcekyY);
+    ovladanie::ObnovZnacky();
+    cisla_tahov::Obnov();
+}
+
+void Zrus() {
+    if (Stav && MainForm && MainForm->ImagePlocha) MainForm->ImagePlocha->ZobrazPlatno(nullptr);
+    Stav.reset();
+}
+
+size_t Krok() {
+    return Stav ? Stav->Krok : 0;
+}
+
+size_t Pocet() {
+    return Stav ? Stav->Zaznam.Tahy.size() : 0;
+}
+
+void Na(size_t krok) {
+    if (!Stav) return;
+    TStav& s = *Stav;
+    krok = std::min(krok, s.Zaznam.Tahy.size());
+    if (krok > s.Krok) {
+        while (s.Krok < krok) Dalsi(s);
+    } else if (krok + 1 == s.Krok && s.Hra->VratTah()) {
+        // One move back where the board can take it back pixel for pixel; otherwise drawn again.
+        --s.Krok;
+    } else if (krok < s.Krok) {
+        Postav(s, krok);
+    }
+    // Once for the step, not once for every move drawn on the way.
+    cisla_tahov::Obnov();
+}
+
+const partia::TPartia& Zaznam() {
+    static const partia::TPartia ziadna;
+    return Stav ? Stav->Zaznam : ziadna;
+}
+
+partia::TPartia PoKrok() {
+    if (!Stav) return {};
+    partia::TPartia p = ZaznamHry(*Stav->Hra);
+    p.Hraci = Stav->Zaznam.Hraci;
+    return p;
+}
+
+void Prekresli() {
+    if (!Stav) return;
+    Postav(*Stav, Stav->Krok);
+    cisla_tahov::Obnov();
+}
+
+bool MozePokracovat() {
+    return Stav && TypHry != 3;
+}
+
+void Pokracuj(uint8_t Typ) {
+    if (!MozePokracovat()) return;
+    if (TypHry == 1 || TypHry == 2) {
+        // The computer's answer waits while the question is open.
+        const TZadrzanie zadrzanie;
+        if (!AnoKHre(texty::ZAVRIET_HRU)) return;
+        // A connection may have come while the question was open.
+        if (!MozePokracovat()) return;
+    }
+    const partia::TPartia p = PoKrok();
+    const auto velkost = std::find_if(Rozmery.begin(), Rozmery.end(), [&](const TRozmery& r) {
+        return r.StvorcekyX == p.Stlpcov && r.StvorcekyY == p.Riadkov;
+    });
+    if (velkost == Rozmery.end()) return;
+    Skonci();
+    if (TypHry == 1) super::SkonciHru();
+    TypHry = Typ;
+    ::SpustiHru(static_cast<TVelkost>(velkost - Rozmery.begin()), p.PatkaKonciPlochu);
+    Hra->NaTahu = p.ZacinaX;
+    for (const partia::TTah& t : p.Tahy) {
+        // A five scores as it did when it was played; nothing is announced again.
+        if (Hra->PrehrajTah(t.X, t.Y, t.Kresba) == 2) Body[!Hra->NaTahu] += 1;
+        Hra->Tahy.back().Cas = t.Cas;
+    }
+    ZobrazBody();
+    ZobrazTah();
+    if (Typ != 1) return;
+    // On a board a five has finished the computer's copy was erased; the next click opens a new one.
+    if (!Hra->HraSa) {
+        super::VygumujPlochu();
+        return;
+    }
+    // The opponent of the chosen level is made again for the board as it now stands, fed the moves as
+    // if they had been played; when it is to move, it moves.
+    super::ZacniHru();
+}
+
+std::optional<POINT> NakrmPocitac(TTrelunAI& AI, std::span<const THra::TTah> Tahy) {
+    AI.VygumujPlochu();
+    std::optional<POINT> ludsky;
+    for (const THra::TTah& t : Tahy) {
+        if (t.Strana != AI.MojSymbol) {
+            ludsky = POINT{t.X, t.Y};
+        } else if (ludsky) {
+            AI.ZaznacVymenu(ludsky->X, ludsky->Y, t.X, t.Y);
+            ludsky.reset();
+        } else {
+            // The computer opened the board: its move answered none, and none can take it back.
+            AI.ZaznacTah(t.X, t.Y, AI.MojSymbol);
+            AI.OhodnotPolicka(t.X, t.Y);
+        }
+    }
+    return ludsky;
+}
+
+} // namespace prehravanie

@@ -1,0 +1,204 @@
+// The .psq game file: what is written is what the field's tools expect (moves counted from 1, one a
+// line, the footer after them) and reads back as the same game; files written by hand from the
+// format's description are read; anything else is refused with the line and the move that is wrong.
+
+#include "partia/Psq.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+
+using namespace partia;
+
+// Read in a failure: where the reader stopped and why.
+namespace partia {
+void PrintTo(const TChyba& ch, std::ostream* os) {
+    *os << "{druh " << static_cast<int>(ch.Druh) << ", riadok " << ch.Riadok << ", tah " << ch.Tah
+        << ", plocha " << ch.Plocha.Stlpcov << "x" << ch.Plocha.Riadkov << "}";
+}
+} // namespace partia
+
+namespace {
+
+const TRozmer PLOCHY[] = {{20, 16}, {30, 23}, {40, 28}};
+
+std::variant<TPartia, TChyba> Citaj(const std::string& text) {
+    return CitajPsq(text, PLOCHY);
+}
+
+TPartia Partia(int32_t stlpcov, int32_t riadkov, std::vector<TTah> tahy) {
+    TPartia p;
+    p.Stlpcov = stlpcov;
+    p.Riadkov = riadkov;
+    p.Tahy = std::move(tahy);
+    return p;
+}
+
+TEST(Psq, AGameIsWrittenAsTheFieldsToolsReadIt) {
+    TPartia p = Partia(20, 16,
+                       {{9, 7, 0, TKresba{true, true, {1, 0, 0, 1, 7, 1, 1, 0, 1, 12}}},
+                        {0, 15, 2350, TKresba{false, false, {}}},
+                        {19, 0, 41, std::nullopt}});
+    p.ZacinaX = false;
+    p.PatkaKonciPlochu = true;
+    p.Hraci = {"Anna", "krúžok"};
+    p.Vysledok = TVysledok::Druhy;
+    // A value no digit can hold is not written: that move is drawn afresh when the file is read.
+    EXPECT_EQ(ZapisPsq(p), "Piskvorky 20x16, 11:11, 0\r\n"
+                           "10,8,0\r\n"
+                           "1,16,2350\r\n"
+                           "20,1,41\r\n"
+                           "Anna\r\n"
+                           "krúžok\r\n"
+                           "2\r\n"
+                           "trelun partia zacina=o plocha=nova\r\n"
+                           "trelun kresba 2 --\r\n");
+}
+
+TEST(Psq, WhatIsWrittenReadsBackAsTheSameGame) {
+    std::vector<TPartia> partie;
+    partie.push_back(Partia(30, 23, {}));
+    TPartia plna = Partia(20, 16, {});
+    for (int32_t x = 0; x < 20; ++x)
+        for (int32_t y = 0; y < 16; ++y)
+            plna.Tahy.push_back(
+                {x, y, int64_t{x} * 1000 + y, TKresba{(x + y) % 2 == 0, x % 3 == 0, {x % 2, y % 10}}});
+    plna.Hraci = {"krížik", "Počítač"};
+    plna.Vysledok = TVysledok::Prvy;
+    partie.push_back(plna);
+    TPartia velka = Partia(40, 28, {{39, 27, 9223372036854775807, std::nullopt}, {0, 0, -5, TKresba{}}});
+    velka.ZacinaX = false;
+    velka.PatkaKonciPlochu = true;
+    velka.Hraci = {"Žofia Ďurčeková", "Ľubo"};
+    partie.push_back(velka);
+    for (const TPartia& p : partie) {
+        const auto precitana = Citaj(ZapisPsq(p));
+        ASSERT_TRUE(std::holds_alternative<TPartia>(precitana)) << ZapisPsq(p);
+        EXPECT_EQ(std::get<TPartia>(precitana), p);
+    }
+}
+
+TEST(Psq, NamesAreKeptAsALineCanHoldThem) {
+    TPartia p = Partia(20, 16, {{1, 1, 0, std::nullopt}});
+    p.Hraci = {"  1,2,3\x01\t", std::string(70, 'a') + "\xC5\xBE"};
+    const TPartia spat = std::get<TPartia>(Citaj(ZapisPsq(p)));
+    EXPECT_EQ(spat.Hraci[0], "1 2 3") << "a name never reads as a move";
+    EXPECT_EQ(spat.Hraci[1], std::string(64, 'a'));
+    EXPECT_EQ(spat.Tahy, p.Tahy);
+}
+
+// Files written by hand from the format's description, as other programs write it.
+struct TCudzi {
+    const char* Nazov;
+    std::string Text;
+    size_t Tahov;
+    std::array<std::string, 2> Hraci;
+    TVysledok Vysledok;
+};
+
+class CudziSubor : public ::testing::TestWithParam<TCudzi> {};
+
+TEST_P(CudziSubor, IsReadAsAGameOnTheSameBoard) {
+    const auto precitana = Citaj(GetParam().Text);
+    ASSERT_TRUE(std::holds_alternative<TPartia>(precitana));
+    const TPartia& p = std::get<TPartia>(precitana);
+    EXPECT_EQ(p.Tahy.size(), GetParam().Tahov);
+    EXPECT_EQ(p.Hraci, GetParam().Hraci);
+    EXPECT_EQ(p.Vysledok, GetParam().Vysledok);
+    EXPECT_TRUE(p.ZacinaX) << "X opens a game from elsewhere";
+    EXPECT_FALSE(p.PatkaKonciPlochu) << "moves after a five go on on the same board";
+    for (const TTah& t : p.Tahy) EXPECT_FALSE(t.Kresba.has_value()) << "drawn afresh";
+    if (!p.Tahy.empty()) {
+        EXPECT_EQ(p.Tahy[0].X, 9);
+        EXPECT_EQ(p.Tahy[0].Y, 7);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Psq, CudziSubor, ::testing::Values(
+    TCudzi{"crlf_s_patou", "Piskvorky 20x16, 11:11, 0\r\n10,8,1015\r\n11,9,0\r\n12,10,3\r\nbrain1.exe\r\nbrain2.exe\r\n-1\r\n",
+           3, {"brain1.exe", "brain2.exe"}, TVysledok::ZiadnaPatka},
+    TCudzi{"lf_bez_paty", "Piskvorky 30x23, 11:11, 0\n10,8,0\n11,8,0", 2, {"", ""}, TVysledok::ZiadnaPatka},
+    TCudzi{"bom_a_medzery", "\xEF\xBB\xBFPiskvorky 40x28\n 10 , 8 , 5 \n\t11,8,0\n\n\n", 2, {"", ""}, TVysledok::ZiadnaPatka},
+    TCudzi{"len_hlavicka", "Piskvorky 20x16, 11:11, 0\r\n", 0, {"", ""}, TVysledok::ZiadnaPatka},
+    TCudzi{"vysledok", "Piskvorky 20x16, 0:0, 1\n10,8,0\nA\nB\n1\nC:\\\\hra\\\\d.exe\n", 1, {"A", "B"}, TVysledok::Prvy},
+    // X's five ends on the fifth X; two more moves follow it.
+    TCudzi{"po_patke", "Piskvorky 20x16, 11:11, 0\n10,8,0\n1,1,0\n10,9,0\n2,1,0\n10,10,0\n3,1,0\n10,11,0\n4,1,0\n10,12,0\n15,15,0\n16,15,0\n",
+           11, {"", ""}, TVysledok::ZiadnaPatka}),
+    [](const auto& info) { return std::string(info.param.Nazov); });
+// clang-format on
+
+struct TZly {
+    const char* Nazov;
+    std::string Text;
+    TChyba Chyba;
+};
+
+class ZlySubor : public ::testing::TestWithParam<TZly> {};
+
+TEST_P(ZlySubor, IsRefusedWithWhereItIsWrong) {
+    const auto precitana = Citaj(GetParam().Text);
+    ASSERT_TRUE(std::holds_alternative<TChyba>(precitana));
+    EXPECT_EQ(std::get<TChyba>(precitana), GetParam().Chyba);
+}
+
+using D = TChyba::TDruh;
+const std::string H = "Piskvorky 20x16, 11:11, 0\n";
+
+TChyba Ch(D druh, size_t riadok, size_t tah = 0, TRozmer plocha = {}) {
+    return TChyba{druh, riadok, tah, plocha};
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Psq, ZlySubor, ::testing::Values(
+    TZly{"prazdny", "", Ch(D::NieJePsq, 1)},
+    TZly{"binarny", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), Ch(D::NieJePsq, 1)},
+    TZly{"nula_za_hlavickou", H + std::string("10,8,0\n\0", 8), Ch(D::NieJePsq, 1)},
+    TZly{"ina_hlavicka", "Gomoku 20x16\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"zla_velkost", "Piskvorky 20x16x3\n", Ch(D::NieJePsq, 1)},
+    TZly{"bez_velkosti", "Piskvorky \n", Ch(D::NieJePsq, 1)},
+    TZly{"dlha_hlavicka", "Piskvorky 20x16, " + std::string(2000, '1') + "\n", Ch(D::NieJePsq, 1)},
+    TZly{"velkost_15", "Piskvorky 15x15, 11:11, 0\n8,8,0\n", Ch(D::Velkost, 1, 0, {15, 15})},
+    TZly{"velkost_20x20", "Piskvorky 20x20, 11:11, 0\n", Ch(D::Velkost, 1, 0, {20, 20})},
+    TZly{"otocena", "Piskvorky 16x20, 11:11, 0\n", Ch(D::Velkost, 1, 0, {16, 20})},
+    TZly{"dlhy_riadok", H + "10,8,0\nmeno" + std::string(1100, 'x') + "\n", Ch(D::DlhyRiadok, 3)},
+    TZly{"nula", H + "10,8,0\n0,5,0\n", Ch(D::MimoPlochy, 3, 2)},
+    TZly{"za_okrajom", H + "21,8,0\n", Ch(D::MimoPlochy, 2, 1)},
+    TZly{"pod_okrajom", H + "10,8,0\n11,9,0\n5,17,0\n", Ch(D::MimoPlochy, 4, 3)},
+    TZly{"obrovske", H + "999999999,1,0\n", Ch(D::MimoPlochy, 2, 1)},
+    TZly{"obsadene", H + "10,8,0\n11,8,0\n10,8,0\n", Ch(D::Obsadene, 4, 3)},
+    TZly{"pokazeny_tah", H + "10,8,0\n10,x8,0\n11,8,0\nA\n", Ch(D::ZlyRiadok, 3)},
+    TZly{"prazdny_riadok_medzi", H + "10,8,0\n\n11,8,0\n", Ch(D::ZlyRiadok, 3)},
+    TZly{"useknuty", H + "10,8,0\n11,8", Ch(D::ZlyRiadok, 3)},
+    TZly{"styri_cisla", H + "10,8,0,1\n", Ch(D::ZlyRiadok, 2)},
+    TZly{"zaporny", H + "-1,8,0\n", Ch(D::ZlyRiadok, 2)},
+    TZly{"dlhy_cas", H + "10,8,9223372036854775808\n", Ch(D::ZlyRiadok, 2)}),
+    [](const auto& info) { return std::string(info.param.Nazov); });
+// clang-format on
+
+TEST(Psq, ADamagedLineOfOursIsSkippedAndOnlyThatMoveIsDrawnAfresh) {
+    const std::string text = H +
+                             "10,8,0\n11,8,0\n12,8,0\nA\nB\n0\n"
+                             "trelun partia zacina=y plocha=nova\n"
+                             "trelun partia zacina=o plocha=nova\n"
+                             "trelun partia zacina=x plocha=ista\n"
+                             "trelun kresba 1 ak 0110\n"
+                             "trelun kresba 1 -- 1\n"
+                             "trelun kresba 2 xk 1\n"
+                             "trelun kresba 3 a- 1a\n"
+                             "trelun kresba 4 ak 1\n"
+                             "trelun kresba 03 ak 1\n"
+                             "trelun kresba 3 ak " +
+                             std::string(65, '1') +
+                             "\n"
+                             "trelun kresba 2\n";
+    const TPartia p = std::get<TPartia>(Citaj(text));
+    EXPECT_FALSE(p.ZacinaX) << "the first sound line of the game counts";
+    EXPECT_TRUE(p.PatkaKonciPlochu);
+    ASSERT_EQ(p.Tahy.size(), 3u);
+    EXPECT_EQ(p.Tahy[0].Kresba, (TKresba{true, true, {0, 1, 1, 0}})) << "the first drawing of a move counts";
+    EXPECT_FALSE(p.Tahy[1].Kresba.has_value());
+    EXPECT_FALSE(p.Tahy[2].Kresba.has_value());
+}
+
+} // namespace
