@@ -16,22 +16,9 @@ SkriptovaneHlasky::SkriptovaneHlasky() {
         Odpovede.pop_front();
         return odpoved;
     });
-    PredoslyVyberac = dialogy::NastavVyberac([this](dialogy::Druh, const std::string& navrh) {
-        Dialogy.push_back(navrh);
-        if (Subory.empty()) {
-            ADD_FAILURE() << "unexpected file dialog offering " << navrh;
-            return std::optional<std::string>();
-        }
-        std::optional<std::string> subor = Subory.front();
-        Subory.pop_front();
-        return subor;
-    });
 }
 
-SkriptovaneHlasky::~SkriptovaneHlasky() {
-    dialogy::NastavVyberac(std::move(PredoslyVyberac));
-    hlasky::NastavOdpovedac(std::move(Predosly));
-}
+SkriptovaneHlasky::~SkriptovaneHlasky() { hlasky::NastavOdpovedac(std::move(Predosly)); }
 
 std::vector<std::string> SkriptovaneHlasky::Texty() const {
     std::vector<std::string> texty;

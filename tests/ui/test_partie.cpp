@@ -332,7 +332,7 @@ TEST_F(PartieTest, NumbersAndTheLastMoveMarkLieOverThePictureAndAreRemembered) {
     EXPECT_TRUE(ObrazHry() == pred);
     // A hint shows over them and goes with the next move as it always does.
     Klaves(Qt::Key_H);
-    ASSERT_TRUE(plocha.Znacka(ZNACKA_RADA).has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plocha.Znacka(ZNACKA_RADA).has_value(); }, 30000));
     // A five and its strike-through, then the overlays off: nothing on the picture came from them.
     for (const POINT& b : {POINT{5, 7}, POINT{9, 1}, POINT{5, 8}, POINT{10, 1}, POINT{5, 9}})
         KlikNaPolicko(b.X, b.Y);

@@ -686,9 +686,9 @@ class ProgramTest : public SuperTest {
     }
     // Chooses the program through "Iný program…" and its file dialog.
     void ZvolProgram(const std::string& cesta) {
-        hlasky.VyberSubor(cesta);
+        dialogy.Vyber(cesta);
         Klaves(Qt::Key_F8);
-        ASSERT_EQ(hlasky.NevybraneSubory(), 0u);
+        ASSERT_EQ(dialogy.NezodpovedaneDialogy(), 0u);
         ASSERT_EQ(Doplnky.Super, "iny");
         ASSERT_EQ(Doplnky.CudziProgram, cesta);
     }
@@ -776,13 +776,15 @@ TEST_F(ProgramTest, AProgramChosenDuringAGameIsStartedAndGivenTheBoardAsItStands
 }
 
 TEST_F(ProgramTest, ChoosingAFileThatIsNoProgramChangesNothing) {
-    hlasky.VyberSubor(std::nullopt);
+    dialogy.Vyber(std::nullopt);
     Klaves(Qt::Key_F8);
-    EXPECT_EQ(hlasky.Dialogy, std::vector<std::string>{""});
+    ASSERT_EQ(dialogy.Dialogy.size(), 1u);
+    EXPECT_EQ(dialogy.Dialogy[0].Druh, dialogy::Druh::Program);
+    EXPECT_EQ(dialogy.Dialogy[0].Navrh, "");
     EXPECT_EQ(Doplnky.Super, "bezny") << "a cancelled dialog";
     const std::string subor = priecinok.filePath("text.txt").toStdString();
     std::ofstream(subor) << "ahoj\n";
-    hlasky.VyberSubor(subor);
+    dialogy.Vyber(subor);
     Klaves(Qt::Key_F8);
     EXPECT_EQ(Doplnky.Super, "bezny");
     EXPECT_EQ(hlasky.Texty(),
@@ -790,9 +792,9 @@ TEST_F(ProgramTest, ChoosingAFileThatIsNoProgramChangesNothing) {
     EXPECT_EQ(hlasky.Zaznamy.back().Druh, hlasky::Druh::Chyba);
     // A program chosen once is offered the next time.
     ZvolProgram(PBRAIN);
-    hlasky.VyberSubor(std::nullopt);
+    dialogy.Vyber(std::nullopt);
     Klaves(Qt::Key_F8);
-    EXPECT_EQ(hlasky.Dialogy.back(), PBRAIN);
+    EXPECT_EQ(dialogy.Dialogy.back().Navrh, PBRAIN);
     EXPECT_EQ(Doplnky.Super, "iny");
     EXPECT_NE(Obsah("doplnky.cfg").find("cudzi_program = " + PBRAIN + "\n"), std::string::npos);
 }
