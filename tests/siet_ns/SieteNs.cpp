@@ -149,7 +149,7 @@ bool TProces::Skoncil(Milisekundy Limit) {
     }
 }
 
-THrac::THrac(const std::string& Ns) : TProces({"ip", "netns", "exec", Ns, HRAC}) {}
+THrac::THrac(const std::string& Ns) : TProces(SietNs::VSieti(Ns, {HRAC})) {}
 
 void THrac::Prikaz(const std::string& Riadok_) {
     Posli(Riadok_ + "\n");
@@ -193,9 +193,13 @@ std::string SietNs::Ns(const std::string& Kto) const {
     return Predpona + Kto.substr(0, 1);
 }
 
+std::vector<std::string> SietNs::VSieti(const std::string& Meno, std::vector<std::string> Argumenty) {
+    Argumenty.insert(Argumenty.begin(), {"nsenter", "--net=/run/netns/" + Meno});
+    return Argumenty;
+}
+
 bool SietNs::VNs(const std::string& Kto, std::vector<std::string> Argumenty, std::string* Vystup) const {
-    Argumenty.insert(Argumenty.begin(), {"ip", "netns", "exec", Ns(Kto)});
-    return Prikaz(Argumenty, Vystup);
+    return Prikaz(VSieti(Ns(Kto), std::move(Argumenty)), Vystup);
 }
 
 namespace {
@@ -277,7 +281,11 @@ void SietNs::SetUp() {
     std::snprintf(PriecinokBehu, sizeof PriecinokBehu, "%s", Priecinok.c_str());
 
     const TMoznostiSiete m = Moznosti();
-    const auto ok = [&](std::vector<std::string> a) { ASSERT_TRUE(Prikaz(a)) << a[0] << " " << a[1] << " " << a[2]; };
+    const auto ok = [&](const std::vector<std::string>& a) {
+        std::string riadok;
+        for (const std::string& s : a) riadok += s + " ";
+        ASSERT_TRUE(Prikaz(a)) << riadok;
+    };
     for (const char* kto : {"domov", "router", "sused", "vonku"}) {
         ok({"ip", "netns", "add", Ns(kto)});
         Menne.push_back(Ns(kto));
@@ -285,7 +293,7 @@ void SietNs::SetUp() {
             std::snprintf(MenaNs[PocetNs], sizeof MenaNs[0], "%s", Ns(kto).c_str());
             PocetNs = PocetNs + 1;
         }
-        ok({"ip", "-n", Ns(kto), "link", "set", "lo", "up"});
+        ok(VSieti(Ns(kto), {"ip", "link", "set", "lo", "up"}));
     }
     // Home and the neighbour on two LANs of the router; the outside beyond its outer interface.
     const std::string d0 = Predpona + "d0", r0 = Predpona + "r0", r2 = Predpona + "r2", s0 = Predpona + "s0",
@@ -298,23 +306,23 @@ void SietNs::SetUp() {
     if (!m.Linka) pary.push_back({r1, "router", std::string(VEREJNA) + "/24", v0, "vonku", std::string(VONKU) + "/24"});
     for (const Par& x : pary) {
         ok({"ip", "link", "add", x.a, "netns", Ns(x.nsA), "type", "veth", "peer", "name", x.b, "netns", Ns(x.nsB)});
-        ok({"ip", "-n", Ns(x.nsA), "addr", "add", x.adrA, "dev", x.a});
-        ok({"ip", "-n", Ns(x.nsB), "addr", "add", x.adrB, "dev", x.b});
-        ok({"ip", "-n", Ns(x.nsA), "link", "set", x.a, "up"});
-        ok({"ip", "-n", Ns(x.nsB), "link", "set", x.b, "up"});
+        ok(VSieti(Ns(x.nsA), {"ip", "addr", "add", x.adrA, "dev", x.a}));
+        ok(VSieti(Ns(x.nsB), {"ip", "addr", "add", x.adrB, "dev", x.b}));
+        ok(VSieti(Ns(x.nsA), {"ip", "link", "set", x.a, "up"}));
+        ok(VSieti(Ns(x.nsB), {"ip", "link", "set", x.b, "up"}));
     }
     if (m.Linka) {
         // The outer link through the delay program: 20 ms each way, 4 Mbit/s, and an MTU of 576.
         FLinka = std::make_unique<TProces>(std::vector<std::string>{LINKA, Ns("router"), r1, Ns("vonku"), v0, "20", "4000"});
         ASSERT_TRUE(FLinka->Riadok("pripravena")) << "the delay program did not start";
         for (const auto& [kto, meno, adresa] : {std::tuple{"router", r1, VEREJNA}, std::tuple{"vonku", v0, VONKU}}) {
-            ok({"ip", "-n", Ns(kto), "addr", "add", std::string(adresa) + "/24", "dev", meno});
-            ok({"ip", "-n", Ns(kto), "link", "set", meno, "mtu", "576", "up"});
+            ok(VSieti(Ns(kto), {"ip", "addr", "add", std::string(adresa) + "/24", "dev", meno}));
+            ok(VSieti(Ns(kto), {"ip", "link", "set", meno, "mtu", "576", "up"}));
         }
     }
-    ok({"ip", "-n", Ns("domov"), "route", "add", "default", "via", "192.168.77.1"});
-    ok({"ip", "-n", Ns("sused"), "route", "add", "default", "via", "192.168.78.1"});
-    ok({"ip", "netns", "exec", Ns("router"), "sysctl", "-qw", "net.ipv4.ip_forward=1"});
+    ok(VSieti(Ns("domov"), {"ip", "route", "add", "default", "via", "192.168.77.1"}));
+    ok(VSieti(Ns("sused"), {"ip", "route", "add", "default", "via", "192.168.78.1"}));
+    ok(VSieti(Ns("router"), {"sysctl", "-qw", "net.ipv4.ip_forward=1"}));
 
     // The router's firewall: the LANs go anywhere, the outside only where a mapping lets it. The
     // MINIUPNPD chains are where miniupnpd puts its rules (its own set-up script would need a helper
@@ -349,10 +357,10 @@ void SietNs::SetUp() {
                         << "allow 1024-65535 192.168.77.0/24 1024-65535\n"
                         << "allow 1024-65535 192.168.78.0/24 1024-65535\n"
                         << "deny 0-65535 0.0.0.0/0 0-65535\n";
-    FMiniupnpd = std::make_unique<TProces>(std::vector<std::string>{
-        "ip", "netns", "exec", Ns("router"), "sh", "-c",
-        "exec /usr/sbin/miniupnpd -f " + konf + " -d -P " + Priecinok + "/miniupnpd.pid 2>" + Priecinok +
-            "/miniupnpd.log"});
+    FMiniupnpd = std::make_unique<TProces>(
+        VSieti(Ns("router"), {"sh", "-c",
+                              "exec /usr/sbin/miniupnpd -f " + konf + " -d -P " + Priecinok + "/miniupnpd.pid 2>" +
+                                  Priecinok + "/miniupnpd.log"}));
     // It answers once its sockets are open.
     const auto koniec = Hodiny::now() + 10s;
     for (;;) {

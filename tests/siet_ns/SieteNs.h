@@ -69,6 +69,10 @@ class SietNs : public ::testing::Test {
   public:
     // Runs a command and waits for it: true when it ended with 0. Vystup gets its output.
     static bool Prikaz(const std::vector<std::string>& Argumenty, std::string* Vystup = nullptr);
+    // The start of a command that runs Argumenty in the named network namespace. Only the network is
+    // switched: "ip netns exec" and "ip -n" also remount the root and /sys, which fails where the root
+    // is no mount point (a chroot), and neither the router nor the players need it.
+    static std::vector<std::string> VSieti(const std::string& Meno, std::vector<std::string> Argumenty);
 
   protected:
     void SetUp() override;

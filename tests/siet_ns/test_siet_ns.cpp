@@ -287,7 +287,7 @@ TEST_F(SietNsLinka, BurstsFromANaglePeerCutIntoFullSegmentsArriveWhole) {
     auto doma = Hrac("domov");
     doma->Prikaz("server Jana 7072");
     ASSERT_TRUE(doma->Riadok(Adresa(VEREJNA, 7072))) << Zaznam(*doma);
-    TProces peer({"ip", "netns", "exec", Ns("vonku"), SUROVY_PEER, "pripoj", "7072", VEREJNA, "zapisy"});
+    TProces peer(VSieti(Ns("vonku"), {SUROVY_PEER, "pripoj", "7072", VEREJNA, "zapisy"}));
     const std::string blob = peer.Bajty(88, 10s);
     ASSERT_EQ(blob.size(), 88u);
     const auto zapis = [&](const std::string& Text) {
