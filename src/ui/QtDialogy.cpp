@@ -2,6 +2,7 @@
 
 #include "base/Dialogy.h"
 #include "ui/Okno.h"
+#include "ui/Texty.h"
 #include "ui/TextyPartie.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ void InstalujQtDialogy() {
             QWidget* rodic = QApplication::activeWindow();
             const QString zaciatok =
                 Navrh.empty() ? QString() : QFileInfo(QString::fromStdString(Navrh)).absolutePath();
-            const QString subor = QFileDialog::getOpenFileName(rodic, QString::fromUtf8("Program súpera"), zaciatok);
+            const QString subor = QFileDialog::getOpenFileName(rodic, QString::fromUtf8(texty::PROGRAM_SUPERA), zaciatok);
             VratAktivitu(rodic);
             if (subor.isEmpty()) return std::nullopt;
             return subor.toStdString();

@@ -36,6 +36,8 @@ inline constexpr const char* SUPER = "Súper";
 inline constexpr const char* PREMYSLA = "Počítač premýšľa...";
 inline constexpr const char* NEULOZENE_DOPLNKY = "Voľbu súpera sa nepodarilo uložiť.";
 inline constexpr const char* SUBOR = "Súbor „";
+// The caption of the file dialog that picks it.
+inline constexpr const char* PROGRAM_SUPERA = "Program súpera";
 inline constexpr const char* NIE_JE_PROGRAM = "“ nie je program, ktorý by sa dal spustiť.";
 inline constexpr const char* PROGRAM = "Program „";
 inline constexpr const char* NEDA_SA_SPUSTIT = "“ sa nepodarilo spustiť.";
