@@ -196,15 +196,11 @@ void Pokracuj(uint8_t Typ) {
     }
     ZobrazBody();
     ZobrazTah();
-    if (Typ != 1) return;
-    // On a board a five has finished the computer's copy was erased; the next click opens a new one.
-    if (!Hra->HraSa) {
-        super::VygumujPlochu();
-        return;
-    }
-    // The opponent of the chosen level is made again for the board as it now stands, fed the moves as
-    // if they had been played; when it is to move, it moves.
-    super::ZacniHru();
+    // On a board a five has finished, the opponent the game's start made for an empty board is the
+    // one the next click needs: it opens a new board. Otherwise the opponent of the chosen level is
+    // made again for the board as it now stands, fed the moves as if they had been played; when it is
+    // to move, it moves.
+    if (Typ == 1 && Hra->HraSa) super::ZacniHru();
 }
 
 std::optional<POINT> NakrmPocitac(TTrelunAI& AI, std::span<const THra::TTah> Tahy) {
