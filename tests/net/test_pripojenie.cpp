@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <linux/tcp.h> // tcp_info with the bytes received
 #include <cerrno>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -416,6 +418,104 @@ TEST_F(SurovyKlient, GarbageFromThePeerIsDropped) {
     peer.Posli(Zabal("/spr/po smeti"));
     EXPECT_EQ(DalsiaSprava(*server, 5s), "/spr/po smeti");
     EXPECT_FALSE(server->ChybaSpojenia());
+}
+
+namespace {
+
+// What the receiver did while the window's receive step ran: the texts handed out, whether the
+// broken link was reported, and how many steps ran. A step runs whenever MozeCitat finds something to
+// do, as the window re-posts its step; a receive path that finds work it never does would run
+// thousands of them.
+struct TKroky {
+    std::vector<std::string> Spravy;
+    bool Zatvorene = false;
+    int Pocet = 0;
+};
+
+// Runs steps until Dost holds, the link is reported broken or Limit passes; true unless Limit passed.
+bool Krokuj(TPripojenie& Pripojenie, TKroky& Kroky, const std::function<bool()>& Dost, Milisekundy Limit) {
+    const auto koniec = Hodiny::now() + Limit;
+    while (!Dost() && !Kroky.Zatvorene) {
+        if (Hodiny::now() >= koniec) return false;
+        if (Pripojenie.MozeCitat(10)) {
+            ++Kroky.Pocet;
+            if (std::string s = Pripojenie.Prijat(); !s.empty()) Kroky.Spravy.push_back(std::move(s));
+        }
+        Kroky.Zatvorene = Pripojenie.ChybaSpojenia();
+    }
+    return true;
+}
+
+// Bytes the data socket has taken from the peer so far, and whether all of them have been read.
+uint64_t PrijateBajty(const TPripojenie& Pripojenie) {
+    tcp_info info{};
+    socklen_t dlzka = sizeof info;
+    if (getsockopt(Pripojenie.DatovyDeskriptor(), IPPROTO_TCP, TCP_INFO, &info, &dlzka) != 0) return 0;
+    return info.tcpi_bytes_received;
+}
+bool NicNecaka(const TPripojenie& Pripojenie) {
+    int necitane = -1;
+    return ioctl(Pripojenie.DatovyDeskriptor(), FIONREAD, &necitane) == 0 && necitane == 0;
+}
+
+} // namespace
+
+TEST_F(SurovyKlient, AMessageOfTheLongestLengthNeverWedgesTheReceivePath) {
+    // A chat exactly as long as a message may be, then, each part read before the next comes: what
+    // may be the start of the next message (4 of its 7 characters), its rest, another chat and the
+    // close; or that chat alone, in full segments so that it may go on, and the close. Every text
+    // comes out, the close is reported, and the steps are those the arrivals and messages need.
+    const std::size_t dlzka = TPrijemSprav::NAJDLHSIA_SPRAVA;
+    // 12288 bytes give exactly that many characters of Base64, without padding.
+    const std::string chat = "/spr/" + std::string(dlzka / 4 * 3 - 5, 'c');
+    struct Pripad {
+        const char* nazov;
+        int mss;
+        // What is written, each part once the one before has been read, under the key of the link.
+        std::function<std::vector<std::string>()> casti;
+        std::vector<std::string> spravy;
+    };
+    const std::vector<Pripad> pripady = {
+        {"a start cut after 4 characters follows", 0,
+         [&] {
+             const std::string tah = Zabal("/hra/1:1");
+             return std::vector{Zabal(chat) + tah.substr(0, 4), tah.substr(4), Zabal("/spr/halo")};
+         },
+         {chat, "/hra/1:1", "/spr/halo"}},
+        // The peer's full segments are 1024 bytes, which the chat fills exactly.
+        {"alone, in full segments", 1036, [&] { return std::vector{Zabal(chat)}; }, {chat}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        Spoj(p.mss);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Zabal(chat).size(), dlzka);
+        if (p.mss > 0) {
+            ASSERT_EQ(dlzka % peer.Segment(), 0u) << peer.Segment();
+        }
+        const std::vector<std::string> casti = p.casti();
+        TKroky kroky;
+        uint64_t poslane = PrijateBajty(*server);
+        for (const std::string& cast : casti) {
+            peer.Posli(cast);
+            poslane += cast.size();
+            EXPECT_TRUE(Krokuj(
+                *server, kroky, [&] { return PrijateBajty(*server) >= poslane && NicNecaka(*server); }, 5s))
+                << "not all was read: " << PrijateBajty(*server) << " of " << poslane << " bytes";
+        }
+        if (p.mss > 0) {
+            EXPECT_TRUE(server->TerminSpravy()) << "the chat was to wait for a rest that may come";
+        }
+        peer.Zavri();
+        EXPECT_TRUE(Krokuj(*server, kroky, [] { return false; }, 5s)) << "the close was never reported";
+        EXPECT_TRUE(kroky.Zatvorene);
+        EXPECT_EQ(kroky.Spravy.size(), p.spravy.size());
+        for (std::size_t i = 0; i < std::min(kroky.Spravy.size(), p.spravy.size()); ++i)
+            EXPECT_TRUE(kroky.Spravy[i] == p.spravy[i]) << i << ": " << kroky.Spravy[i].substr(0, 20) << "…, "
+                                                        << kroky.Spravy[i].size() << " bytes";
+        // A step for each arrival and for each message, with room for arrivals the kernel splits.
+        EXPECT_LE(kroky.Pocet, 4 * static_cast<int>(casti.size() + p.spravy.size() + 1));
+    }
 }
 
 TEST(Klient, KeyBlobTogetherWithTheFirstMessage) {

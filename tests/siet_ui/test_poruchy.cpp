@@ -6,7 +6,7 @@
 #include "PeerProces.h"
 #include "Pomocky.h"
 #include "SietFixture.h"
-#include "Zdroje.h"
+#include "UstaleneZdroje.h"
 #include "net/SietUnit.h"
 #include "net/Sifra.h"
 #include "ui/Texty.h"
@@ -23,8 +23,6 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
-#include <filesystem>
-#include <fstream>
 #include <linux/tcp.h> // tcp_info with the bytes received
 #include <netinet/in.h>
 #include <poll.h>
@@ -39,17 +37,6 @@ using Hodiny = std::chrono::steady_clock;
 
 const std::set<std::string> HLAVNE_MENU{"Jeden hráč", "Dvaja hráči", "Sieťová hra",
                                         "Nastavenia", "O hre",       "Koniec"};
-
-// Threads of this process but those of Qt's own pool, which come and go with painting.
-int PocetNasichVlakien() {
-    int n = 0;
-    for (const auto& z : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::string meno;
-        std::getline(std::ifstream(z.path() / "comm"), meno);
-        n += meno != "Thread (pooled)";
-    }
-    return n;
-}
 
 // The longest hold-up of a window that still counts as usable. ThreadSanitizer runs our code several
 // times slower, so there the same work holds the window longer without anything being wrong; a window
@@ -377,7 +364,7 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         {"server dialog closed", true, [] { VytvoritServerForm->close(); }},
         {"connect dialog closed", false, [] { PripojitForm->close(); }},
     };
-    const int deskriptory = PocetDeskriptorov(), vlakna = PocetNasichVlakien();
+    const TZdroje zdroje = UstaleneZdroje();
     for (const Pripad& p : pripady) {
         std::string port;
         if (p.akoServer) {
@@ -410,8 +397,7 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
     }
-    EXPECT_EQ(PocetDeskriptorov(), deskriptory);
-    EXPECT_EQ(PocetNasichVlakien(), vlakna);
+    EXPECT_EQ(UstaleneZdroje(), zdroje);
 }
 
 TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
@@ -420,7 +406,7 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     pomocky::TSurovyServer plny(0);
     pomocky::TSurovySoket prvy;
     ASSERT_TRUE(prvy.Pripoj(plny.Port()));
-    const int deskriptory = PocetDeskriptorov(), vlakna = PocetNasichVlakien();
+    const TZdroje zdroje = UstaleneZdroje();
     PripojitForm->show();
     PripojitForm->EditNick->setText(QStringLiteral("Jana"));
     PripojitForm->EditIp->setText(QStringLiteral("127.0.0.1"));
@@ -435,8 +421,7 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_TRUE(hlasky.Zaznamy.empty());
     OverMenu();
-    EXPECT_EQ(PocetDeskriptorov(), deskriptory);
-    EXPECT_EQ(PocetNasichVlakien(), vlakna);
+    EXPECT_EQ(UstaleneZdroje(), zdroje);
 }
 
 TEST_F(Poruchy, PeerThatConnectsAndSaysNothing) {
@@ -547,7 +532,7 @@ TEST_F(Poruchy, ConnectionsComeAndGoWithoutLeaks) {
     peer->Zabi();
     ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
     ASSERT_NO_FATAL_FAILURE(Znova());
-    const int deskriptory = PocetDeskriptorov(), vlakna = PocetNasichVlakien();
+    const TZdroje zdroje = UstaleneZdroje();
     for (int kolo = 0; kolo < 12; ++kolo) {
         const bool akoServer = kolo % 2 == 1;
         const Koniec koniec = static_cast<Koniec>(kolo / 2 % 4);
@@ -572,6 +557,51 @@ TEST_F(Poruchy, ConnectionsComeAndGoWithoutLeaks) {
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
     }
-    EXPECT_EQ(PocetDeskriptorov(), deskriptory);
-    EXPECT_EQ(PocetNasichVlakien(), vlakna);
+    EXPECT_EQ(UstaleneZdroje(), zdroje);
+}
+
+TEST_F(Poruchy, TheLeakCheckSeesEachSocketAndThreadOfOurs) {
+    // The comparison the tests above rest on: after a game has painted (Qt's pool at work), one
+    // connection left waiting for an opponent is seen as its thread, its socket and its wake-up, and
+    // one socket more as a socket; released, nothing is left over.
+    ASSERT_NO_FATAL_FAILURE(Spoj(false));
+    ASSERT_NO_FATAL_FAILURE(HrajSa());
+    peer->Zabi();
+    ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
+    ASSERT_NO_FATAL_FAILURE(Znova());
+    const TZdroje pred = UstaleneZdroje();
+
+    const std::string port = VolnyPort();
+    auto unikly = TPripojenie::Create(false, "Server", "Jana", port, "127.0.0.1");
+    ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
+    pomocky::TSurovySoket soket;
+    ASSERT_TRUE(soket.Pripoj(port));
+    // The connection takes that one and closes its listener: wait until it has.
+    ASSERT_TRUE(Cakaj([&] { return unikly->FSpojenie.load(); }));
+    TZdroje cakane = pred;
+    cakane.Sokety += 2; // the accepted connection's two ends
+    cakane.Udalosti += 1;
+    // The worker ends once it has accepted; a socket of ours leaks all the same.
+    Cakaj([&] { return UstaleneZdroje() == cakane; });
+    EXPECT_EQ(UstaleneZdroje(), cakane);
+
+    // Painting again, as a game does, changes none of it.
+    Pobez(200);
+    MainForm->repaint();
+    EXPECT_EQ(UstaleneZdroje(), cakane);
+
+    // A worker waiting in accept is a thread of ours.
+    const std::string druhyPort = VolnyPort();
+    auto druhy = TPripojenie::Create(false, "Server", "Jana", druhyPort, "127.0.0.1");
+    ASSERT_TRUE(Cakaj([&] { return Pocuva(druhyPort); }));
+    TZdroje sVlaknom = cakane;
+    sVlaknom.Sokety += 1;
+    sVlaknom.Udalosti += 1;
+    sVlaknom.Vlakna += 1;
+    EXPECT_EQ(UstaleneZdroje(), sVlaknom);
+
+    druhy.reset();
+    unikly.reset();
+    soket.Zavri();
+    EXPECT_EQ(UstaleneZdroje(), pred);
 }
