@@ -53,6 +53,10 @@ std::unique_ptr<TPripojenie> SpustiServer(std::string& Port, const std::string& 
     return nullptr;
 }
 
+// What returns at once, as the person sees it, even on a busy machine: far below the seconds a
+// connect that nobody answers or an accept could hold the owner.
+constexpr Milisekundy HNED{1000};
+
 // Abandons a set-up as a dialog does (Terminate, Odpoj, release) or by releasing it only; how long
 // the owner was held.
 Milisekundy Opusti(std::unique_ptr<TPripojenie>& Pripojenie, bool LenUvolnit) {
@@ -328,32 +332,46 @@ TEST_F(SurovyKlient, LongMessagesInPartsUpTo300msApartArriveWhole) {
         {2997, 1460, 0, 1401, 300}, // inside a group
         {1995, 1412, 1, 0, 120},
     };
+    // The rest must come within the receiver's wait, whose shortest is USTALENIE. A busy machine can
+    // hold the peer's thread past it, and then the first part rightly comes out alone: such a try
+    // says nothing of the receiver and is made again.
+    constexpr int POKUSOV = 5;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(std::to_string(p.bajtov) + " bytes, MSS " + std::to_string(p.mss));
-        Spoj(p.mss);
-        if (HasFatalFailure()) return;
-        const std::size_t segment = peer.Segment();
-        ASSERT_GT(segment, 0u);
-        const std::size_t rez = p.segmentov > 0 ? p.segmentov * segment : p.rez;
-        const std::string sprava = "/spr/" + std::string(p.bajtov, 'd');
-        const std::string wire = Zabal(sprava);
-        ASSERT_LT(rez, wire.size());
-        std::thread pisar([&] {
-            peer.Posli(wire.substr(0, rez));
-            std::this_thread::sleep_for(Milisekundy(p.pauza_ms));
-            peer.Posli(wire.substr(rez));
-        });
-        std::vector<std::string> prijate;
-        const auto koniec = Hodiny::now() + 2s;
-        while (Hodiny::now() < koniec && prijate.empty()) {
-            if (server->MozeCitat(100)) {
-                if (std::string s = server->Prijat(); !s.empty()) prijate.push_back(s);
+        ASSERT_LT(Milisekundy(p.pauza_ms), TPrijemSprav::USTALENIE);
+        int pokus = 0;
+        for (bool vcas = false; !vcas; ++pokus) {
+            ASSERT_LT(pokus, POKUSOV) << "the peer's rest never came within the wait";
+            Spoj(p.mss);
+            if (HasFatalFailure()) return;
+            const std::size_t segment = peer.Segment();
+            ASSERT_GT(segment, 0u);
+            const std::size_t rez = p.segmentov > 0 ? p.segmentov * segment : p.rez;
+            const std::string sprava = "/spr/" + std::string(p.bajtov, 'd');
+            const std::string wire = Zabal(sprava);
+            ASSERT_LT(rez, wire.size());
+            Milisekundy medzera{};
+            std::thread pisar([&] {
+                const auto pred = Hodiny::now();
+                peer.Posli(wire.substr(0, rez));
+                std::this_thread::sleep_for(Milisekundy(p.pauza_ms));
+                peer.Posli(wire.substr(rez));
+                medzera = std::chrono::duration_cast<Milisekundy>(Hodiny::now() - pred);
+            });
+            std::vector<std::string> prijate;
+            const auto koniec = Hodiny::now() + 2s;
+            while (Hodiny::now() < koniec && prijate.empty()) {
+                if (server->MozeCitat(100)) {
+                    if (std::string s = server->Prijat(); !s.empty()) prijate.push_back(s);
+                }
             }
+            pisar.join();
+            if (std::string s = DalsiaSprava(*server, 600ms); !s.empty()) prijate.push_back(s);
+            vcas = medzera < TPrijemSprav::USTALENIE;
+            if (!vcas) continue;
+            ASSERT_EQ(prijate.size(), 1u) << "cut at " << rez;
+            EXPECT_TRUE(prijate[0] == sprava) << "a part of " << prijate[0].size() << " bytes came out";
         }
-        pisar.join();
-        if (std::string s = DalsiaSprava(*server, 600ms); !s.empty()) prijate.push_back(s);
-        ASSERT_EQ(prijate.size(), 1u) << "cut at " << rez;
-        EXPECT_TRUE(prijate[0] == sprava) << "a part of " << prijate[0].size() << " bytes came out";
     }
 }
 
@@ -376,8 +394,9 @@ TEST_F(SurovyKlient, AReceiverBusyPastTheWaitStillReadsTheRestFirst) {
 
 TEST_F(SurovyKlient, APeerThatStopsReadingBreaksTheLinkWithinOneWriteTimeOut) {
     // The peer never reads: once the buffers are full a send waits for room for the whole time-out,
-    // then the link is broken and no later send waits at all.
-    constexpr int CAKANIE_MS = 300;
+    // then the link is broken and no later send waits at all. The time-out is long enough that no
+    // send which does not wait can take it on a busy machine.
+    constexpr int CAKANIE_MS = 1000;
     const int malo = 4096;
     setsockopt(peer.Fd(), SOL_SOCKET, SO_RCVBUF, &malo, sizeof malo);
     setsockopt(server->FKlient->Handle(), SOL_SOCKET, SO_SNDBUF, &malo, sizeof malo);
@@ -619,7 +638,7 @@ TEST(Opustenie, WhileWaitingForAnOpponent) {
         auto server = SpustiServer(port);
         ASSERT_TRUE(server);
         std::this_thread::sleep_for(50ms);
-        EXPECT_LT(Opusti(server, lenUvolnit), 250ms) << lenUvolnit;
+        EXPECT_LT(Opusti(server, lenUvolnit), HNED) << lenUvolnit;
         EXPECT_FALSE(PortPocuva(port));
         EXPECT_EQ(PocetDeskriptorov(), deskriptory);
     }
@@ -637,7 +656,7 @@ TEST(Opustenie, WhileAConnectIsNeverAnswered) {
         ASSERT_TRUE(CakajNa([&] { return PripajanieCaka(plny.Port()); }, 10s)) << "no connect under way";
         ASSERT_EQ(klient->FStav.Text(), "Klient") << "the connect was expected to hang";
         ASSERT_FALSE(klient->FSpojenie);
-        EXPECT_LT(Opusti(klient, lenUvolnit), 250ms) << lenUvolnit;
+        EXPECT_LT(Opusti(klient, lenUvolnit), HNED) << lenUvolnit;
         EXPECT_EQ(PocetDeskriptorov(), deskriptory);
     }
 }

@@ -14,7 +14,6 @@
 #include "ui/siet/PripojitUnit.h"
 #include "ui/siet/VytvoritServerUnit.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <fstream>
 #include <linux/tcp.h> // tcp_info with the bytes received
 #include <netinet/in.h>
 #include <poll.h>
@@ -47,18 +47,36 @@ constexpr qint64 NAJDLHSIE_UNOSNE_ZDRZANIE_MS = 2500;
 constexpr qint64 NAJDLHSIE_UNOSNE_ZDRZANIE_MS = 500;
 #endif
 
-// Runs the event loop for Milisekundy and gives the longest time it was held up, measured by a timer
-// of 10 ms: how long the window would have been frozen.
+// How long this thread has waited for a processor while it could run (the scheduler's own count),
+// zero where the kernel keeps none.
+std::chrono::nanoseconds CakanieNaProcesor() {
+    std::ifstream subor("/proc/thread-self/schedstat");
+    long long beh = 0, cakanie = 0;
+    subor >> beh >> cakanie;
+    return std::chrono::nanoseconds(subor ? cakanie : 0);
+}
+
+// Runs the event loop for Milisekundy and gives the longest time in milliseconds it was held up,
+// measured by a timer of 10 ms: how long the window would have been frozen by what it does. The time
+// the machine's other work kept it from a processor is not counted, so a busy machine with few cores
+// is not taken for a window that stops answering.
 qint64 NajdlhsieZdrzanie(int Milisekundy) {
-    QElapsedTimer odPoslednej;
-    odPoslednej.start();
-    qint64 najdlhsie = 0;
+    auto posledna = Hodiny::now();
+    auto cakaloPred = CakanieNaProcesor();
+    Hodiny::duration najdlhsie{};
+    const auto tik = [&] {
+        const auto teraz = Hodiny::now();
+        const auto cakalo = CakanieNaProcesor();
+        najdlhsie = std::max(najdlhsie, (teraz - posledna) - (cakalo - cakaloPred));
+        posledna = teraz;
+        cakaloPred = cakalo;
+    };
     QTimer casovac;
-    QObject::connect(&casovac, &QTimer::timeout,
-                     [&] { najdlhsie = std::max(najdlhsie, odPoslednej.restart()); });
+    QObject::connect(&casovac, &QTimer::timeout, tik);
     casovac.start(10);
     Pobez(Milisekundy);
-    return std::max(najdlhsie, odPoslednej.elapsed());
+    tik();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(najdlhsie).count();
 }
 
 // Bytes our data socket has received so far, and whether none of them waits unread.
@@ -417,7 +435,8 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     ASSERT_FALSE(Pripojenie->FSpojenie) << "the connect was expected to hang";
     const auto zaciatok = Hodiny::now();
     PripojitForm->close();
-    EXPECT_LT(Hodiny::now() - zaciatok, 250ms);
+    // At once, as the person sees it, even on a busy machine; the connect would hold it for minutes.
+    EXPECT_LT(Hodiny::now() - zaciatok, 1s);
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_TRUE(hlasky.Zaznamy.empty());
     OverMenu();
