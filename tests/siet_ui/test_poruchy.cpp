@@ -219,45 +219,63 @@ TEST_F(Poruchy, ALongChatCutAtAFullSegmentBehindAnAnimatedMoveArrivesWhole) {
     // later, while the window is still drawing the move. The cut falls between Base64 groups, so its
     // first part, shorter than any segment, would unwrap as a chat of its own: it must wait for its
     // rest.
-    ASSERT_NO_FATAL_FAILURE(PripojSa(548));
-    ASSERT_NO_FATAL_FAILURE(OdovzdajKluc());
-    ASSERT_NO_FATAL_FAILURE(HrajSa());
-    ASSERT_TRUE(Hra->HraSa);
-    ASSERT_EQ(Hra->NaTahu, MojSymbol);
-    KlikNaPolicko(5, 5);
-    ASSERT_NO_FATAL_FAILURE(OcakavajOdNas("/hra/5:5"));
-    Hra->NastavAnimacie(true);
+    // A busy machine can hold the peer's thread past the window's wait for the rest (USTALENIE), and
+    // then the first part rightly comes out alone: such a try says nothing and is made again.
+    constexpr int POKUSOV = 5;
+    for (int pokus = 0;; ++pokus) {
+        ASSERT_LT(pokus, POKUSOV) << "the peer's rest never came within the wait";
+        ASSERT_NO_FATAL_FAILURE(PripojSa(548));
+        ASSERT_NO_FATAL_FAILURE(OdovzdajKluc());
+        ASSERT_NO_FATAL_FAILURE(HrajSa());
+        ASSERT_TRUE(Hra->HraSa);
+        ASSERT_EQ(Hra->NaTahu, MojSymbol);
+        KlikNaPolicko(5, 5);
+        ASSERT_NO_FATAL_FAILURE(OcakavajOdNas("/hra/5:5"));
+        Hra->NastavAnimacie(true);
+        ChatForm->MemoHistoria->clear();
 
-    // 1000 characters in 2004 bytes: 2672 characters on the wire, no padding.
-    std::string text;
-    for (int i = 0; i < 999; ++i) text += "č";
-    text += "a";
-    const std::string chat = Zabal("/spr/" + text);
-    const std::string tah = Zabal("/hra/12:3");
-    ASSERT_NE(chat.back(), '=');
-    const size_t prvych = 536 - tah.size();
-    ASSERT_LT(prvych, chat.size());
-    peer->Posli(tah + chat.substr(0, prvych));
-    // From a thread: a peer's rest does not wait for our window.
-    std::thread zvysok([&] {
-        std::this_thread::sleep_for(300ms);
-        peer->Posli(chat.substr(prvych));
-    });
+        // 1000 characters in 2004 bytes: 2672 characters on the wire, no padding.
+        std::string text;
+        for (int i = 0; i < 999; ++i) text += "č";
+        text += "a";
+        const std::string chat = Zabal("/spr/" + text);
+        const std::string tah = Zabal("/hra/12:3");
+        ASSERT_NE(chat.back(), '=');
+        const size_t prvych = 536 - tah.size();
+        ASSERT_LT(prvych, chat.size());
+        const auto poslane = Hodiny::now();
+        peer->Posli(tah + chat.substr(0, prvych));
+        // From a thread: a peer's rest does not wait for our window.
+        Hodiny::duration medzera{};
+        std::thread zvysok([&] {
+            std::this_thread::sleep_for(300ms);
+            peer->Posli(chat.substr(prvych));
+            medzera = Hodiny::now() - poslane;
+        });
 
-    // The lines of the peer, each after its time stamp.
-    const auto odPeera = [] {
-        return ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n')).filter(QStringLiteral("] <Peter>: "));
-    };
-    const bool prisiel = Cakaj([&] { return !odPeera().isEmpty(); });
-    zvysok.join();
-    ASSERT_TRUE(prisiel);
-    EXPECT_TRUE(odPeera().front().endsWith(QStringLiteral("] <Peter>: ") + QString::fromStdString(text)))
-        << "the chat line was cut: " << odPeera().front().size() << " characters";
-    EXPECT_TRUE(Hra->Mriezka[12][3].has_value());
-    // Whatever came of it came before this line.
-    peer->Posli(Zabal("/spr/znacka"));
-    ASSERT_TRUE(Cakaj([&] { return odPeera().back().endsWith(QStringLiteral("] <Peter>: znacka")); }));
-    EXPECT_EQ(odPeera().size(), 2) << "the chat came once";
+        // The lines of the peer, each after its time stamp.
+        const auto odPeera = [] {
+            return ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n')).filter(QStringLiteral("] <Peter>: "));
+        };
+        const bool prisiel = Cakaj([&] { return !odPeera().isEmpty(); });
+        zvysok.join();
+        if (medzera >= TPrijemSprav::USTALENIE) {
+            Hra->NastavAnimacie(false);
+            peer->Zabi();
+            ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
+            ASSERT_NO_FATAL_FAILURE(Znova());
+            continue;
+        }
+        ASSERT_TRUE(prisiel);
+        EXPECT_TRUE(odPeera().front().endsWith(QStringLiteral("] <Peter>: ") + QString::fromStdString(text)))
+            << "the chat line was cut: " << odPeera().front().size() << " characters";
+        EXPECT_TRUE(Hra->Mriezka[12][3].has_value());
+        // Whatever came of it came before this line.
+        peer->Posli(Zabal("/spr/znacka"));
+        ASSERT_TRUE(Cakaj([&] { return odPeera().back().endsWith(QStringLiteral("] <Peter>: znacka")); }));
+        EXPECT_EQ(odPeera().size(), 2) << "the chat came once";
+        return;
+    }
 }
 
 TEST_F(Poruchy, PeerClosesInTheMiddleOfAMessage) {
