@@ -12,11 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <linux/tcp.h> // tcp_info with the bytes received
 #include <cerrno>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -463,18 +461,6 @@ bool Krokuj(TPripojenie& Pripojenie, TKroky& Kroky, const std::function<bool()>&
         Kroky.Zatvorene = Pripojenie.ChybaSpojenia();
     }
     return true;
-}
-
-// Bytes the data socket has taken from the peer so far, and whether all of them have been read.
-uint64_t PrijateBajty(const TPripojenie& Pripojenie) {
-    tcp_info info{};
-    socklen_t dlzka = sizeof info;
-    if (getsockopt(Pripojenie.DatovyDeskriptor(), IPPROTO_TCP, TCP_INFO, &info, &dlzka) != 0) return 0;
-    return info.tcpi_bytes_received;
-}
-bool NicNecaka(const TPripojenie& Pripojenie) {
-    int necitane = -1;
-    return ioctl(Pripojenie.DatovyDeskriptor(), FIONREAD, &necitane) == 0 && necitane == 0;
 }
 
 } // namespace

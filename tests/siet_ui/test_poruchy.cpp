@@ -23,10 +23,8 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
-#include <linux/tcp.h> // tcp_info with the bytes received
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -81,15 +79,10 @@ qint64 NajdlhsieZdrzanie(int Milisekundy) {
 
 // Bytes our data socket has received so far, and whether none of them waits unread.
 uint64_t PrijateBajty() {
-    tcp_info info{};
-    socklen_t dlzka = sizeof info;
-    if (!Pripojenie || getsockopt(Pripojenie->DatovyDeskriptor(), IPPROTO_TCP, TCP_INFO, &info, &dlzka) != 0)
-        return 0;
-    return info.tcpi_bytes_received;
+    return Pripojenie ? pomocky::PrijateBajty(*Pripojenie) : 0;
 }
 bool NicNecaka() {
-    int necitane = -1;
-    return Pripojenie && ioctl(Pripojenie->DatovyDeskriptor(), FIONREAD, &necitane) == 0 && necitane == 0;
+    return Pripojenie && pomocky::NicNecaka(*Pripojenie);
 }
 
 // Public, so that the tables of cases can act on the fixture.
