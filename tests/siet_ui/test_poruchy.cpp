@@ -14,6 +14,7 @@
 #include "ui/siet/PripojitUnit.h"
 #include "ui/siet/VytvoritServerUnit.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -75,6 +76,24 @@ qint64 NajdlhsieZdrzanie(int Milisekundy) {
     Pobez(Milisekundy);
     tik();
     return std::chrono::duration_cast<std::chrono::milliseconds>(najdlhsie).count();
+}
+
+// The share of Milisekundy in which the window's thread, its event loop left to wait for events,
+// could not rest: it ran or waited for a processor. A receive step that posts itself again and again
+// holds it at one on any machine; an idle window rests nearly all the time.
+double PodielNepokoja(int Milisekundy) {
+    std::ifstream pred("/proc/thread-self/schedstat");
+    long long behPred = 0, cakaniePred = 0;
+    pred >> behPred >> cakaniePred;
+    const auto zaciatok = Hodiny::now();
+    QEventLoop slucka;
+    QTimer::singleShot(Milisekundy, &slucka, &QEventLoop::quit);
+    slucka.exec();
+    std::ifstream po("/proc/thread-self/schedstat");
+    long long beh = 0, cakanie = 0;
+    po >> beh >> cakanie;
+    const auto trvanie = std::chrono::duration_cast<std::chrono::nanoseconds>(Hodiny::now() - zaciatok).count();
+    return static_cast<double>((beh - behPred) + (cakanie - cakaniePred)) / static_cast<double>(trvanie);
 }
 
 // Bytes our data socket has received so far, and whether none of them waits unread.
@@ -269,6 +288,31 @@ TEST_F(Poruchy, ALongChatCutAtAFullSegmentBehindAnAnimatedMoveArrivesWhole) {
         EXPECT_EQ(odPeera().size(), 2) << "the chat came once";
         return;
     }
+}
+
+TEST_F(Poruchy, AMessageOfTheLongestLengthThenPartOfAStartNeitherWedgesNorSpins) {
+    // A chat as long as a message may be and 4 of the 7 characters that may start the next message,
+    // read before anything follows; then the rest of that message, a move, another chat and the close.
+    ASSERT_NO_FATAL_FAILURE(Spoj(false));
+    ASSERT_NO_FATAL_FAILURE(HrajSa());
+    const std::string text(TPrijemSprav::NAJDLHSIA_SPRAVA / 4 * 3 - 5, 'c');
+    const std::string chat = Zabal("/spr/" + text), tah = Zabal("/hra/1:1");
+    ASSERT_EQ(chat.size(), TPrijemSprav::NAJDLHSIA_SPRAVA);
+    const uint64_t pred = PrijateBajty();
+    peer->Posli(chat + tah.substr(0, 4));
+    ASSERT_TRUE(Cakaj([&] { return PrijateBajty() >= pred + chat.size() + 4 && NicNecaka(); }));
+    peer->Posli(tah.substr(4));
+    EXPECT_TRUE(Cakaj([] { return Hra->Mriezka[1][1].has_value(); })) << "the move after the chat";
+    // All that came is handled: the window rests, it does not spin on what it cannot read.
+    EXPECT_LT(PodielNepokoja(500), 0.5);
+    peer->Posli(Zabal("/spr/halo"));
+    peer->Zatvor();
+    ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
+    const QStringList riadky = ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n')).filter(
+        QStringLiteral("] <Peter>: "));
+    ASSERT_EQ(riadky.size(), 2) << riadky.join(QLatin1Char('\n')).left(200).toStdString();
+    EXPECT_TRUE(riadky[0].endsWith(QStringLiteral("] <Peter>: ") + QString::fromStdString(text)));
+    EXPECT_TRUE(riadky[1].endsWith(QStringLiteral("] <Peter>: halo")));
 }
 
 TEST_F(Poruchy, PeerClosesInTheMiddleOfAMessage) {
