@@ -70,8 +70,10 @@ std::optional<TOdpoved> Rozober(std::string_view Ziadost, std::string_view Datag
     o.Vnutorny = Citaj16(Datagram, 8);
     o.Vonkajsi = Citaj16(Datagram, 10);
     o.Prenajom = Citaj32(Datagram, 12);
-    // The answer to a request for another port (a late one, or another program's) is not this one's.
+    // The answer to a request for another port (a late one, or another program's) is not this one's;
+    // nor is a late answer to a mapping taken for a removal's (which grants no lease), or the reverse.
     if (o.Vnutorny != Citaj16(Ziadost, 4)) return std::nullopt;
+    if (o.Vysledok == 0 && (o.Prenajom == 0) != (Citaj32(Ziadost, 8) == 0)) return std::nullopt;
     return o;
 }
 

@@ -29,8 +29,9 @@ struct TOdpoved {
     std::uint32_t Prenajom = 0; // seconds granted (the mapping's answer)
 };
 
-// Datagram read as the answer to Ziadost, or nothing when it is none. A refusal carries only its
-// result code; an answer that reports success must be whole.
+// Datagram read as the answer to Ziadost, or nothing when it is none: another version or kind, another
+// port's, a lease granted to a removal or none to a mapping (a late answer to an earlier request). A
+// refusal carries only its result code; an answer that reports success must be whole.
 std::optional<TOdpoved> Rozober(std::string_view Ziadost, std::string_view Datagram);
 
 // How long to wait for an answer after the request's Pokus-th sending (0 first): 250 ms, doubling.

@@ -60,6 +60,7 @@ TEST_P(Rozbor, OnlyTheAnswerToTheRequestIsTaken) {
 }
 
 const std::string MAPUJ = natpmp::ZiadostOMapovanie(7072, 7073, 3600);
+const std::string ODSTRAN = natpmp::ZiadostOMapovanie(7072, 0, 0);
 
 INSTANTIATE_TEST_SUITE_P(
     NatPmp, Rozbor,
@@ -82,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         TRozbor{"MappingRefusedWhole", MAPUJ, B({0, 130, 0, 4, 0, 0, 0, 9, 0x1b, 0xa0, 0, 0, 0, 0, 0, 0}), true, 4},
         TRozbor{"MappingRefusedInEightBytes", MAPUJ, B({0, 130, 0, 2, 0, 0, 0, 9}), true, 2},
+        TRozbor{"MappingAnsweredAsARemoval", MAPUJ, B({0, 130, 0, 0, 0, 0, 0, 9, 0x1b, 0xa0, 0, 0, 0, 0, 0, 0}), false},
+        TRozbor{"RemovalWhole", ODSTRAN, B({0, 130, 0, 0, 0, 0, 0, 9, 0x1b, 0xa0, 0, 0, 0, 0, 0, 0}), true},
+        TRozbor{"RemovalAnsweredAsAMapping", ODSTRAN, MAPA_OK, false},
+        TRozbor{"RemovalRefused", ODSTRAN, B({0, 130, 0, 2, 0, 0, 0, 9, 0x1b, 0xa0, 0, 0, 0, 0, 0, 0}), true, 2},
         TRozbor{"Empty", MAPUJ, "", false}),
     [](const auto& i) { return std::string(i.param.nazov); });
 
