@@ -13,6 +13,7 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <set>
 #include <thread>
@@ -481,4 +482,72 @@ TEST_F(SietNs, DescriptorsAboveSelectsLimitMapAndRemoveThePort) {
     for (int d : plne) close(d);
     setrlimit(RLIMIT_NOFILE, &povodne);
     EXPECT_EQ(Mapovania(), Mapy{});
+}
+
+namespace {
+
+// A router whose UPnP answers every request 2 s late: a relay on the router in front of miniupnpd's
+// HTTP port, which the home's requests are redirected to. miniupnpd then sees the relay ask for the
+// home's mapping, and must allow it (secure mode off).
+class SietNsPomalyUpnp : public SietNs {
+  protected:
+    TMoznostiSiete Moznosti() const override {
+        TMoznostiSiete m;
+        m.NatPmp = false;
+        m.Bezpecny = false;
+        return m;
+    }
+    void SetUp() override {
+        SietNs::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        std::ifstream log(Priecinok + "/miniupnpd.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), {});
+        const std::string znacka = "HTTP listening on port ";
+        const size_t k = text.find(znacka);
+        ASSERT_NE(k, std::string::npos) << text;
+        const std::string port = std::to_string(std::atoi(text.c_str() + k + znacka.size()));
+        FPomaly = std::make_unique<TProces>(VSieti(Ns("router"), {POMALY_UPNP, "5001", "192.168.77.1", port, "2000"}));
+        ASSERT_TRUE(FPomaly->Riadok("pripraveny"));
+        ASSERT_TRUE(VNs("router", {"iptables-legacy", "-t", "nat", "-I", "PREROUTING", "1", "-i", Predpona + "r0", "-p",
+                                   "tcp", "--dport", port, "-j", "REDIRECT", "--to-ports", "5001"}));
+    }
+    void TearDown() override {
+        FPomaly.reset();
+        SietNs::TearDown();
+    }
+    bool Videne(const std::string& Akcia) {
+        const auto& r = FPomaly->Riadky();
+        return std::find(r.begin(), r.end(), "akcia " + Akcia) != r.end();
+    }
+    std::unique_ptr<TProces> FPomaly;
+};
+
+} // namespace
+
+TEST_F(SietNsPomalyUpnp, AReleaseBeforeTheAddAsksForNoMappingAndIsNotWaitedFor) {
+    TVNamespace doma(Ns("domov"));
+    ASSERT_TRUE(doma.Ok());
+    auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{2000ms, 3600s});
+    // Released while the router looks up whether the port is free.
+    ASSERT_TRUE(FPomaly->Riadok("akcia GetSpecificPortMappingEntry", 40s)) << Zaznam(*FPomaly);
+    m.reset();
+    EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(0ms)) << "nothing was asked for, yet a program ending waits";
+    // The lookup's answer comes 2 s later: room for an add that must not follow.
+    std::this_thread::sleep_for(4s);
+    EXPECT_FALSE(Videne("AddPortMapping")) << Zaznam(*FPomaly);
+    EXPECT_EQ(Mapovania(), Mapy{});
+}
+
+TEST_F(SietNsPomalyUpnp, AMappingAddedAfterTheReleaseIsRemovedAtOnceAndWaitedFor) {
+    TVNamespace doma(Ns("domov"));
+    ASSERT_TRUE(doma.Ok());
+    auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{2000ms, 3600s});
+    // Released while the router adds it: its answer comes 2 s later.
+    ASSERT_TRUE(FPomaly->Riadok("akcia AddPortMapping", 40s)) << Zaznam(*FPomaly);
+    m.reset();
+    EXPECT_FALSE(TMapovaniePortu::PockajNaOdstranenie(0ms)) << "the router may hold it, yet nobody waits";
+    EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(20s));
+    EXPECT_TRUE(Videne("DeletePortMapping")) << Zaznam(*FPomaly);
+    EXPECT_EQ(Mapovania(), Mapy{});
+    EXPECT_EQ(std::count(FPomaly->Riadky().begin(), FPomaly->Riadky().end(), "akcia AddPortMapping"), 1);
 }
