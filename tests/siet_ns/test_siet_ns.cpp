@@ -5,13 +5,14 @@
 
 #include "SieteNs.h"
 
+#include "PlneDeskriptory.h"
+
 #include "net/SietUnit.h"
 #include "net/Sifra.h"
 #include "smerovac/MapovaniePortu.h"
 
 #include <fcntl.h>
 #include <sched.h>
-#include <sys/resource.h>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -457,14 +458,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nazov); });
 
 TEST_F(SietNs, DescriptorsAboveSelectsLimitMapAndRemoveThePort) {
-    rlimit r{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &r), 0);
-    if (r.rlim_max != RLIM_INFINITY && r.rlim_max < 1200) GTEST_SKIP() << "no 1200 descriptors allowed here";
-    const rlimit povodne = r;
-    r.rlim_cur = std::max<rlim_t>(r.rlim_cur, 1200);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &r), 0);
-    std::vector<int> plne;
-    while (plne.empty() || (plne.back() >= 0 && plne.back() < 1100)) plne.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    auto plne = std::make_unique<TPlneDeskriptory>(1100);
+    if (!plne->Ok()) GTEST_SKIP() << "no 1200 descriptors allowed here";
     {
         TVNamespace doma(Ns("domov"));
         ASSERT_TRUE(doma.Ok());
@@ -479,8 +474,7 @@ TEST_F(SietNs, DescriptorsAboveSelectsLimitMapAndRemoveThePort) {
         m.reset();
         EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(10s));
     }
-    for (int d : plne) close(d);
-    setrlimit(RLIMIT_NOFILE, &povodne);
+    plne.reset();
     EXPECT_EQ(Mapovania(), Mapy{});
 }
 
@@ -515,6 +509,13 @@ class SietNsPomalyUpnp : public SietNs {
         FPomaly.reset();
         SietNs::TearDown();
     }
+    // The home asks for port 7100, and releases it once the router's relay passes the action on.
+    void UvolniPocas(const std::string& Akcia) {
+        TVNamespace doma(Ns("domov"));
+        ASSERT_TRUE(doma.Ok());
+        auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{2000ms, 3600s});
+        ASSERT_TRUE(FPomaly->Riadok("akcia " + Akcia, 40s)) << Zaznam(*FPomaly);
+    }
     bool Videne(const std::string& Akcia) {
         const auto& r = FPomaly->Riadky();
         return std::find(r.begin(), r.end(), "akcia " + Akcia) != r.end();
@@ -525,12 +526,9 @@ class SietNsPomalyUpnp : public SietNs {
 } // namespace
 
 TEST_F(SietNsPomalyUpnp, AReleaseBeforeTheAddAsksForNoMappingAndIsNotWaitedFor) {
-    TVNamespace doma(Ns("domov"));
-    ASSERT_TRUE(doma.Ok());
-    auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{2000ms, 3600s});
     // Released while the router looks up whether the port is free.
-    ASSERT_TRUE(FPomaly->Riadok("akcia GetSpecificPortMappingEntry", 40s)) << Zaznam(*FPomaly);
-    m.reset();
+    UvolniPocas("GetSpecificPortMappingEntry");
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(0ms)) << "nothing was asked for, yet a program ending waits";
     // The lookup's answer comes 2 s later: room for an add that must not follow.
     std::this_thread::sleep_for(4s);
@@ -539,12 +537,9 @@ TEST_F(SietNsPomalyUpnp, AReleaseBeforeTheAddAsksForNoMappingAndIsNotWaitedFor) 
 }
 
 TEST_F(SietNsPomalyUpnp, AMappingAddedAfterTheReleaseIsRemovedAtOnceAndWaitedFor) {
-    TVNamespace doma(Ns("domov"));
-    ASSERT_TRUE(doma.Ok());
-    auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{2000ms, 3600s});
     // Released while the router adds it: its answer comes 2 s later.
-    ASSERT_TRUE(FPomaly->Riadok("akcia AddPortMapping", 40s)) << Zaznam(*FPomaly);
-    m.reset();
+    UvolniPocas("AddPortMapping");
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(TMapovaniePortu::PockajNaOdstranenie(0ms)) << "the router may hold it, yet nobody waits";
     EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(20s));
     EXPECT_TRUE(Videne("DeletePortMapping")) << Zaznam(*FPomaly);

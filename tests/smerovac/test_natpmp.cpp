@@ -4,6 +4,8 @@
 
 #include "smerovac/NatPmp.h"
 
+#include "PlneDeskriptory.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -14,7 +16,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <thread>
@@ -103,21 +104,27 @@ TEST(NatPmp, RequestsAreLaidOutAsTheProtocolSays) {
     EXPECT_EQ(a->Adresa, 11u << 24 | 22u << 16 | 33u << 8 | 1u);
 }
 
+// A UDP socket bound to a free port of the loopback, which Port gets.
+int Viazany(std::uint16_t& Port) {
+    const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t d = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &d);
+    Port = ntohs(a.sin_port);
+    return s;
+}
+
 // A router on the loopback: to the n-th datagram it receives it answers with the n-th list of the
 // script (nothing, one datagram or several), and with nothing once the script is over.
 class TRouter {
   public:
     explicit TRouter(std::vector<std::vector<std::string>> Skript) : FSkript(std::move(Skript)) {
-        FSoket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        FSoket = Viazany(FPort);
         const int zapnute = 1;
         setsockopt(FSoket, SOL_SOCKET, SO_TIMESTAMPNS, &zapnute, sizeof zapnute);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(bind(FSoket, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        socklen_t d = sizeof a;
-        getsockname(FSoket, reinterpret_cast<sockaddr*>(&a), &d);
-        FPort = ntohs(a.sin_port);
         FVlakno = std::thread([this] { Bez(); });
     }
     ~TRouter() {
@@ -249,15 +256,9 @@ TEST(NatPmp, ASilentRouterIsAskedUntilTheDeadlineAndNoLonger) {
 
 TEST(NatPmp, ARouterWithoutNatPmpEndsTheWaitAtOnce) {
     // A port nobody listens on: the kernel reports it unreachable, as a router without NAT-PMP does.
-    const int volny = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(volny, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    socklen_t d = sizeof a;
-    getsockname(volny, reinterpret_cast<sockaddr*>(&a), &d);
-    close(volny);
-    const int s = Klient(ntohs(a.sin_port));
+    std::uint16_t port = 0;
+    close(Viazany(port));
+    const int s = Klient(port);
     const auto koniec = Hodiny::now() + 60s;
     const auto v = natpmp::Vymen(s, MAPUJ, koniec);
     close(s);
@@ -285,15 +286,8 @@ TEST(NatPmp, ACancelEndsTheWaitAtOnce) {
 }
 
 TEST(NatPmp, ASocketAboveSelectsLimitIsWaitedOn) {
-    rlimit r{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &r), 0);
-    if (r.rlim_max != RLIM_INFINITY && r.rlim_max < 1200) GTEST_SKIP() << "no 1200 descriptors allowed here";
-    const rlimit povodne = r;
-    r.rlim_cur = std::max<rlim_t>(r.rlim_cur, 1200);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &r), 0);
-    std::vector<int> plne;
-    while (plne.empty() || (plne.back() >= 0 && plne.back() < 1100)) plne.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
-    ASSERT_GE(plne.back(), 1100);
+    const TPlneDeskriptory plne(1100);
+    if (!plne.Ok()) GTEST_SKIP() << "no 1200 descriptors allowed here";
     TRouter router({{}, {KRATKA, MAPA_OK}});
     const int s = Klient(router.Port());
     const int zrusenie = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -302,8 +296,6 @@ TEST(NatPmp, ASocketAboveSelectsLimitIsWaitedOn) {
     const auto v = natpmp::Vymen(s, MAPUJ, Hodiny::now() + 30s, zrusenie);
     close(s);
     close(zrusenie);
-    for (int d : plne) close(d);
-    setrlimit(RLIMIT_NOFILE, &povodne);
     EXPECT_EQ(v.Koniec, TKoniec::Odpoved);
     EXPECT_EQ(v.Odoslane, 2);
     EXPECT_EQ(v.Odpoved.Vonkajsi, 7073);
