@@ -22,7 +22,8 @@ using Hodiny = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 struct TMapovaniePortu::TSpolocne {
-    TSpolocne() : Zrusenie(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    // Without a router to ask, nothing waits for its answers: no descriptor then.
+    explicit TSpolocne(bool PytatSa) : Zrusenie(PytatSa ? eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK) : -1) {}
     ~TSpolocne() {
         if (Zrusenie >= 0) close(Zrusenie);
     }
@@ -370,7 +371,7 @@ TMoznostiMapovania& PredvoleneMapovanie() {
 }
 
 TMapovaniePortu::TMapovaniePortu(std::uint16_t Port, TMoznostiMapovania Moznosti)
-    : F(std::make_shared<TSpolocne>()) {
+    : F(std::make_shared<TSpolocne>(Moznosti.PytatSaRoutera)) {
     {
         std::lock_guard z(Beziace().M);
         ++Beziace().Pocet;
