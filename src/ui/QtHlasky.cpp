@@ -54,10 +54,40 @@ void InstalujQtOkna() {
     });
 }
 
+namespace {
+
+// Qt 6 asks for some texts under other contexts than those its Slovak catalogue still files them
+// under (Qt 5's): the standard buttons ("Zrušiť" of the file dialogs) and the kinds of files.
+class TPrekladQt : public QTranslator {
+  public:
+    QString translate(const char* kontext, const char* text, const char* rozlisenie, int n) const override {
+        const QString preklad = QTranslator::translate(kontext, text, rozlisenie, n);
+        if (!preklad.isEmpty() || !kontext) return preklad;
+        struct TNahrada {
+            const char* Kontext;
+            const char* Stary;
+        };
+        static constexpr TNahrada NAHRADY[] = {
+            {"QPlatformTheme", "QDialogButtonBox"},
+            {"QGnomeTheme", "QDialogButtonBox"},
+            {"QAbstractFileIconProvider", "QFileDialog"},
+            {"QFileIconProvider", "QFileDialog"},
+        };
+        for (const TNahrada& nahrada : NAHRADY)
+            if (qstrcmp(kontext, nahrada.Kontext) == 0)
+                return QTranslator::translate(nahrada.Stary, text, rozlisenie, n);
+        return preklad;
+    }
+};
+
+} // namespace
+
 bool InstalujSlovencinu() {
     static QTranslator* preklad = nullptr;
     if (preklad) return true;
-    auto novy = std::make_unique<QTranslator>();
+    // Kinds of files, sizes and dates that Qt formats for the program's default locale.
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    auto novy = std::make_unique<TPrekladQt>();
     if (!novy->load(QLocale(QLocale::Slovak), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
