@@ -206,8 +206,7 @@ TEST_F(OknaTest, ConnectDialogReportsTheFirstBadFieldAndFailsWhenNobodyListens) 
     PripojitForm->ButtonPripojit->click();
     EXPECT_EQ(PripojitForm->height(), 214);
     EXPECT_FALSE(PripojitForm->ButtonPripojit->isEnabled());
-    ASSERT_TRUE(
-        Cakaj([&] { return hlasky.Zaznamy.back().Text == "Nepodarilo sa pripojiť na server!"; }));
+    ASSERT_TRUE(Cakaj([&] { return hlasky.Zaznamy.back().Text == "Nepodarilo sa pripojiť na server!"; }));
     EXPECT_EQ(PripojitForm->height(), 192);
     EXPECT_TRUE(PripojitForm->ButtonPripojit->isEnabled());
     EXPECT_FALSE(PripojitForm->EditIp->isReadOnly());
