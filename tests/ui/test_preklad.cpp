@@ -227,6 +227,54 @@ INSTANTIATE_TEST_SUITE_P(Preklad, SlovenskyDialog, ::testing::Values(
     [](const auto& info) { return std::string(info.param.Nazov); });
 // clang-format on
 
+// The list written again in Slovak is still the list the dialog works with: a folder opened from it
+// and a file chosen in it come back as the path of that file.
+TEST(Preklad, AFileChosenInTheListIsTheFileGiven) {
+    ASSERT_TRUE(hlasky::InstalujSlovencinu());
+    QTemporaryDir priecinok;
+    ASSERT_TRUE(priecinok.isValid());
+    const QDir d(priecinok.path());
+    ASSERT_TRUE(d.mkdir(QStringLiteral("zlozka")));
+    const QString partia = d.filePath(QStringLiteral("zlozka/partia.psq"));
+    QFile f(partia);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    const auto dialog = dialogy::VytvorDialog(dialogy::Druh::Otvorit, priecinok.path().toStdString());
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->show();
+    QTreeView* zoznam = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(zoznam, nullptr);
+    // The row of a name in the folder shown, once the list has it.
+    const auto riadok = [&](const QString& meno) {
+        QModelIndex najdeny;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QModelIndex koren = zoznam->rootIndex();
+                for (int r = 0; r < zoznam->model()->rowCount(koren); ++r)
+                    if (zoznam->model()->index(r, 0, koren).data().toString() == meno)
+                        return (najdeny = zoznam->model()->index(r, 0, koren)).isValid();
+                return false;
+            },
+            10000))
+            << meno.toStdString();
+        return najdeny;
+    };
+    const QModelIndex zlozka = riadok(QStringLiteral("zlozka"));
+    ASSERT_TRUE(zlozka.isValid());
+    zoznam->setFocus();
+    zoznam->setCurrentIndex(zlozka);
+    QTest::keyClick(zoznam, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialog->directory() == QDir(d.filePath(QStringLiteral("zlozka"))); }, 5000));
+    const QModelIndex subor = riadok(QStringLiteral("partia.psq"));
+    ASSERT_TRUE(subor.isValid());
+    zoznam->setCurrentIndex(subor);
+    QTest::keyClick(zoznam, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{partia});
+}
+
 // Everything a box shows: its caption, text, icon and its buttons in order with their roles, and
 // which one answers Enter.
 std::vector<std::string> Obsah(QMessageBox& box) {
