@@ -16,11 +16,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include <set>
@@ -273,6 +275,28 @@ TEST(Preklad, AFileChosenInTheListIsTheFileGiven) {
     QTest::keyClick(zoznam, Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->selectedFiles(), QStringList{partia});
+}
+
+// The menus Qt gives the program's edits, the chat's history and the scroll bars.
+TEST(Preklad, TheEditsMenusAreSlovak) {
+    ASSERT_TRUE(hlasky::InstalujSlovencinu());
+    QLineEdit riadok;
+    QTextEdit memo, historia;
+    historia.setReadOnly(true);
+    std::vector<QString> texty;
+    for (QMenu* ponuka : {riadok.createStandardContextMenu(), memo.createStandardContextMenu(),
+                          historia.createStandardContextMenu()}) {
+        for (QAction* a : ponuka->actions()) texty.push_back(a->text());
+        delete ponuka;
+    }
+    for (const char* text :
+         {"Scroll here", "Top", "Bottom", "Page up", "Page down", "Scroll up", "Scroll down"})
+        texty.push_back(QCoreApplication::translate("QScrollBar", text));
+    EXPECT_GE(texty.size(), 20u);
+    EXPECT_NE(std::find(texty.begin(), texty.end(), QString::fromUtf8("&Kopírovať\tCtrl+C")), texty.end());
+    for (const QString& t : texty)
+        for (const std::string& slovo : AnglickeSlova(t))
+            ADD_FAILURE() << "\"" << slovo << "\" in \"" << t.toStdString() << "\"";
 }
 
 // Everything a box shows: its caption, text, icon and its buttons in order with their roles, and
