@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
+#include <cstring>
 #include <memory>
 
 namespace hlasky {
@@ -57,10 +58,21 @@ void InstalujQtOkna() {
 namespace {
 
 // Qt 6 asks for some texts under other contexts than those its Slovak catalogue still files them
-// under (Qt 5's): the standard buttons ("Zrušiť" of the file dialogs) and the kinds of files.
+// under (Qt 5's): the standard buttons ("Zrušiť" of the file dialogs) and the kinds of files. And
+// the catalogue lost the blank some texts end in, before the name Qt puts after them ("Zobraziť "
+// and a column of the file list).
 class TPrekladQt : public QTranslator {
   public:
     QString translate(const char* kontext, const char* text, const char* rozlisenie, int n) const override {
+        QString preklad = Najdi(kontext, text, rozlisenie, n);
+        const size_t dlzka = text ? std::strlen(text) : 0;
+        if (!preklad.isEmpty() && dlzka > 0 && text[dlzka - 1] == ' ' && !preklad.endsWith(u' '))
+            preklad += u' ';
+        return preklad;
+    }
+
+  private:
+    QString Najdi(const char* kontext, const char* text, const char* rozlisenie, int n) const {
         const QString preklad = QTranslator::translate(kontext, text, rozlisenie, n);
         if (!preklad.isEmpty() || !kontext) return preklad;
         struct TNahrada {

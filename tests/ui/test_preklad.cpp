@@ -216,7 +216,7 @@ TEST_P(SlovenskyDialog, ShowsAndReadsNoEnglishWord) {
     }
     // The texts were read at all: the Slovak ones of every part of the dialog are among them.
     for (const char* slovensky : {"Zrušiť", "Názov súboru:", "Hľadať v:", "Späť", "Nadradený priečinok",
-                                  "Veľkosť", "Dátum úpravy", "Priečinok"})
+                                  "Veľkosť", "Dátum úpravy", "Priečinok", "Zobraziť Veľkosť"})
         EXPECT_TRUE(texty.count(QString::fromUtf8(slovensky))) << slovensky << " not among:\n" << vsetky;
     dialog->close();
 }
