@@ -301,6 +301,17 @@ TEST_F(PartieTest, PlayGoesOnWithTwoPlayersWithTheBoardsPointsAndTurn) {
     EXPECT_EQ(MainForm->LabelTah->text().toStdString(), "Na ťahu je X");
 }
 
+TEST_F(PartieTest, AFileWhoseLinesEndInCRAloneOpensAsItsGame) {
+    const std::string subor = Cesta("mac.psq");
+    Zapis(subor, "Piskvorky 30x23, 11:11, 0\r5,5,0\r6,6,0\r5,6,0\rAnna\rBoris\r0\r");
+    Otvor(subor);
+    EXPECT_TRUE(hlasky.Texty().empty());
+    ASSERT_TRUE(prehravanie::Aktivne());
+    EXPECT_EQ(prehravanie::Pocet(), 3u);
+    EXPECT_EQ(prehravanie::Zaznam().Hraci, (std::array<std::string, 2>{"Anna", "Boris"}));
+    EXPECT_EQ(prehravanie::Zobrazena()->PocetStlpcov(), 30);
+}
+
 // --- the overlays --------------------------------------------------------------------------------
 
 TEST_F(PartieTest, NumbersAndTheLastMoveMarkLieOverThePictureAndAreRemembered) {
@@ -421,6 +432,8 @@ INSTANTIATE_TEST_SUITE_P(Partie, ZlySuborTest, ::testing::Values(
     TZlySubor{"binarny", Text(std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16)),
               NEOTVORENA + "súbor nie je partia vo formáte psq."},
     TZlySubor{"prazdny", Text(""), NEOTVORENA + "súbor nie je partia vo formáte psq."},
+    TZlySubor{"smeti_v_hlavicke", Text("Piskvorky 20x16, 11:11, 0 a ešte niečo\r5,5,0\r"),
+              NEOTVORENA + "súbor nie je partia vo formáte psq."},
     TZlySubor{"velkost", Text("Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n"),
               NEOTVORENA + "partia sa hrala na ploche 15 × 15, hrať sa dá len na plochách 20 × 16, 30 × 23 a 40 × 28."},
     TZlySubor{"dlhy_riadok", Text(HLAVICKA + "5,5,0\r\n" + std::string(5000, 'a') + "\r\n"),
