@@ -58,9 +58,9 @@ void InstalujQtOkna() {
 namespace {
 
 // Qt 6 asks for some texts under other contexts than those its Slovak catalogue still files them
-// under (Qt 5's): the standard buttons ("Zrušiť" of the file dialogs) and the kinds of files. And
-// the catalogue lost the blank some texts end in, before the name Qt puts after them ("Zobraziť "
-// and a column of the file list).
+// under (Qt 5's): the standard buttons ("Zrušiť" of the file dialogs) and the kinds of files. The
+// catalogue lost the blank some texts end in, before the name Qt puts after them ("Zobraziť " and a
+// column of the file list), and says one text wrong.
 class TPrekladQt : public QTranslator {
   public:
     QString translate(const char* kontext, const char* text, const char* rozlisenie, int n) const override {
@@ -73,6 +73,18 @@ class TPrekladQt : public QTranslator {
 
   private:
     QString Najdi(const char* kontext, const char* text, const char* rozlisenie, int n) const {
+        // What the catalogue says wrong, as a screen reader would read it out.
+        struct TOprava {
+            const char* Kontext;
+            const char* Text;
+            const char* Preklad;
+        };
+        static constexpr TOprava OPRAVY[] = {
+            {"QFileDialog", "Create a New Folder", "Vytvoriť nový priečinok"},
+        };
+        for (const TOprava& oprava : OPRAVY)
+            if (kontext && text && qstrcmp(kontext, oprava.Kontext) == 0 && qstrcmp(text, oprava.Text) == 0)
+                return QString::fromUtf8(oprava.Preklad);
         const QString preklad = QTranslator::translate(kontext, text, rozlisenie, n);
         if (!preklad.isEmpty() || !kontext) return preklad;
         struct TNahrada {

@@ -218,6 +218,11 @@ TEST_P(SlovenskyDialog, ShowsAndReadsNoEnglishWord) {
     for (const char* slovensky : {"Zrušiť", "Názov súboru:", "Hľadať v:", "Späť", "Nadradený priečinok",
                                   "Veľkosť", "Dátum úpravy", "Priečinok", "Zobraziť Veľkosť"})
         EXPECT_TRUE(texty.count(QString::fromUtf8(slovensky))) << slovensky << " not among:\n" << vsetky;
+    // Read out as the catalogue does not say it.
+    QWidget* novy = dialog->findChild<QWidget*>(QStringLiteral("newFolderButton"));
+    ASSERT_NE(novy, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(novy)->text(QAccessible::Description),
+              QString::fromUtf8("Vytvoriť nový priečinok"));
     dialog->close();
 }
 
