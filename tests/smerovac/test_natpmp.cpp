@@ -250,7 +250,10 @@ TEST(NatPmp, ASilentRouterIsAskedUntilTheDeadlineAndNoLonger) {
     // At 0, 250 and 750 ms; the next would be at 1750 ms. A slow machine may send fewer, never more.
     EXPECT_LE(v.Odoslane, 3);
     EXPECT_GE(v.Odoslane, 1);
-    std::this_thread::sleep_for(50ms); // the loopback delivers the last one
+    // The router's thread notes the last one when it next looks, which a busy machine may delay.
+    const auto limit = Hodiny::now() + 10s;
+    while (router.Prijate().size() < static_cast<size_t>(v.Odoslane) && Hodiny::now() < limit)
+        std::this_thread::sleep_for(5ms);
     EXPECT_EQ(router.Prijate().size(), static_cast<size_t>(v.Odoslane));
 }
 
