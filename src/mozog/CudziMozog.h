@@ -34,7 +34,8 @@ enum class TChybaMozgu : uint8_t {
     Spadol,         // it ended or closed its output (Koniec: its exit status or signal, if known)
     Neodpovedal,    // no answer within the time allowed and the grace
     Nezmysel,       // a line that answers nothing asked (Podrobnosti: the line), ERROR or UNKNOWN to a move
-    NeplatnyTah,    // its move is off the board or on a cell that is not empty (Tah: that move)
+    NeplatnyTah,    // its move is off the board, on a cell that is not empty, or after PLAY not the cell it
+                    // was told (Tah: that move)
 };
 
 struct TVysledokMozgu {
