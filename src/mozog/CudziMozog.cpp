@@ -90,7 +90,9 @@ std::optional<TVysledokMozgu> TCudziMozog::Posli(const std::vector<std::string>&
         FRiadok = CistyText(FRiadok);
         if (Odpoved.Druh == TDruhOdpovede::Message)
             FSprava = CistyText(Odpoved.Text);
-        else if (Odpoved.Druh != TDruhOdpovede::Debug)
+        // A line cut at the bound has not ended, and answers nothing: the wait goes on, to the deadline
+        // if the program never ends it.
+        else if (Odpoved.Druh != TDruhOdpovede::Debug && !FProces.PrilisDlhy())
             return std::nullopt;
     }
     return Prerusene(stav);

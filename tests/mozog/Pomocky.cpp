@@ -55,6 +55,24 @@ std::vector<pid_t> ZiveVSkupine(pid_t Skupina) {
     return zive;
 }
 
+std::vector<pid_t> ZiveSArgumentom(const std::string& Argument) {
+    std::vector<pid_t> zive;
+    DIR* proc = opendir("/proc");
+    if (!proc) return zive;
+    while (const dirent* z = readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atol(z->d_name));
+        if (pid <= 0) continue;
+        std::ifstream subor("/proc/" + std::string(z->d_name) + "/cmdline");
+        for (std::string a; std::getline(subor, a, '\0');)
+            if (a == Argument) {
+                zive.push_back(pid);
+                break;
+            }
+    }
+    closedir(proc);
+    return zive;
+}
+
 bool SkupinaSkoncila(pid_t Skupina) {
     const auto koniec = THodiny::now() + DLHO;
     while (!ZiveVSkupine(Skupina).empty()) {

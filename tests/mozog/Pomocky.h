@@ -32,6 +32,9 @@ class TRozhovor {
 std::vector<pid_t> ZiveVSkupine(pid_t Skupina);
 // Waits up to DLHO until nothing in group Skupina runs; true if so.
 bool SkupinaSkoncila(pid_t Skupina);
+// The processes that still run with Argument among their arguments (a zombie has none), from /proc:
+// what a program started with a unique argument left, wherever it went (another group or session).
+std::vector<pid_t> ZiveSArgumentom(const std::string& Argument);
 // True when this process has no child at all, running or zombie.
 bool ZiadneDieta();
 
