@@ -67,11 +67,17 @@ bool TRelacia::Spracuj(std::string_view Riadok, bool PrilisDlhy, THodiny::time_p
     // A line of spaces is as empty as an empty line, which the manager's side never sends either.
     if (Riadok.find_first_not_of(" \t") == std::string_view::npos) return true;
     const TPrikaz p = ParsujPrikaz(Riadok);
-    if (FCitaPlochu) return RiadokPlochy(p, PrilisDlhy, Vystup);
-    if (p.Druh == TDruhPrikazu::End) return false;
-    if (PrikazRiadku(Riadok) == TDruhPrikazu::Info && (PrilisDlhy || p.Druh != TDruhPrikazu::Info)) {
+    // What the line meant, though its parameters be wrong: the manager counts the answers by that,
+    // so END ends, INFO has no answer, and BOARD reads up to DONE whatever follows their keyword.
+    const TDruhPrikazu mienil = PrikazRiadku(Riadok);
+    if (mienil == TDruhPrikazu::End) return false;
+    if (FCitaPlochu) return RiadokPlochy(p, mienil, PrilisDlhy, Vystup);
+    if (mienil == TDruhPrikazu::Board && p.Druh != TDruhPrikazu::Board) {
+        Board(p, Vystup);
+        FChybaPlochy = PrilisDlhy ? "line too long" : p.Text;
+    } else if (mienil == TDruhPrikazu::Info && (PrilisDlhy || p.Druh != TDruhPrikazu::Info)) {
         Sprava(Vystup, "INFO not taken: " + (PrilisDlhy ? std::string("line too long") : p.Text));
-    } else if (p.Druh == TDruhPrikazu::Stop) {
+    } else if (mienil == TDruhPrikazu::Stop) {
         // Nothing to stop: the search it was meant for has already answered.
     } else if (PrilisDlhy) {
         Chyba(Vystup, "line too long");
@@ -165,14 +171,16 @@ void TRelacia::Board(const TPrikaz&, std::vector<std::string>&) {
         FChybaPlochy = "no board yet: START or RECTSTART first";
 }
 
-bool TRelacia::RiadokPlochy(const TPrikaz& P, bool PrilisDlhy, std::vector<std::string>& Vystup) {
+bool TRelacia::RiadokPlochy(const TPrikaz& P, TDruhPrikazu Mienil, bool PrilisDlhy,
+                            std::vector<std::string>& Vystup) {
     const auto zaznac = [&](std::string Chyba) {
         if (FChybaPlochy.empty()) FChybaPlochy = std::move(Chyba);
     };
-    if (P.Druh == TDruhPrikazu::End) return false;
-    if (PrilisDlhy) {
+    if (PrilisDlhy)
         zaznac("line too long in BOARD");
-    } else if (P.Druh == TDruhPrikazu::Done) {
+    else if (Mienil == TDruhPrikazu::Done && P.Druh != TDruhPrikazu::Done)
+        zaznac(P.Text);
+    if (Mienil == TDruhPrikazu::Done) {
         FCitaPlochu = false;
         if (!FChybaPlochy.empty()) {
             Chyba(Vystup, "BOARD not taken: " + FChybaPlochy);
@@ -181,7 +189,10 @@ bool TRelacia::RiadokPlochy(const TPrikaz& P, bool PrilisDlhy, std::vector<std::
             Tahni(Vystup);
         }
         FNovaPlocha.reset();
-    } else if (P.Druh != TDruhPrikazu::Policko) {
+        return true;
+    }
+    if (PrilisDlhy) return true;
+    if (P.Druh != TDruhPrikazu::Policko) {
         zaznac("BOARD takes x,y,field lines up to DONE");
     } else if (FNovaPlocha) {
         const int32_t x = P.Cisla[0], y = P.Cisla[1], pole = P.Cisla[2];

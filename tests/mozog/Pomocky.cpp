@@ -34,6 +34,13 @@ std::string TRozhovor::Citaj() {
     }
 }
 
+std::string TRozhovor::CitajOdpoved() {
+    for (;;) {
+        std::string r = Citaj();
+        if (r.rfind("MESSAGE", 0) != 0 && r.rfind("DEBUG", 0) != 0) return r;
+    }
+}
+
 std::vector<pid_t> ZiveVSkupine(pid_t Skupina) {
     std::vector<pid_t> zive;
     DIR* proc = opendir("/proc");

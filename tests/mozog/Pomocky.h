@@ -22,6 +22,8 @@ class TRozhovor {
     void PosliBajty(const std::string& Bajty);
     // The next line, or "<koniec>" once the program closed its output, or "<nic>" after DLHO.
     std::string Citaj();
+    // The next line that is no MESSAGE or DEBUG, as a manager reads an answer.
+    std::string CitajOdpoved();
     TProces& Proces() { return FProces; }
 
   private:

@@ -96,7 +96,7 @@ TEST_P(Pbrain, AnswersEveryLineAsTheProtocolAsks) {
         r.Posli({k.Posli});
         sledovac.Poslane(k);
         if (k.Caka.empty()) continue;
-        const std::string odpoved = r.Citaj();
+        const std::string odpoved = r.CitajOdpoved();
         if (k.Caka == TAH) {
             EXPECT_TRUE(sledovac.Tah(odpoved)) << k.Posli << " -> " << odpoved;
         } else {
@@ -212,17 +212,36 @@ const TScenar SCENARE[] = {
       {"SWAP2BOARD", "^UNKNOWN .+"},
       {"DONE", CHYBA},
       {"5,5,1", CHYBA},
-      {"INFO timeout_turn abc", CHYBA},
-      {"INFO rule 1", CHYBA},
-      {"INFO rule 4", CHYBA},
-      {"INFO max_memory -5", CHYBA},
-      {"INFO", CHYBA},
+      // An INFO it cannot honour is no answer: at most a MESSAGE, which a manager passes by.
+      {"INFO timeout_turn abc", NIC},
+      {"INFO rule 1", NIC},
+      {"INFO rule 4", NIC},
+      {"INFO max_memory -5", NIC},
+      {"INFO thread_num -2", NIC},
+      {"INFO", NIC},
+      {"YXSTOP", NIC}, // nothing to stop
       {"   ", NIC},
       {"begin", TAH}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenare, Pbrain, testing::ValuesIn(SCENARE),
                          [](const testing::TestParamInfo<TScenar>& i) { return std::string(i.param.Nazov); });
+
+// The line a manager saw one answer too late: INFO answered nothing, and the rule it does not play
+// is told in a MESSAGE, which a manager shows and passes by.
+TEST(PbrainInfo, AnInfoItCannotHonourIsNoAnswer) {
+    TRozhovor r(PBRAIN);
+    r.Posli({"START 20", "INFO rule 1", "INFO timeout_turn x", "INFO timeout_turn 100", "BEGIN"});
+    EXPECT_EQ(r.Citaj(), "OK");
+    EXPECT_EQ(r.Citaj(),
+              "MESSAGE INFO rule 1 is not played: it plays five or more in a row (freestyle, rule 0; 2 to "
+              "play on after a five)");
+    EXPECT_EQ(r.Citaj(), "MESSAGE INFO not taken: INFO timeout_turn needs a whole number");
+    EXPECT_EQ(r.Citaj(), "10,10");
+    r.Posli({"INFO " + std::string(10000, 'r'), "ABOUT"});
+    EXPECT_EQ(r.Citaj(), "MESSAGE INFO not taken: line too long");
+    EXPECT_TRUE(std::regex_match(r.Citaj(), std::regex(ABOUT)));
+}
 
 // The manager ends lines with CR LF, but a line may end with either alone, and a long line is cut
 // and answered once.
