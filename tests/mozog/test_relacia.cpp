@@ -272,6 +272,19 @@ TEST(RelaciaGramatika, EveryCommandAnswersAsManyLinesAsTheProtocolGivesIt) {
         }
 }
 
+// INFO thread_num is kept for the search; none, 0 or a negative value (which is reported and
+// ignored) leave one thread.
+TEST_F(Relacia, KeepsTheThreadsTheManagerAllows) {
+    EXPECT_EQ(FRelacia.Vlakna(), 1);
+    const std::pair<const char*, int64_t> pripady[] = {
+        {"INFO thread_num 4", 4}, {"INFO thread_num -3", 4}, {"INFO thread_num 0", 1}, {"INFO THREAD_NUM 15", 15}};
+    for (const auto& [riadok, vlakna] : pripady) {
+        const std::vector<std::string> vystup = Povedz({riadok});
+        EXPECT_EQ(FRelacia.Vlakna(), vlakna) << riadok;
+        for (const std::string& o : vystup) EXPECT_EQ(o.rfind("MESSAGE ", 0), 0u) << riadok << ": " << o;
+    }
+}
+
 TEST_F(Relacia, ANewGameForgetsAndEndEnds) {
     EXPECT_EQ(Povedz({"START 10", "BEGIN", "RESTART", "RECTSTART 12,10"}),
               (TRiadky{"OK", "0,0", "OK", "OK"}));
