@@ -383,7 +383,10 @@ bool TProces::CitajHlasenie(THlasenie& H, THodiny::time_point Koniec) {
     std::size_t precitane = 0;
     auto* p = reinterpret_cast<char*>(&H);
     while (precitane < sizeof H) {
-        if (CakajNa(FHlasenia, POLLIN, {Koniec, nullptr}) != TStav::Hotovo) return false;
+        // A report already there is read even with no time left (Skoncil(0) looks once).
+        pollfd hned{FHlasenia, POLLIN, 0};
+        if (poll(&hned, 1, 0) <= 0 && CakajNa(FHlasenia, POLLIN, {Koniec, nullptr}) != TStav::Hotovo)
+            return false;
         const ssize_t n = read(FHlasenia, p + precitane, sizeof H - precitane);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
