@@ -132,9 +132,8 @@ void OverRelaciu(const std::vector<std::pair<std::string, bool>>& Riadky, std::s
             KONTROLA(!o.empty() && JedenRiadok(o) && o.size() <= 8 + MAX_TEXT_ODPOVEDE);
             const TOdpoved odpoved = ParsujOdpoved(o);
             KONTROLA(odpoved.Druh == TDruhOdpovede::Tah || odpoved.Druh == TDruhOdpovede::Ok ||
-                     odpoved.Druh == TDruhOdpovede::Message ||
-                     odpoved.Druh == TDruhOdpovede::Error || odpoved.Druh == TDruhOdpovede::Unknown ||
-                     o.rfind("name=\"Trelun\"", 0) == 0);
+                     odpoved.Druh == TDruhOdpovede::Message || odpoved.Druh == TDruhOdpovede::Error ||
+                     odpoved.Druh == TDruhOdpovede::Unknown || o.rfind("name=\"Trelun\"", 0) == 0);
             if (odpoved.Druh != TDruhOdpovede::Tah) continue;
             // A move is on a cell that was empty when it was chosen (PLAY: where the manager said),
             // and is the brain's stone now.

@@ -88,8 +88,7 @@ std::optional<TVysledokMozgu> TCudziMozog::Posli(const std::vector<std::string>&
     while ((stav = FProces.CitajRiadok(FRiadok, cakanie)) == TStav::Hotovo) {
         Odpoved = ParsujOdpoved(FRiadok);
         FRiadok = CistyText(FRiadok);
-        if (Odpoved.Druh == TDruhOdpovede::Message)
-            FSprava = CistyText(Odpoved.Text);
+        if (Odpoved.Druh == TDruhOdpovede::Message) FSprava = CistyText(Odpoved.Text);
         // A line cut at the bound has not ended, and answers nothing: the wait goes on, to the deadline
         // if the program never ends it.
         else if (Odpoved.Druh != TDruhOdpovede::Debug && !FProces.PrilisDlhy())

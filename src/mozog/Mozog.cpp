@@ -83,12 +83,12 @@ class TVstup {
     TCitacRiadkov FCitac; // the reading thread's only
     std::mutex FZamok;
     std::condition_variable FPodmienka;
-    std::deque<TRiadok> FFronta;  // under FZamok
-    bool FKoniec = false;         // END came; under FZamok
-    bool FKoniecVstupu = false;   // under FZamok
-    bool FHlada = false;          // under FZamok
-    uint64_t FPoslednyStop = 0;   // the last stop's place among the lines; under FZamok
-    uint64_t FSpracuvany = 0;     // the place of the line handled now; under FZamok
+    std::deque<TRiadok> FFronta; // under FZamok
+    bool FKoniec = false;        // END came; under FZamok
+    bool FKoniecVstupu = false;  // under FZamok
+    bool FHlada = false;         // under FZamok
+    uint64_t FPoslednyStop = 0;  // the last stop's place among the lines; under FZamok
+    uint64_t FSpracuvany = 0;    // the place of the line handled now; under FZamok
     std::atomic<bool> FZrus{false};
     std::thread FVlakno; // last: it starts once everything it uses exists
 };

@@ -174,7 +174,7 @@ std::size_t Potomkovia(pid_t Ja, pid_t* Procesy, pid_t* Rodicia, pid_t* Potomkov
 [[noreturn]] void SpustiProgram(const char* Cesta, char* const* Argv, int Vstup, int Vystup, int Chyba) {
     sigset_t ziadne;
     sigemptyset(&ziadne);
-    struct sigaction predvolene{};
+    struct sigaction predvolene {};
     predvolene.sa_handler = SIG_DFL;
     for (int s = 1; s < NSIG; ++s) sigaction(s, &predvolene, nullptr);
     sigprocmask(SIG_SETMASK, &ziadne, nullptr);
@@ -196,7 +196,7 @@ std::size_t Potomkovia(pid_t Ja, pid_t* Procesy, pid_t* Rodicia, pid_t* Potomkov
                           int Hlasenia) {
     // The game's handlers and mask are not the warden's. The signals that end a terminal's job or a
     // session do not end it: it ends only what it watches over, when the game has gone.
-    struct sigaction akcia{};
+    struct sigaction akcia {};
     for (int s = 1; s < NSIG; ++s) {
         akcia.sa_handler =
             s == SIGINT || s == SIGTERM || s == SIGHUP || s == SIGQUIT || s == SIGPIPE ? SIG_IGN : SIG_DFL;
@@ -253,7 +253,8 @@ std::size_t Potomkovia(pid_t Ja, pid_t* Procesy, pid_t* Rodicia, pid_t* Potomkov
         if (skoncil) return;
         siginfo_t i{};
         // WNOWAIT: it stays a zombie, so its pid and its group's id are no other's while signalled.
-        if (waitid(P_PID, static_cast<id_t>(program), &i, WEXITED | WNOHANG | WNOWAIT) == 0 && i.si_pid == program) {
+        if (waitid(P_PID, static_cast<id_t>(program), &i, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            i.si_pid == program) {
             skoncil = true;
             Hlas(Hlasenia, HLASENIE_KONIEC, i.si_code == CLD_EXITED ? i.si_status : -1,
                  i.si_code == CLD_EXITED ? 0 : i.si_status);

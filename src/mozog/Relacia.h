@@ -68,7 +68,8 @@ class TRelacia {
     void Info(const TPrikaz& P, std::vector<std::string>& Vystup);
     void About(const TPrikaz& P, std::vector<std::string>& Vystup);
     // A line between BOARD and DONE.
-    bool RiadokPlochy(const TPrikaz& P, TDruhPrikazu Mienil, bool PrilisDlhy, std::vector<std::string>& Vystup);
+    bool RiadokPlochy(const TPrikaz& P, TDruhPrikazu Mienil, bool PrilisDlhy,
+                      std::vector<std::string>& Vystup);
     // Searches, plays and answers the move.
     void Tahni(std::vector<std::string>& Vystup);
     bool VolnePolicko(const TPrikaz& P, std::vector<std::string>& Vystup) const;

@@ -213,26 +213,63 @@ TEST(RelaciaGramatika, EveryCommandAnswersAsManyLinesAsTheProtocolGivesIt) {
     };
     // Every command of the protocol and its extensions, well formed and not; (line, cut at the bound).
     const std::pair<std::string, bool> riadky[] = {
-        {"START 20", false},        {"START 4", false},         {"START x", false},
-        {"start 15", false},        {"RECTSTART 20,15", false}, {"RECTSTART 20", false},
-        {"RESTART", false},         {"RESTART 1", false},       {"BEGIN", false},
-        {"BEGIN 1", false},         {"TURN 3,3", false},        {"TURN 5,5", false},
-        {"TURN 3", false},          {"TURN 99,99", false},      {"PLAY 4,4", false},
-        {"PLAY x", false},          {"TAKEBACK 6,6", false},    {"TAKEBACK 9,9", false},
-        {"TAKEBACK", false},        {"BOARD", false},           {"BOARD 1", false},
-        {"DONE", false},            {"DONE 1", false},          {"1,1,1", false},
-        {"2,2", false},             {"ABOUT", false},           {"ABOUT 1", false},
-        {"YXSTOP", false},          {"yxstop", false},          {"YXSTOP 1", false},
-        {"INFO timeout_turn 100", false}, {"INFO timeout_turn -1", false}, {"INFO timeout_turn x", false},
-        {"INFO timeout_match 0", false},  {"INFO time_left -3", false},    {"INFO max_memory -5", false},
-        {"INFO max_memory 99999999999999999999", false}, {"INFO game_type 1", false},
-        {"INFO rule 0", false},     {"INFO rule 1", false},     {"INFO rule 2", false},
-        {"INFO rule 4", false},     {"INFO rule abc", false},   {"INFO thread_num 4", false},
-        {"INFO thread_num -1", false}, {"INFO evaluate 3,3", false}, {"INFO folder /tmp", false},
-        {"INFO some_new_key 1", false}, {"INFO", false},        {"info TIMEOUT_TURN 50", false},
-        {"INFO timeout_turn " + std::string(100, '1'), true},   {"START " + std::string(100, '1'), true},
-        {std::string(100, 'x'), true}, {"hello", false},        {"SWAP2BOARD", false},
-        {"END 1", false},           {"END", false},
+        {"START 20", false},
+        {"START 4", false},
+        {"START x", false},
+        {"start 15", false},
+        {"RECTSTART 20,15", false},
+        {"RECTSTART 20", false},
+        {"RESTART", false},
+        {"RESTART 1", false},
+        {"BEGIN", false},
+        {"BEGIN 1", false},
+        {"TURN 3,3", false},
+        {"TURN 5,5", false},
+        {"TURN 3", false},
+        {"TURN 99,99", false},
+        {"PLAY 4,4", false},
+        {"PLAY x", false},
+        {"TAKEBACK 6,6", false},
+        {"TAKEBACK 9,9", false},
+        {"TAKEBACK", false},
+        {"BOARD", false},
+        {"BOARD 1", false},
+        {"DONE", false},
+        {"DONE 1", false},
+        {"1,1,1", false},
+        {"2,2", false},
+        {"ABOUT", false},
+        {"ABOUT 1", false},
+        {"YXSTOP", false},
+        {"yxstop", false},
+        {"YXSTOP 1", false},
+        {"INFO timeout_turn 100", false},
+        {"INFO timeout_turn -1", false},
+        {"INFO timeout_turn x", false},
+        {"INFO timeout_match 0", false},
+        {"INFO time_left -3", false},
+        {"INFO max_memory -5", false},
+        {"INFO max_memory 99999999999999999999", false},
+        {"INFO game_type 1", false},
+        {"INFO rule 0", false},
+        {"INFO rule 1", false},
+        {"INFO rule 2", false},
+        {"INFO rule 4", false},
+        {"INFO rule abc", false},
+        {"INFO thread_num 4", false},
+        {"INFO thread_num -1", false},
+        {"INFO evaluate 3,3", false},
+        {"INFO folder /tmp", false},
+        {"INFO some_new_key 1", false},
+        {"INFO", false},
+        {"info TIMEOUT_TURN 50", false},
+        {"INFO timeout_turn " + std::string(100, '1'), true},
+        {"START " + std::string(100, '1'), true},
+        {std::string(100, 'x'), true},
+        {"hello", false},
+        {"SWAP2BOARD", false},
+        {"END 1", false},
+        {"END", false},
     };
     for (const TStav& stav : stavy)
         for (const auto& [riadok, dlhy] : riadky) {
@@ -257,10 +294,12 @@ TEST(RelaciaGramatika, EveryCommandAnswersAsManyLinesAsTheProtocolGivesIt) {
                 EXPECT_TRUE(vystup.empty()) << kde;
                 continue;
             }
-            ASSERT_EQ(odpovede.size(), cakane == ZIADNA ? 0u : 1u) << kde << " -> " << testing::PrintToString(vystup);
+            ASSERT_EQ(odpovede.size(), cakane == ZIADNA ? 0u : 1u)
+                << kde << " -> " << testing::PrintToString(vystup);
             if (!odpovede.empty()) {
                 const TOdpovede d = druh(odpovede[0]);
-                EXPECT_TRUE(d == cakane || (d == CHYBA && (cakane != NEZNAMY || dlhy))) << kde << " -> " << odpovede[0];
+                EXPECT_TRUE(d == cakane || (d == CHYBA && (cakane != NEZNAMY || dlhy)))
+                    << kde << " -> " << odpovede[0];
             }
             // Still in step: the next command gets its own one answer.
             vystup.clear();
@@ -276,8 +315,10 @@ TEST(RelaciaGramatika, EveryCommandAnswersAsManyLinesAsTheProtocolGivesIt) {
 // ignored) leave one thread.
 TEST_F(Relacia, KeepsTheThreadsTheManagerAllows) {
     EXPECT_EQ(FRelacia.Vlakna(), 1);
-    const std::pair<const char*, int64_t> pripady[] = {
-        {"INFO thread_num 4", 4}, {"INFO thread_num -3", 4}, {"INFO thread_num 0", 1}, {"INFO THREAD_NUM 15", 15}};
+    const std::pair<const char*, int64_t> pripady[] = {{"INFO thread_num 4", 4},
+                                                       {"INFO thread_num -3", 4},
+                                                       {"INFO thread_num 0", 1},
+                                                       {"INFO THREAD_NUM 15", 15}};
     for (const auto& [riadok, vlakna] : pripady) {
         const std::vector<std::string> vystup = Povedz({riadok});
         EXPECT_EQ(FRelacia.Vlakna(), vlakna) << riadok;

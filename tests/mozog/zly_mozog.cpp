@@ -98,7 +98,8 @@ void Tahni() {
     if (rezim == "mimo") return Povedz(std::to_string(sirka) + ",0");
     if (rezim == "obsadene" && prvyX >= 0) return Povedz(std::to_string(prvyX) + "," + std::to_string(prvyY));
     if (volneX < 0) return Povedz("ERROR the board is full");
-    if (rezim == "navrhni" || rezim == "navrhni_inak") return Povedz("SUGGEST " + std::to_string(volneX) + "," + std::to_string(volneY));
+    if (rezim == "navrhni" || rezim == "navrhni_inak")
+        return Povedz("SUGGEST " + std::to_string(volneX) + "," + std::to_string(volneY));
     Pole(volneX, volneY) = 1;
     Povedz(std::to_string(volneX) + "," + std::to_string(volneY));
 }

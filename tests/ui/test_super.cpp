@@ -889,7 +889,8 @@ TEST_P(ZdrzanieTest, EndsTheGameByItsDeadlineWhileTheWindowAnswersAndLeavesNothi
     KlikNaPolicko(4, 3);
     const auto pauza = NajdlhsiaPauza([&] { return hlasky.Zaznamy.empty(); });
     const auto trvalo = std::chrono::steady_clock::now() - zaciatok;
-    EXPECT_EQ(hlasky.Texty(), std::vector<std::string>{"Program „zly_" + rezim + ".sh“ neodpovedal včas. Hra sa skončila."});
+    EXPECT_EQ(hlasky.Texty(),
+              std::vector<std::string>{"Program „zly_" + rezim + ".sh“ neodpovedal včas. Hra sa skončila."});
     EXPECT_LT(trvalo, cakanie + 1s);
     EXPECT_LT(pauza, cakanie) << "the window was held";
     EXPECT_EQ(TypHry, 0);
@@ -919,7 +920,8 @@ TEST_P(ZdrzanieTest, ClosingTheWindowWhileItThinksEndsItAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sposoby, ZdrzanieTest,
-                         testing::Values("zamrzni", "zaplava", "nekonecny", "tvrdohlavy", "utecie", "sedenie"));
+                         testing::Values("zamrzni", "zaplava", "nekonecny", "tvrdohlavy", "utecie",
+                                         "sedenie"));
 
 TEST_F(ProgramTest, AProgramThatIsGoneWhenTheGameBeginsIsReported) {
     const std::string skript = ZlyMozog("dobry");
