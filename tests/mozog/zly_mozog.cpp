@@ -67,15 +67,12 @@ void Tahni() {
     if (rezim == "zamrzni" || rezim == "tvrdohlavy" || rezim == "potomok" || rezim == "utecie" ||
         rezim == "sedenie")
         Zamrzni();
-    if (rezim == "zaplava")
-        for (;;) Povedz("MESSAGE still thinking");
-    if (rezim == "nekonecny") {
-        const std::string kus(4096, 'x');
-        for (;;) std::fputs(kus.c_str(), stdout);
-    }
-    if (rezim == "zatvor") {
-        std::fclose(stdout);
-        Zamrzni();
+    // Both write in large pieces, so the pipe never empties: its reader always finds more to read.
+    if (rezim == "zaplava" || rezim == "nekonecny") {
+        std::string kus;
+        while (kus.size() < 65536) kus += rezim == "zaplava" ? "MESSAGE still thinking\n" : "xxxxxxxx";
+        for (;;)
+            if (write(STDOUT_FILENO, kus.data(), kus.size()) < 0) std::exit(1);
     }
     std::string mapa;
     int volneX = -1, volneY = -1, prvyX = -1, prvyY = -1;
