@@ -74,6 +74,10 @@ void Tahni() {
         for (;;)
             if (write(STDOUT_FILENO, kus.data(), kus.size()) < 0) std::exit(1);
     }
+    if (rezim == "zatvor") {
+        std::fclose(stdout);
+        Zamrzni();
+    }
     std::string mapa;
     int volneX = -1, volneY = -1, prvyX = -1, prvyY = -1;
     for (int x = 0; x < sirka; ++x)
