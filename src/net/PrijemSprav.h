@@ -21,7 +21,8 @@
 // Text that stops inside a group, or inside what may be the next start, always waits for its rest.
 // Text that cannot begin or continue a message (not Base64, binary, a start that is not a tag, a
 // message longer than NAJDLHSIA_SPRAVA) is dropped up to the next recognised start, so the buffer
-// never holds more than one unfinished message besides what the last read brought.
+// never holds more than one unfinished message besides what the last read brought, and while no
+// message in it is whole never more than NAJVIAC_NEROZHODNUTYCH: its reader can always read on.
 
 #include <array>
 #include <chrono>
