@@ -15,6 +15,7 @@
 #include "ui/siet/VytvoritServerUnit.h"
 
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -128,6 +129,8 @@ class Poruchy : public OknaTest {
         VytvoritServerForm->show();
         VytvoritServerForm->EditNick->setText(QStringLiteral("Jana"));
         VytvoritServerForm->EditPort->setText(QString::fromStdString(port));
+        // The peer speaks the plain protocol: the host must allow it.
+        VytvoritServerForm->CheckBoxVerejni->setChecked(true);
         VytvoritServerForm->ButtonVytvorit->click();
         ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
         peer = std::make_unique<TPeerProces>(port);
