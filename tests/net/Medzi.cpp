@@ -30,7 +30,7 @@ bool PosliVsetko(int Fd, const std::string& Data) {
 }
 } // namespace
 
-TMedzi::TMedzi(const std::string& CielovyPort) {
+TMedzi::TMedzi(const std::string& CielovyPort, const std::string& CielovaAdresa) {
     FPocuva = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a = Slucka(0);
     bind(FPocuva, reinterpret_cast<sockaddr*>(&a), sizeof a);
@@ -39,7 +39,7 @@ TMedzi::TMedzi(const std::string& CielovyPort) {
     getsockname(FPocuva, reinterpret_cast<sockaddr*>(&a), &d);
     FPort = std::to_string(ntohs(a.sin_port));
     FStop = eventfd(0, EFD_CLOEXEC);
-    FVlakno = std::thread([this, CielovyPort] { Bez(CielovyPort); });
+    FVlakno = std::thread([this, CielovaAdresa, CielovyPort] { Bez(CielovaAdresa, CielovyPort); });
 }
 
 TMedzi::~TMedzi() {
@@ -71,12 +71,13 @@ int TMedzi::Citani(Smer S) {
     return FCitani[S];
 }
 
-void TMedzi::Bez(std::string CielovyPort) {
+void TMedzi::Bez(std::string CielovaAdresa, std::string CielovyPort) {
     pollfd cakaj[2] = {{FPocuva, POLLIN, 0}, {FStop, POLLIN, 0}};
     if (poll(cakaj, 2, -1) <= 0 || cakaj[1].revents) return;
     const int klient = accept4(FPocuva, nullptr, nullptr, SOCK_CLOEXEC);
     const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a = Slucka(static_cast<unsigned>(std::stoi(CielovyPort)));
+    inet_pton(AF_INET, CielovaAdresa.c_str(), &a.sin_addr);
     const int ano = 1;
     if (klient < 0 || connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0) {
         if (klient >= 0) close(klient);

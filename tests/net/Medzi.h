@@ -13,8 +13,8 @@ namespace pomocky {
 class TMedzi {
   public:
     enum Smer { KuServeru = 0, KuKlientovi = 1 };
-    // Listens on a loopback port of its own and forwards one connection to 127.0.0.1:CielovyPort.
-    explicit TMedzi(const std::string& CielovyPort);
+    // Listens on a loopback port of its own and forwards one connection to CielovaAdresa:CielovyPort.
+    explicit TMedzi(const std::string& CielovyPort, const std::string& CielovaAdresa = "127.0.0.1");
     ~TMedzi();
     TMedzi(const TMedzi&) = delete;
     TMedzi& operator=(const TMedzi&) = delete;
@@ -30,7 +30,7 @@ class TMedzi {
     int Citani(Smer S);
 
   private:
-    void Bez(std::string CielovyPort);
+    void Bez(std::string CielovaAdresa, std::string CielovyPort);
 
     int FPocuva = -1;
     int FStop = -1;

@@ -388,6 +388,8 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
             VytvoritServerForm->show();
             VytvoritServerForm->EditNick->setText(QStringLiteral("Jana"));
             VytvoritServerForm->EditPort->setText(QString::fromStdString(port));
+            // The peer speaks the plain protocol: the host must allow it.
+            VytvoritServerForm->CheckBoxVerejni->setChecked(true);
             VytvoritServerForm->ButtonVytvorit->click();
             ASSERT_TRUE(Cakaj([&] { return Pocuva(port); })) << p.nazov;
             peer = std::make_unique<TPeerProces>(port);
