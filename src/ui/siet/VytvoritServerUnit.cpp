@@ -82,7 +82,9 @@ TVytvoritServerForm::TVytvoritServerForm(QWidget* rodic)
     LabelAdresa = NovyStitok(this, "", {8, CheckBoxVerejni->geometry().bottom() + 1 + ODSTUP});
     LabelAdresa->setWordWrap(true);
     LabelAdresa->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    LabelAdresa->setAccessibleName(QString::fromUtf8("Adresa pre protihráča"));
+    // A screen reader reads the address and the note themselves, the label's text; the description
+    // only says what they are.
+    LabelAdresa->setAccessibleDescription(QString::fromUtf8("Adresa pre protihráča"));
     LabelAdresa->hide();
     EditPozvanka = NovyRiadok(this, texty_sukromia::POZVANKA, 64, {8, 0, 200, 21});
     EditPozvanka->setReadOnly(true);
