@@ -13,7 +13,10 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <netinet/in.h>
 #include <set>
 #include <sys/eventfd.h>
@@ -211,24 +214,38 @@ TEST_F(Handshake, RecordsComeOutOneAWriteAndAChangedOneEndsTheLink) {
 // Our connections on loopback, the client's link through the node in the middle.
 class Sukromie : public ::testing::Test {
   protected:
+    // A server of ours listening on a free port; another is tried when a test running beside this
+    // one took the port meanwhile.
     std::unique_ptr<TPripojenie> Server(const std::string& Kod, bool Verejni = false) {
-        port = VolnyPort();
-        auto s = TPripojenie::Create(true, "Server", "Serverko", port, "127.0.0.1");
-        s->NastavKod(Kod, Verejni);
-        s->Start();
-        EXPECT_TRUE(CakajNa([&] { return PripajanieMozne(); }, 10s));
-        return s;
+        for (int pokus = 0; pokus < 10; ++pokus) {
+            port = VolnyPort();
+            auto s = TPripojenie::Create(true, "Server", "Serverko", port, "127.0.0.1");
+            if (!Kod.empty()) s->NastavKod(Kod, Verejni);
+            s->Start();
+            if (CakajNa([&] { return s->FStav.Prazdny() || PocuvameMy(); }, 10s) && !s->FStav.Prazdny()) return s;
+        }
+        ADD_FAILURE() << "no server could listen";
+        return nullptr;
     }
-    // Something listens on the port: a bind there is refused.
-    bool PripajanieMozne() {
-        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(std::stoi(port)));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const bool obsadeny = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 && errno == EADDRINUSE;
-        close(fd);
-        return obsadeny;
+    // A socket of this process listens on the port.
+    bool PocuvameMy() const {
+        std::set<std::string> nase;
+        for (const auto& z : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code e;
+            const std::string ciel = std::filesystem::read_symlink(z.path(), e).string();
+            if (ciel.starts_with("socket:[")) nase.insert(ciel.substr(8, ciel.size() - 9));
+        }
+        char hladane[8];
+        std::snprintf(hladane, sizeof hladane, ":%04X", std::stoi(port));
+        std::ifstream tcp("/proc/net/tcp");
+        std::string riadok;
+        while (std::getline(tcp, riadok)) {
+            std::istringstream polia(riadok);
+            std::string poradie, miestna, vzdialena, stav, x, inode;
+            polia >> poradie >> miestna >> vzdialena >> stav >> x >> x >> x >> x >> x >> inode;
+            if (stav == "0A" && miestna.ends_with(hladane) && nase.count(inode)) return true;
+        }
+        return false;
     }
     std::unique_ptr<TPripojenie> Klient(const std::string& Port, const std::string& Kod, const std::string& Nick = "Klientko") {
         auto k = TPripojenie::Create(true, "Klient", Nick, Port, "127.0.0.1");
@@ -263,6 +280,7 @@ class Sukromie : public ::testing::Test {
 TEST_F(Sukromie, APrivateGameCarriesTheProtocolUnchangedAndTheMiddleSeesNoneOfIt) {
     const std::string kod = NovyKod();
     auto server = Server(kod);
+    ASSERT_TRUE(server);
     TMedzi medzi(port);
     auto klient = Klient(medzi.Port(), kod);
     ASSERT_NO_FATAL_FAILURE(Spoj(*server, *klient));
@@ -315,6 +333,7 @@ class Prevrat : public Sukromie, public ::testing::WithParamInterface<PripadPrev
 TEST_P(Prevrat, AChangedRecordBreaksTheLinkOnBothSidesAndNothingOfItArrives) {
     const std::string kod = NovyKod();
     auto server = Server(kod);
+    ASSERT_TRUE(server);
     TMedzi medzi(port);
     auto klient = Klient(medzi.Port(), kod);
     ASSERT_NO_FATAL_FAILURE(Spoj(*server, *klient));
@@ -340,8 +359,8 @@ INSTANTIATE_TEST_SUITE_P(Smery, Prevrat,
 // The same flip on a public game: the envelope lets the move through changed. This is why private
 // games have their own channel.
 TEST_F(Sukromie, OnAPublicGameTheSameFlipChangesTheMove) {
-    auto server = TPripojenie::Create(false, "Server", "Serverko", port = VolnyPort(), "127.0.0.1");
-    ASSERT_TRUE(CakajNa([&] { return PripajanieMozne(); }, 10s));
+    auto server = Server("");
+    ASSERT_TRUE(server);
     TMedzi medzi(port);
     auto klient = Klient(medzi.Port(), "");
     ASSERT_NO_FATAL_FAILURE(Spoj(*server, *klient));
@@ -358,6 +377,7 @@ TEST_F(Sukromie, OnAPublicGameTheSameFlipChangesTheMove) {
 TEST_F(Sukromie, AWrongCodeIsToldOnBothSidesAndTheHostWaitsForTheRightOne) {
     const std::string kod = NovyKod();
     auto server = Server(kod);
+    ASSERT_TRUE(server);
     std::string iny = kod;
     iny[0] = iny[0] == 'A' ? 'B' : 'A';
     auto zly = Klient(port, iny, "Zlodej");
@@ -376,6 +396,7 @@ TEST_F(Sukromie, AWrongCodeIsToldOnBothSidesAndTheHostWaitsForTheRightOne) {
 TEST_F(Sukromie, FiveWrongCodesInARowStopTheServer) {
     const std::string kod = NovyKod();
     auto server = Server(kod);
+    ASSERT_TRUE(server);
     std::string iny = kod;
     iny[9] = iny[9] == 'Z' ? 'Y' : 'Z';
     for (int i = 1; i <= TPripojenie::NAJVIAC_ZLYCH_KODOV; ++i) {
@@ -411,6 +432,7 @@ TEST_F(Sukromie, APlainPlayerJoinsOnlyWhenTheHostAllowsIt) {
     const std::string kod = NovyKod();
     {
         auto server = Server(kod, true);
+        ASSERT_TRUE(server);
         auto verejny = Klient(port, "");
         ASSERT_NO_FATAL_FAILURE(Spoj(*server, *verejny));
         EXPECT_FALSE(server->Sukromne());
@@ -419,6 +441,7 @@ TEST_F(Sukromie, APlainPlayerJoinsOnlyWhenTheHostAllowsIt) {
         EXPECT_EQ(DalsiaSprava(*server, 10s), "/hra/1:2");
     }
     auto server = Server(kod, false);
+    ASSERT_TRUE(server);
     TSurovySoket verejny;
     ASSERT_TRUE(verejny.Pripoj(port));
     // The plain player waits for the key; it is closed with nothing sent.
