@@ -52,6 +52,12 @@ int PocetNasichVlakien() {
     return n;
 }
 
+// The descriptors of our own: each of Qt's pooled threads (the raster painter's, which come and go
+// with the machine's load and cores) holds the eventfd of its event dispatcher.
+int PocetNasichDeskriptorov() {
+    return PocetDeskriptorov() - (PocetVlakien() - PocetNasichVlakien());
+}
+
 // The longest hold-up of a window that still counts as usable. ThreadSanitizer runs our code several
 // times slower, so there the same work holds the window longer without anything being wrong; a window
 // that stops answering still fails.
@@ -380,7 +386,7 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         {"server dialog closed", true, [] { VytvoritServerForm->close(); }},
         {"connect dialog closed", false, [] { PripojitForm->close(); }},
     };
-    const int deskriptory = PocetDeskriptorov(), vlakna = PocetNasichVlakien();
+    const int deskriptory = PocetNasichDeskriptorov(), vlakna = PocetNasichVlakien();
     for (const Pripad& p : pripady) {
         std::string port;
         if (p.akoServer) {
@@ -415,7 +421,7 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
     }
-    EXPECT_EQ(PocetDeskriptorov(), deskriptory);
+    EXPECT_EQ(PocetNasichDeskriptorov(), deskriptory);
     EXPECT_EQ(PocetNasichVlakien(), vlakna);
 }
 
@@ -425,7 +431,7 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     pomocky::TSurovyServer plny(0);
     pomocky::TSurovySoket prvy;
     ASSERT_TRUE(prvy.Pripoj(plny.Port()));
-    const int deskriptory = PocetDeskriptorov(), vlakna = PocetNasichVlakien();
+    const int deskriptory = PocetNasichDeskriptorov(), vlakna = PocetNasichVlakien();
     PripojitForm->show();
     PripojitForm->EditNick->setText(QStringLiteral("Jana"));
     PripojitForm->EditIp->setText(QStringLiteral("127.0.0.1"));
@@ -440,7 +446,7 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_TRUE(hlasky.Zaznamy.empty());
     OverMenu();
-    EXPECT_EQ(PocetDeskriptorov(), deskriptory);
+    EXPECT_EQ(PocetNasichDeskriptorov(), deskriptory);
     EXPECT_EQ(PocetNasichVlakien(), vlakna);
 }
 
@@ -552,7 +558,7 @@ TEST_F(Poruchy, ConnectionsComeAndGoWithoutLeaks) {
     peer->Zabi();
     ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
     ASSERT_NO_FATAL_FAILURE(Znova());
-    const int deskriptory = PocetDeskriptorov(), vlakna = PocetNasichVlakien();
+    const int deskriptory = PocetNasichDeskriptorov(), vlakna = PocetNasichVlakien();
     for (int kolo = 0; kolo < 12; ++kolo) {
         const bool akoServer = kolo % 2 == 1;
         const Koniec koniec = static_cast<Koniec>(kolo / 2 % 4);
@@ -577,6 +583,6 @@ TEST_F(Poruchy, ConnectionsComeAndGoWithoutLeaks) {
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
     }
-    EXPECT_EQ(PocetDeskriptorov(), deskriptory);
+    EXPECT_EQ(PocetNasichDeskriptorov(), deskriptory);
     EXPECT_EQ(PocetNasichVlakien(), vlakna);
 }
