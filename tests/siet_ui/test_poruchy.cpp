@@ -15,6 +15,7 @@
 #include "ui/siet/VytvoritServerUnit.h"
 
 #include <QEventLoop>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -145,6 +146,8 @@ class Poruchy : public OknaTest {
         VytvoritServerForm->show();
         VytvoritServerForm->EditNick->setText(QStringLiteral("Jana"));
         VytvoritServerForm->EditPort->setText(QString::fromStdString(port));
+        // The peer speaks the plain protocol: the host must allow it.
+        VytvoritServerForm->CheckBoxVerejni->setChecked(true);
         VytvoritServerForm->ButtonVytvorit->click();
         ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
         peer = std::make_unique<TPeerProces>(port);
@@ -445,6 +448,8 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
             VytvoritServerForm->show();
             VytvoritServerForm->EditNick->setText(QStringLiteral("Jana"));
             VytvoritServerForm->EditPort->setText(QString::fromStdString(port));
+            // The peer speaks the plain protocol: the host must allow it.
+            VytvoritServerForm->CheckBoxVerejni->setChecked(true);
             VytvoritServerForm->ButtonVytvorit->click();
             ASSERT_TRUE(Cakaj([&] { return Pocuva(port); })) << p.nazov;
             peer = std::make_unique<TPeerProces>(port);
