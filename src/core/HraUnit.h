@@ -3,6 +3,7 @@
 
 #include "base/Kresba.h"
 #include "base/Typy.h"
+#include "pravidla/Pravidla.h"
 #include "render/TPlatno.h"
 #include "render/TPlocha.h"
 
@@ -42,6 +43,13 @@ class THra {
     // Takes back the last move: its cell empties, the pixels its drawing covered come back exactly
     // and its side is to move again. False, changing nothing, when no move can be taken back.
     bool VratTah();
+    // The referee of the board as it stands: stones, blocked cells and the edge.
+    pravidla::TRozhodca Rozhodca() const;
+    // Renju: X is to move and may not play on (X, Y). False under the other rules and for a cell
+    // that is taken.
+    bool JeZakazany(int32_t X, int32_t Y) const;
+    // The cells X may not play while X is to move on a board played under renju; none otherwise.
+    std::vector<POINT> ZakazanePolicka() const;
     uint8_t ZistiXP(int32_t X) const { return Plocha.ZistiXP(X); }
     uint8_t ZistiYP(int32_t Y) const { return Plocha.ZistiYP(Y); }
 
@@ -67,6 +75,9 @@ class THra {
     bool HraSa = false;
     bool NaTahu = true;
     bool ModHry = false;
+    // The rule of the board in play: which line scores (five or more, exactly five, renju) and, under
+    // renju, the cells X may not play. The controller sets it for every empty board it lays out.
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
     TPlocha Plocha;
     PodlaStrany<std::string> Hraci;
     PodlaStrany<char> Symboly;
