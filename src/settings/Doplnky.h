@@ -7,6 +7,8 @@
 // any character but a line end. Unknown keys and values that do not fit are ignored and the entry
 // keeps its default.
 
+#include "pravidla/Pravidla.h"
+
 #include <string>
 
 inline constexpr const char* SUBOR_S_DOPLNKAMI = "doplnky.cfg";
@@ -19,7 +21,13 @@ struct TDoplnky {
     // Numbers on the stones, and a mark on the last one played.
     bool CislaTahov = false;
     bool PoslednyTah = false;
+    // The rule of the next empty board of a game at one computer: "volne", "standard" or "renju".
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
 };
+
+// The rule's word in the extras' file and in a game's record; false when the word names none.
+const char* KlucPravidla(pravidla::TPravidlo Pravidlo);
+bool PravidloZKluca(const std::string& Kluc, pravidla::TPravidlo& Pravidlo);
 
 extern TDoplnky Doplnky;
 

@@ -16,6 +16,7 @@
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
+#include "ui/PravidlaHry.h"
 #include "ui/Pristupnost.h"
 #include "ui/Super.h"
 #include "ui/Texty.h"
@@ -119,6 +120,8 @@ const TPopisStitku STITKY[] = {
     {&TMainForm::LabelTah, "Na ťahu je X", {465, 18, 93, 18}, true, false},
     // Beside the score, clear of the game's buttons even on the small board.
     {&TMainForm::LabelPremysla, texty::PREMYSLA, {100, 413, 170, 18}, false, true},
+    // Above the thinking, beside the score.
+    {&TMainForm::LabelPravidlo, pravidla_hry::STITOK_RENJU, {100, 395, 170, 18}, false, true},
 };
 
 QString Q(const std::string& text) {
@@ -161,7 +164,10 @@ unsigned ZmenyHry = 0;
 
 void NovaPrazdnaPlocha() {
     ++ZmenyHry;
+    // A board keeps the rule it was laid out with; a rule chosen meanwhile waits for this.
+    Hra->Pravidlo = pravidla_hry::PravidloNovejPlochy();
     Hra->VykresliPozadie(AktualneR.StvorcekyX, AktualneR.StvorcekyY, VELKOST_STVORCA);
+    pravidla_hry::ObnovStitok();
 }
 
 std::optional<bool> OtazkaKHre(bool (*otazka)(const std::string&), const std::string& text) {
@@ -332,11 +338,13 @@ void ZobrazBody() {
         l->adjustSize();
         l->show();
     }
+    pravidla_hry::ObnovStitok();
 }
 
 void SkryBody() {
     MainForm->LabelBodyX->hide();
     MainForm->LabelBodyO->hide();
+    pravidla_hry::ObnovStitok();
 }
 
 void ZobrazTah() {
@@ -417,6 +425,7 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     MainForm = this;
     ovladanie::Instaluj(this);
     super::PridajPolozky();
+    pravidla_hry::PridajPolozky();
     FormCreate();
     partie::Instaluj();
 }
@@ -540,6 +549,7 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         // While the computer thinks, the board is its.
         if (super::Premysla()) return;
         if (Hra->HraSa) {
+            if (pravidla_hry::OdmietniTah(C, R)) return;
             const uint8_t V = Hra->UrobTah(C, R);
             if (V == 2) {
                 PriratajBod();
@@ -558,6 +568,7 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         break;
     case 2:
         if (Hra->HraSa) {
+            if (pravidla_hry::OdmietniTah(C, R)) return;
             const uint8_t V = Hra->UrobTah(C, R);
             // A hint still sought is for the board before this move.
             if (V != 0) ZrusRadu();

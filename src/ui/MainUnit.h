@@ -49,6 +49,8 @@ class TMainForm : public QWidget {
     QLabel* LabelBodyX = nullptr;
     // Shown while the computer thinks longer than a moment.
     QLabel* LabelPremysla = nullptr;
+    // The rule of the board in play, when it is not freestyle.
+    QLabel* LabelPravidlo = nullptr;
     QTimer* Timer1 = nullptr;
 
     void FormCreate();
