@@ -11,9 +11,17 @@ namespace {
 class TMajstrovHladac final : public THladac {
   public:
     TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
-                             std::size_t BajtovTabuliek) override {
+                             std::size_t BajtovTabuliek, pravidla::TPravidlo Pravidlo, bool Cierny) override {
         if (!FMajster || BajtovTabuliek != FBajtov) Vytvor(BajtovTabuliek);
-        return FMajster->NajdiTah(Pozicia, Strana, Limit);
+        if (Pravidlo != pravidla::TPravidlo::Renju || Cierny)
+            return FMajster->NajdiTah(Pozicia, Strana, Limit, nullptr, Pravidlo);
+        // Majster's renju forbids X: the brain playing white searches the board with the colours
+        // swapped, as O.
+        TPozicia obratena = Pozicia;
+        for (TObsah& o : obratena.Policka)
+            if (o == TObsah::Krizik) o = TObsah::Kruzok;
+            else if (o == TObsah::Kruzok) o = TObsah::Krizik;
+        return FMajster->NajdiTah(obratena, !Strana, Limit, nullptr, Pravidlo);
     }
     void NovaHra(std::size_t BajtovTabuliek) override {
         if (FMajster && BajtovTabuliek == FBajtov)

@@ -96,12 +96,12 @@ void PoradTahHraca() {
     ZrusRadu();
     const uint64_t id =
         Premyslanie().Zacni([p = super::Snimka(), strana = Hra->NaTahu, hladaj = super::Hladanie(),
-                             cas = super::Nastavenia.CasRady](const std::atomic<bool>& zrus) {
+                             cas = super::Nastavenia.CasRady, pravidlo = Hra->Pravidlo](const std::atomic<bool>& zrus) {
             // The time runs from the start, making the table included. A table of its own, made
             // afresh: the hint depends on the position alone.
             const auto koniec = std::chrono::steady_clock::now() + cas;
             TMajster majster(super::BAJTY_RADY);
-            const std::optional<POINT> rada = hladaj(majster, p, strana, koniec, zrus).Tah;
+            const std::optional<POINT> rada = hladaj(majster, p, strana, koniec, zrus, pravidlo).Tah;
             return TPremyslanie::TVysledok([rada, p, strana] {
                 UlohaRady = 0;
                 // Moves, a take-back or another game since it was asked make it someone else's.
