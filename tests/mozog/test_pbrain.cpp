@@ -351,3 +351,67 @@ TEST(PbrainHra, MakesFiveAgainstAPlayerWhoNeverBlocks) {
 }
 
 } // namespace
+
+namespace {
+
+// Under INFO rule the brain plays that rule: the answer is checked by the referee.
+struct TPravidlovyPripad {
+    const char* Nazov;
+    const char* Pravidlo;
+    std::vector<std::string> Plocha; // BOARD lines, the brain to move
+    pravidla::TPravidlo Rozhoduje;
+    std::string Caka; // the only right answer, when there is one
+};
+
+void PrintTo(const TPravidlovyPripad& p, std::ostream* os) {
+    *os << p.Nazov;
+}
+
+class PbrainPravidla : public testing::TestWithParam<TPravidlovyPripad> {};
+
+TEST_P(PbrainPravidla, PlaysTheRuleItIsTold) {
+    const TPravidlovyPripad& p = GetParam();
+    TRozhovor r(PBRAIN);
+    r.Posli({"START 15", "INFO timeout_turn 300", p.Pravidlo, "BOARD"});
+    r.Posli(p.Plocha);
+    r.Posli({"DONE"});
+    EXPECT_EQ(r.Citaj(), "OK");
+    const std::string odpoved = r.Citaj();
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(odpoved.c_str(), "%d,%d", &x, &y), 2) << odpoved;
+    pravidla::TRozhodca rozhodca(15, 15);
+    for (const std::string& l : p.Plocha) {
+        int a = 0, b = 0, c = 0;
+        ASSERT_EQ(std::sscanf(l.c_str(), "%d,%d,%d", &a, &b, &c), 3);
+        // The brain opened in these positions: its stones are black's.
+        rozhodca.Nastav(a, b, c == 1 ? pravidla::KRIZIK : c == 2 ? pravidla::KRUZOK : pravidla::STENA);
+    }
+    EXPECT_TRUE(rozhodca.MozeHrat(p.Rozhoduje, x, y, true)) << odpoved;
+    if (!p.Caka.empty()) {
+        EXPECT_EQ(odpoved, p.Caka);
+    }
+    r.Posli({"ABOUT"});
+    EXPECT_TRUE(std::regex_match(r.Citaj(), std::regex(ABOUT))) << "no stray line";
+}
+
+const TPravidlovyPripad PRAVIDLOVE_PRIPADY[] = {
+    // Two open threes in one move would win; renju forbids the brain, which opened, that cell.
+    {"renju_dvojita_trojka", "INFO rule 4",
+     {"3,4,1", "4,4,1", "5,2,1", "5,3,1", "10,10,2", "12,10,2", "10,12,2", "12,13,2"},
+     pravidla::TPravidlo::Renju, ""},
+    {"renju_dvojita_trojka_pokracuje", "INFO rule 6",
+     {"3,4,1", "4,4,1", "5,2,1", "5,3,1", "10,10,2", "12,10,2", "10,12,2", "12,13,2"},
+     pravidla::TPravidlo::Renju, ""},
+    // The gap makes six, the far end exactly five: only the five wins (five or more would take the gap).
+    {"presne_pat", "INFO rule 1",
+     {"1,5,1", "3,5,1", "4,5,1", "5,5,1", "6,5,1", "10,10,2", "12,10,2", "10,12,2", "12,13,2", "0,14,2"},
+     pravidla::TPravidlo::Standard, "7,5"},
+    {"renju_presne_pat", "INFO rule 4",
+     {"1,5,1", "3,5,1", "4,5,1", "5,5,1", "6,5,1", "10,10,2", "12,10,2", "10,12,2", "12,13,2", "0,14,2"},
+     pravidla::TPravidlo::Renju, "7,5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pravidla, PbrainPravidla, testing::ValuesIn(PRAVIDLOVE_PRIPADY),
+                         [](const testing::TestParamInfo<TPravidlovyPripad>& i) { return std::string(i.param.Nazov); });
+
+} // namespace
