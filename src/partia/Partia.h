@@ -4,6 +4,7 @@
 // Nothing here knows the rules of a five; the board replays a record move by move and finds them.
 
 #include "base/Kresba.h"
+#include "pravidla/Pravidla.h"
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,8 @@ struct TPartia {
     // The names of the first and the second player, in the order of play.
     std::array<std::string, 2> Hraci;
     TVysledok Vysledok = TVysledok::ZiadnaPatka;
+    // The rule the board was played under; a record that does not say was played freestyle.
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
     friend bool operator==(const TPartia&, const TPartia&) = default;
 };
 

@@ -122,6 +122,12 @@ void NasaPartia(const std::vector<std::string_view>& slova, TPartia& p, bool& ma
     mame = true;
 }
 
+// "trelun pravidlo volne|standard|renju"; the first such line counts.
+void NasePravidlo(const std::vector<std::string_view>& slova, TPartia& p, bool& mame) {
+    if (mame || slova.size() != 3) return;
+    mame = pravidla::PravidloZKluca(slova[2], p.Pravidlo);
+}
+
 // "trelun kresba <move> <a|-><k|-> [values]"
 void NasaKresba(const std::vector<std::string_view>& slova, TPartia& p) {
     if (slova.size() != 4 && slova.size() != 5) return;
@@ -193,7 +199,7 @@ std::variant<TPartia, TChyba> CitajPsq(std::string_view Obsah, std::span<const T
     // Empty lines at the very end are no part of the footer.
     while (riadky.size() > i && Orez(riadky.back()).empty()) riadky.pop_back();
     const size_t pata = i;
-    bool mameNasu = false;
+    bool mameNasu = false, mamePravidlo = false;
     for (; i < riadky.size(); ++i) {
         const std::string_view r = riadky[i];
         // Reported where the moves stopped: a move follows, so that line was meant as one.
@@ -208,6 +214,7 @@ std::variant<TPartia, TChyba> CitajPsq(std::string_view Obsah, std::span<const T
             const auto slova = Rozdel(r, ' ');
             if (slova[1] == "partia") NasaPartia(slova, p, mameNasu);
             if (slova[1] == "kresba") NasaKresba(slova, p);
+            if (slova[1] == "pravidlo") NasePravidlo(slova, p, mamePravidlo);
         }
     }
     return p;
@@ -228,6 +235,9 @@ std::string ZapisPsq(const TPartia& Partia) {
     riadok(std::to_string(static_cast<int32_t>(Partia.Vysledok)));
     riadok(std::string(NASE) + "partia zacina=" + (Partia.ZacinaX ? "x" : "o") +
            " plocha=" + (Partia.PatkaKonciPlochu ? "nova" : "ista"));
+    // Freestyle, the rule every program reads a file by, is not written: such a file stays as it was.
+    if (Partia.Pravidlo != pravidla::TPravidlo::Volne)
+        riadok(std::string(NASE) + "pravidlo " + pravidla::KlucPravidla(Partia.Pravidlo));
     for (size_t n = 0; n < Partia.Tahy.size(); ++n) {
         const std::optional<TKresba>& k = Partia.Tahy[n].Kresba;
         // Only what the reader takes back: one digit per value.

@@ -4,6 +4,27 @@
 
 namespace pravidla {
 
+const char* KlucPravidla(TPravidlo Pravidlo) {
+    switch (Pravidlo) {
+    case TPravidlo::Volne:
+        return "volne";
+    case TPravidlo::Standard:
+        return "standard";
+    case TPravidlo::Renju:
+        return "renju";
+    }
+    return "volne";
+}
+
+bool PravidloZKluca(std::string_view Kluc, TPravidlo& Pravidlo) {
+    for (TPravidlo p : {TPravidlo::Volne, TPravidlo::Standard, TPravidlo::Renju})
+        if (Kluc == KlucPravidla(p)) {
+            Pravidlo = p;
+            return true;
+        }
+    return false;
+}
+
 bool Boduje(TPravidlo Pravidlo, bool Strana, int32_t Dlzka) {
     switch (Pravidlo) {
     case TPravidlo::Volne:

@@ -10,6 +10,7 @@
 #include "base/Typy.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace pravidla {
@@ -23,6 +24,11 @@ enum TKod : uint8_t { PRAZDNE = 0, KRIZIK = 1, KRUZOK = 2, STENA = 3 };
 inline constexpr TKod KodStrany(bool Strana) {
     return Strana ? KRIZIK : KRUZOK;
 }
+
+// The rule's word in the extras' file and in a game's record: "volne", "standard", "renju".
+const char* KlucPravidla(TPravidlo Pravidlo);
+// False, leaving Pravidlo, when the word names no rule.
+bool PravidloZKluca(std::string_view Kluc, TPravidlo& Pravidlo);
 
 // Whether an unbroken line of Dlzka stones of Strana scores under Pravidlo.
 bool Boduje(TPravidlo Pravidlo, bool Strana, int32_t Dlzka);

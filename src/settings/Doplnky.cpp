@@ -54,8 +54,8 @@ std::vector<TZaznam> Zaznamy() {
          }},
         prepinac("cisla_tahov", &TDoplnky::CislaTahov),
         prepinac("posledny_tah", &TDoplnky::PoslednyTah),
-        {"pravidlo", [] { return std::string(KlucPravidla(Doplnky.Pravidlo)); },
-         [](const std::string& v) { return PravidloZKluca(v, Doplnky.Pravidlo); }},
+        {"pravidlo", [] { return std::string(pravidla::KlucPravidla(Doplnky.Pravidlo)); },
+         [](const std::string& v) { return pravidla::PravidloZKluca(v, Doplnky.Pravidlo); }},
     };
 }
 
@@ -81,27 +81,6 @@ std::optional<std::string> Hodnota(const std::string& obsah, const std::string& 
 }
 
 } // namespace
-
-const char* KlucPravidla(pravidla::TPravidlo Pravidlo) {
-    switch (Pravidlo) {
-    case pravidla::TPravidlo::Volne:
-        return "volne";
-    case pravidla::TPravidlo::Standard:
-        return "standard";
-    case pravidla::TPravidlo::Renju:
-        return "renju";
-    }
-    return "volne";
-}
-
-bool PravidloZKluca(const std::string& Kluc, pravidla::TPravidlo& Pravidlo) {
-    for (auto p : {pravidla::TPravidlo::Volne, pravidla::TPravidlo::Standard, pravidla::TPravidlo::Renju})
-        if (Kluc == KlucPravidla(p)) {
-            Pravidlo = p;
-            return true;
-        }
-    return false;
-}
 
 bool NacitajDoplnky(const std::string& NazovSuboru) {
     std::string obsah;

@@ -25,10 +25,6 @@ struct TDoplnky {
     pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
 };
 
-// The rule's word in the extras' file and in a game's record; false when the word names none.
-const char* KlucPravidla(pravidla::TPravidlo Pravidlo);
-bool PravidloZKluca(const std::string& Kluc, pravidla::TPravidlo& Pravidlo);
-
 extern TDoplnky Doplnky;
 
 // A missing file leaves the defaults. A file that is there but was not read (no regular file, too

@@ -7,6 +7,7 @@
 #include "ui/MainUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
+#include "ui/PravidlaHry.h"
 #include "ui/Premyslanie.h"
 #include "ui/Super.h"
 #include "ui/Texty.h"
@@ -52,6 +53,7 @@ void Dalsi(TStav& s) {
 bool Postav(TStav& s, size_t krok) {
     THra& h = *s.Hra;
     PrevezmiVzhlad(h);
+    h.Pravidlo = s.Zaznam.Pravidlo;
     h.VykresliPozadie(s.Zaznam.Stlpcov, s.Zaznam.Riadkov, VELKOST_STVORCA);
     h.SpustiHru(s.Zaznam.PatkaKonciPlochu);
     h.NaTahu = s.Zaznam.ZacinaX;
@@ -72,6 +74,7 @@ partia::TPartia ZaznamHry(const THra& h) {
     for (const THra::TTah& t : h.Tahy) p.Tahy.push_back({t.X, t.Y, t.Cas, t.Kresba});
     p.ZacinaX = h.Tahy.empty() ? h.NaTahu : h.Tahy.front().Strana;
     p.PatkaKonciPlochu = h.ModHry;
+    p.Pravidlo = h.Pravidlo;
     if (h.PoslednaPatka > 0)
         p.Vysledok = h.Tahy[h.PoslednaPatka - 1].Strana == p.ZacinaX ? partia::TVysledok::Prvy
                                                                      : partia::TVysledok::Druhy;
@@ -188,6 +191,9 @@ void Pokracuj(uint8_t Typ) {
     if (TypHry == 1) super::SkonciHru();
     TypHry = Typ;
     ::SpustiHru(static_cast<TVelkost>(velkost - Rozmery.begin()), p.PatkaKonciPlochu);
+    // The board goes on under the rule it was played under; the next empty board takes the chosen one.
+    Hra->Pravidlo = p.Pravidlo;
+    pravidla_hry::ObnovStitok();
     Hra->NaTahu = p.ZacinaX;
     for (const partia::TTah& t : p.Tahy) {
         // A five scores as it did when it was played; nothing is announced again.

@@ -7,6 +7,7 @@
 #include "base/Subory.h"
 #include "settings/Doplnky.h"
 #include "ui/PomocHracovi.h"
+#include "ui/Prehravanie.h"
 #include "ui/PravidlaHry.h"
 
 #include <QLabel>
@@ -138,6 +139,40 @@ TEST_F(PravidlaOkna, ANetworkGameStaysFreestyleAndTheMenuSaysSo) {
     Klaves(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(Doplnky.Pravidlo, TPravidlo::Renju) << "the key changes nothing while connected";
     TypHry = 0;
+}
+
+// A game of ours keeps its rule: reopened, it replays under it (a six that scored nothing scores
+// nothing again, the forbidden cell is marked), and goes on under it whatever is chosen now.
+TEST_F(PravidlaOkna, ASavedGameReplaysAndGoesOnUnderItsRule) {
+    Doplnky.Pravidlo = TPravidlo::Renju;
+    ZacniHru(2, TVelkost::Mala, false);
+    for (const POINT& b : {POINT{3, 4}, POINT{12, 12}, POINT{4, 4}, POINT{14, 12}, POINT{5, 2}, POINT{16, 12},
+                           POINT{5, 3}, POINT{18, 12}})
+        KlikNaPolicko(b.X, b.Y);
+    const std::string subor = (priecinok.path() + "/renju.psq").toStdString();
+    dialogy.Vyber(subor);
+    Klaves(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    std::string obsah;
+    ASSERT_EQ(PrecitajSubor(subor, obsah, 1 << 16), TCitanie::Precitany);
+    EXPECT_NE(obsah.find("\r\ntrelun pravidlo renju\r\n"), std::string::npos) << obsah;
+    hlasky.Odpovedz(true);
+    Stlac(MainForm->ImageSkoncitHru);
+
+    Doplnky.Pravidlo = TPravidlo::Volne;
+    dialogy.Vyber(subor);
+    Klaves(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(prehravanie::Aktivne());
+    ASSERT_NE(prehravanie::Zobrazena(), nullptr);
+    EXPECT_EQ(prehravanie::Zobrazena()->Pravidlo, TPravidlo::Renju);
+    EXPECT_EQ(Oznacene(), (std::vector<POINT>{POINT{5, 4}}));
+    PravyKlikNaPolicko(0, 0);
+    VyberZPonuky("Hrať odtiaľto vo dvojici");
+    ASSERT_EQ(TypHry, 2);
+    EXPECT_EQ(Hra->Pravidlo, TPravidlo::Renju);
+    EXPECT_TRUE(StitokUkazany());
+    KlikNaPolicko(5, 4);
+    EXPECT_TRUE(hlasky.BolaText(pravidla_hry::ZAKAZANY_TAH));
+    EXPECT_EQ(Hra->Tahy.size(), 8u);
 }
 
 } // namespace
