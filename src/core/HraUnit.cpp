@@ -51,6 +51,7 @@ void THra::VygumujPlochu() {
 void THra::ZabudniTahy() {
     Tahy.clear();
     PoslednaPatka = 0;
+    Otvorenie = 0;
     PoslednyCas = Hodiny();
     Zmenene();
 }

@@ -7,6 +7,7 @@
 #include "render/TPlatno.h"
 #include "render/TPlocha.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -39,7 +40,7 @@ class THra {
     BODY JePatka(int32_t X, int32_t Y);
     // True while the last move of the board can be taken back: play goes on and the move came after
     // the board's last five, whose point stays scored.
-    bool MozeVratit() const { return HraSa && Tahy.size() > PoslednaPatka; }
+    bool MozeVratit() const { return HraSa && Tahy.size() > std::max(PoslednaPatka, Otvorenie); }
     // Takes back the last move: its cell empties, the pixels its drawing covered come back exactly
     // and its side is to move again. False, changing nothing, when no move can be taken back.
     bool VratTah();
@@ -97,6 +98,8 @@ class THra {
     std::vector<TTah> Tahy;
     // How many of Tahy lead up to and include the board's last five.
     size_t PoslednaPatka = 0;
+    // How many of Tahy an opening placed (swap2): they are never taken back.
+    size_t Otvorenie = 0;
     // Told after every change of Tahy: a move made or taken back, the board laid out or rubbed out.
     std::function<void()> PoZmeneTahov;
     // The clock of the moves' times; tests replace it.

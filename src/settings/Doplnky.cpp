@@ -54,6 +54,7 @@ std::vector<TZaznam> Zaznamy() {
          }},
         prepinac("cisla_tahov", &TDoplnky::CislaTahov),
         prepinac("posledny_tah", &TDoplnky::PoslednyTah),
+        prepinac("swap2", &TDoplnky::Swap2),
         {"pravidlo", [] { return std::string(pravidla::KlucPravidla(Doplnky.Pravidlo)); },
          [](const std::string& v) { return pravidla::PravidloZKluca(v, Doplnky.Pravidlo); }},
     };

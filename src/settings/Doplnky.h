@@ -23,6 +23,8 @@ struct TDoplnky {
     bool PoslednyTah = false;
     // The rule of the next empty board of a game at one computer: "volne", "standard" or "renju".
     pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
+    // The swap2 opening on the next empty board of a game at one computer.
+    bool Swap2 = false;
 };
 
 extern TDoplnky Doplnky;

@@ -19,6 +19,7 @@
 #include "ui/PravidlaHry.h"
 #include "ui/Pristupnost.h"
 #include "ui/Super.h"
+#include "ui/Swap2.h"
 #include "ui/Texty.h"
 #include "ui/siet/ChatUnit.h"
 #include "ui/siet/PripojitUnit.h"
@@ -122,6 +123,7 @@ const TPopisStitku STITKY[] = {
     {&TMainForm::LabelPremysla, texty::PREMYSLA, {100, 413, 170, 18}, false, true},
     // Above the thinking, beside the score.
     {&TMainForm::LabelPravidlo, pravidla_hry::STITOK_RENJU, {100, 395, 170, 18}, false, true},
+    {&TMainForm::LabelOtvorenie, swap2::TRI_VY, {100, 377, 440, 18}, false, true},
 };
 
 QString Q(const std::string& text) {
@@ -167,6 +169,7 @@ void NovaPrazdnaPlocha() {
     // A board keeps the rule it was laid out with; a rule chosen meanwhile waits for this.
     Hra->Pravidlo = pravidla_hry::PravidloNovejPlochy();
     Hra->VykresliPozadie(AktualneR.StvorcekyX, AktualneR.StvorcekyY, VELKOST_STVORCA);
+    swap2::NovaPlocha();
     pravidla_hry::ObnovStitok();
 }
 
@@ -275,6 +278,7 @@ void SpustiHru(TVelkost Velkost, bool ModHry) {
         ChcemNovuPlochu = false;
     }
     if (NastaveniaForm) NastaveniaForm->close();
+    swap2::NovaHra();
     NastavOkno(RozmeryPodla(Velkost).StvorcekyX, RozmeryPodla(Velkost).StvorcekyY);
     Hra->SpustiHru(ModHry);
     NovaPrazdnaPlocha();
@@ -426,6 +430,7 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     ovladanie::Instaluj(this);
     super::PridajPolozky();
     pravidla_hry::PridajPolozky();
+    swap2::PridajPolozky();
     FormCreate();
     partie::Instaluj();
 }
@@ -549,7 +554,7 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         // While the computer thinks, the board is its.
         if (super::Premysla()) return;
         if (Hra->HraSa) {
-            if (pravidla_hry::OdmietniTah(C, R)) return;
+            if (swap2::Klik(C, R) || pravidla_hry::OdmietniTah(C, R)) return;
             const uint8_t V = Hra->UrobTah(C, R);
             if (V == 2) {
                 PriratajBod();
@@ -563,12 +568,12 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         } else if (Hra->ModHry) {
             Hra->SpustiHru(true);
             NovaPrazdnaPlocha();
-            if (!Hra->NaTahu) super::Odpovedz(std::nullopt);
+            if (Hra->NaTahu != MojSymbol) super::Odpovedz(std::nullopt);
         }
         break;
     case 2:
         if (Hra->HraSa) {
-            if (pravidla_hry::OdmietniTah(C, R)) return;
+            if (swap2::Klik(C, R) || pravidla_hry::OdmietniTah(C, R)) return;
             const uint8_t V = Hra->UrobTah(C, R);
             // A hint still sought is for the board before this move.
             if (V != 0) ZrusRadu();
@@ -625,12 +630,12 @@ void TMainForm::ImageNovaPlochaClick() {
             if (TypHry == 1) {
                 super::VygumujPlochu();
                 // Rubbed out while the computer thought: it is still to move, and opens the board.
-                if (!Hra->NaTahu) super::Odpovedz(std::nullopt);
+                if (Hra->NaTahu != MojSymbol) super::Odpovedz(std::nullopt);
             }
         } else {
             Hra->SpustiHru(true);
             NovaPrazdnaPlocha();
-            if (TypHry == 1 && !Hra->NaTahu) {
+            if (TypHry == 1 && Hra->NaTahu != MojSymbol) {
                 super::VygumujPlochu();
                 super::Odpovedz(std::nullopt);
             }

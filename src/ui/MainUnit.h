@@ -51,6 +51,8 @@ class TMainForm : public QWidget {
     QLabel* LabelPremysla = nullptr;
     // The rule of the board in play, when it is not freestyle.
     QLabel* LabelPravidlo = nullptr;
+    // The step of the swap2 opening, or what the computer chose in it.
+    QLabel* LabelOtvorenie = nullptr;
     QTimer* Timer1 = nullptr;
 
     void FormCreate();

@@ -6,6 +6,7 @@
 #include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
 #include "ui/Super.h"
+#include "ui/Swap2.h"
 #include "widgets/TImage.h"
 
 #include <QPointer>
@@ -42,7 +43,7 @@ QRect OblastPolicka(POINT b) {
 }
 
 bool MozeVratitTah() {
-    if (!LokalnaHra() || !Hra->MozeVratit()) return false;
+    if (!LokalnaHra() || !Hra->MozeVratit() || swap2::Prebieha()) return false;
     if (TypHry == 2) return true;
     if (!super::Existuje()) return false;
     for (size_t i = Hra->PoslednaPatka; i < Hra->Tahy.size(); ++i)
@@ -71,7 +72,7 @@ void VratTahHraca() {
 }
 
 bool MozePoradit() {
-    if (!LokalnaHra() || (TypHry == 1 && Hra->NaTahu != MojSymbol)) return false;
+    if (!LokalnaHra() || (TypHry == 1 && Hra->NaTahu != MojSymbol) || swap2::Prebieha()) return false;
     for (const auto& stlpec : Hra->Mriezka)
         for (const THra::TPolicko& p : stlpec)
             if (!p) return true;

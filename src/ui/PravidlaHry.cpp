@@ -7,6 +7,7 @@
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
+#include "ui/Swap2.h"
 #include "widgets/TImage.h"
 
 #include <QLabel>
@@ -50,6 +51,13 @@ void PridajPolozky() {
                            [] { return TypHry != 3; }, [p] { Zvol(p); }, ponuka,
                            [p] { return Doplnky.Pravidlo == p; }, true});
     }
+    polozky.push_back({QString::fromUtf8(swap2::PREPINAC), QKeySequence(Qt::SHIFT | Qt::Key_F8), [] { return true; },
+                       [] { return TypHry != 3; },
+                       [] {
+                           Doplnky.Swap2 = !Doplnky.Swap2;
+                           if (!UlozDoplnky(SUBOR_S_DOPLNKAMI)) hlasky::Varovanie(NEULOZENE);
+                       },
+                       ponuka, [] { return Doplnky.Swap2; }});
     // While connected the submenu says why its choices do nothing.
     polozky.push_back({QString::fromUtf8(V_SIETI), {}, [] { return TypHry == 3; }, [] { return false; }, [] {},
                        ponuka});
@@ -65,6 +73,7 @@ void ObnovStitok() {
         l->adjustSize();
     }
     l->setVisible(ukaz);
+    swap2::ObnovRiadok();
 }
 
 bool OdmietniTah(int32_t X, int32_t Y) {

@@ -10,6 +10,7 @@
 #include "ui/PravidlaHry.h"
 #include "ui/Premyslanie.h"
 #include "ui/Super.h"
+#include "ui/Swap2.h"
 #include "ui/Texty.h"
 #include "ui/TextyPartie.h"
 #include "widgets/TImage.h"
@@ -193,6 +194,7 @@ void Pokracuj(uint8_t Typ) {
     ::SpustiHru(static_cast<TVelkost>(velkost - Rozmery.begin()), p.PatkaKonciPlochu);
     // The board goes on under the rule it was played under; the next empty board takes the chosen one.
     Hra->Pravidlo = p.Pravidlo;
+    swap2::Zrus();
     pravidla_hry::ObnovStitok();
     Hra->NaTahu = p.ZacinaX;
     for (const partia::TTah& t : p.Tahy) {

@@ -11,6 +11,7 @@
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
+#include "ui/Swap2.h"
 #include "ui/Texty.h"
 #include "widgets/TImage.h"
 
@@ -294,7 +295,8 @@ void Mysli() {
 // move, it moves.
 void VytvorSupera() {
     const TUrovenSupera& u = Uroven(Doplnky.Super);
-    const bool naTahu = Hra->HraSa && Hra->NaTahu != MojSymbol;
+    // During the swap2 opening the computer places and chooses by the opening's own steps.
+    const bool naTahu = Hra->HraSa && Hra->NaTahu != MojSymbol && !swap2::Prebieha();
     if (u.Vytvor) {
         Stav.Mozog = u.Vytvor();
         if (naTahu)
@@ -390,7 +392,7 @@ bool Existuje() {
 }
 
 void Odpovedz(std::optional<POINT> TahHraca) {
-    if (!Stav.Hra) return;
+    if (!Stav.Hra || swap2::Prebieha()) return;
     // A hint still being sought is of no use after a move, and would hold the thread.
     ZrusRadu();
     if (!Stav.Mozog) {

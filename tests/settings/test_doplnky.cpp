@@ -43,7 +43,7 @@ class SuborDoplnkov : public ::testing::Test {
 
 bool Rovnake(const TDoplnky& a, const TDoplnky& b) {
     return a.Super == b.Super && a.CudziProgram == b.CudziProgram && a.CislaTahov == b.CislaTahov &&
-           a.PoslednyTah == b.PoslednyTah && a.Pravidlo == b.Pravidlo;
+           a.PoslednyTah == b.PoslednyTah && a.Pravidlo == b.Pravidlo && a.Swap2 == b.Swap2;
 }
 
 TEST_F(SuborDoplnkov, AMissingFileLeavesTheDefaultsAndSavingMakesAPrivateFile) {

@@ -8,6 +8,7 @@
 #include "settings/Doplnky.h"
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
+#include "ui/Swap2.h"
 #include "ui/PravidlaHry.h"
 
 #include <QLabel>
@@ -49,7 +50,8 @@ TEST_F(PravidlaOkna, FreestyleIsTheDefaultAndMarksNothing) {
     const std::vector<TPolozka> podponuka = ObsahPodponuky(pravidla_hry::PONUKA);
     EXPECT_EQ(podponuka, (std::vector<TPolozka>{{pravidla_hry::VOLNE, "Shift+F5", true},
                                                 {pravidla_hry::STANDARD, "Shift+F6", true},
-                                                {pravidla_hry::RENJU, "Shift+F7", true}}));
+                                                {pravidla_hry::RENJU, "Shift+F7", true},
+                                                {swap2::PREPINAC, "Shift+F8", true}}));
     Klaves(Qt::Key_Escape);
     ZacniHru(2, TVelkost::Mala, true);
     EXPECT_EQ(Hra->Pravidlo, TPravidlo::Volne);
@@ -134,6 +136,7 @@ TEST_F(PravidlaOkna, ANetworkGameStaysFreestyleAndTheMenuSaysSo) {
     EXPECT_EQ(podponuka, (std::vector<TPolozka>{{pravidla_hry::VOLNE, "Shift+F5", false},
                                                 {pravidla_hry::STANDARD, "Shift+F6", false},
                                                 {pravidla_hry::RENJU, "Shift+F7", false},
+                                                {swap2::PREPINAC, "Shift+F8", false},
                                                 {pravidla_hry::V_SIETI, "", false}}));
     Klaves(Qt::Key_Escape);
     Klaves(Qt::Key_F6, Qt::ShiftModifier);
