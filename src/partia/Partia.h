@@ -43,6 +43,8 @@ struct TPartia {
     TVysledok Vysledok = TVysledok::ZiadnaPatka;
     // The rule the board was played under; a record that does not say was played freestyle.
     pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
+    // How many of the first moves a swap2 opening placed (3 or 5); 0 for a board without one.
+    uint32_t Otvorenie = 0;
     friend bool operator==(const TPartia&, const TPartia&) = default;
 };
 

@@ -76,6 +76,7 @@ partia::TPartia ZaznamHry(const THra& h) {
     p.ZacinaX = h.Tahy.empty() ? h.NaTahu : h.Tahy.front().Strana;
     p.PatkaKonciPlochu = h.ModHry;
     p.Pravidlo = h.Pravidlo;
+    p.Otvorenie = static_cast<uint32_t>(h.Otvorenie);
     if (h.PoslednaPatka > 0)
         p.Vysledok = h.Tahy[h.PoslednaPatka - 1].Strana == p.ZacinaX ? partia::TVysledok::Prvy
                                                                      : partia::TVysledok::Druhy;
@@ -202,6 +203,8 @@ void Pokracuj(uint8_t Typ) {
         if (Hra->PrehrajTah(t.X, t.Y, t.Kresba) == 2) Body[!Hra->NaTahu] += 1;
         Hra->Tahy.back().Cas = t.Cas;
     }
+    // The opening's stones stay out of reach of a take-back, as when they were played.
+    Hra->Otvorenie = std::min<size_t>(p.Otvorenie, Hra->Tahy.size());
     ZobrazBody();
     ZobrazTah();
     // On a board a five has finished, the opponent the game's start made for an empty board is the

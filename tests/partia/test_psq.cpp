@@ -94,6 +94,16 @@ TEST(Psq, TheRuleIsKeptInALineOfOurs) {
     }
     p.Pravidlo = pravidla::TPravidlo::Volne;
     EXPECT_EQ(ZapisPsq(p).find("pravidlo"), std::string::npos);
+    // A swap2 opening of three stones cannot be written for two moves; of none nothing is written.
+    p.Otvorenie = 3;
+    EXPECT_EQ(ZapisPsq(p).find("otvorenie"), std::string::npos);
+    p.Tahy.push_back({1, 1, 0, std::nullopt});
+    {
+        const auto precitana = Citaj(ZapisPsq(p));
+        ASSERT_TRUE(std::holds_alternative<TPartia>(precitana));
+        EXPECT_EQ(std::get<TPartia>(precitana), p);
+    }
+    p.Otvorenie = 0;
     for (const char* text : {"Piskvorky 20x16, 11:11, 0\r\n10,8,0\r\n11,9,10\r\nA\r\nB\r\n0\r\n",
                              "Piskvorky 20x16, 11:11, 0\r\n10,8,0\r\nA\r\nB\r\n0\r\ntrelun pravidlo caro\r\n"}) {
         const auto precitana = Citaj(text);
