@@ -123,7 +123,8 @@ const TPopisStitku STITKY[] = {
     {&TMainForm::LabelPremysla, texty::PREMYSLA, {100, 413, 170, 18}, false, true},
     // Above the thinking, beside the score.
     {&TMainForm::LabelPravidlo, pravidla_hry::STITOK_RENJU, {100, 395, 170, 18}, false, true},
-    {&TMainForm::LabelOtvorenie, swap2::TRI_VY, {100, 377, 440, 18}, false, true},
+    // Above the score, the whole width of the smallest board.
+    {&TMainForm::LabelOtvorenie, swap2::TRI_VY, {16, 377, 460, 18}, false, true},
 };
 
 QString Q(const std::string& text) {

@@ -92,13 +92,12 @@ void ObnovZnacky() {
     if (hra && hra->HraSa) zakazane = hra->ZakazanePolicka();
     for (size_t i = 0; i < zakazane.size(); ++i) {
         const POINT b = zakazane[i];
-        // A small dark red cross in the middle of the cell, which no symbol of the game looks like.
+        // A small dark red square in the middle of the cell, which no symbol of the game looks like.
         TImage::TZnacka z;
-        z.Oblast = QRect(b.X * VELKOST_STVORCA, b.Y * VELKOST_STVORCA, VELKOST_STVORCA, VELKOST_STVORCA);
+        z.Oblast = QRect(b.X * VELKOST_STVORCA + 7, b.Y * VELKOST_STVORCA + 7, 10, 10);
         z.Farba = QColor(170, 0, 0);
-        z.Hrubka = 0;
-        z.Text = QString::fromUtf8("×");
-        z.VelkostPisma = 12;
+        z.Hrubka = 2;
+        z.Vypln = QColor(230, 90, 90, 140);
         plocha.NastavZnacku(ZNACKA_ZAKAZANE + static_cast<int>(i), z);
     }
     for (size_t i = zakazane.size(); i < Ukazane; ++i)

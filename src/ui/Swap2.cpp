@@ -83,6 +83,7 @@ void Posun() {
     if (Stav.Faza == TFaza::Tri && Hra->Tahy.size() >= 3) Stav.Faza = TFaza::Volba1;
     else if (Stav.Faza == TFaza::Dva && Hra->Tahy.size() >= 5) Stav.Faza = TFaza::Volba2;
     ObnovRiadok();
+    ZobrazTah();
     if (Stav.Faza != TFaza::Ziadna && !ClovekKona()) PocitacKona();
 }
 

@@ -18,12 +18,12 @@ inline constexpr const char* DALSIE_DVA = "Položiť ďalšie dva kamene";
 
 inline constexpr const char* TRI_DVAJA = "Swap2: prvý hráč položí tri kamene (X, O, X).";
 inline constexpr const char* TRI_VY = "Swap2: položte tri kamene (X, O, X).";
-inline constexpr const char* VOLBA_DVAJA = "Swap2: druhý hráč volí X, O alebo ďalšie dva kamene (X, O, D).";
-inline constexpr const char* VOLBA_VY = "Swap2: zvoľte X, O alebo ďalšie dva kamene (X, O, D).";
+inline constexpr const char* VOLBA_DVAJA = "Swap2: druhý hráč volí X, O alebo ďalšie dva kamene (D).";
+inline constexpr const char* VOLBA_VY = "Swap2: zvoľte X, O alebo ďalšie dva kamene (D).";
 inline constexpr const char* DVA_DVAJA = "Swap2: druhý hráč položí ďalšie dva kamene (O, X).";
 inline constexpr const char* DVA_VY = "Swap2: položte ďalšie dva kamene (O, X).";
-inline constexpr const char* VOLBA2_DVAJA = "Swap2: prvý hráč volí X alebo O (X, O).";
-inline constexpr const char* VOLBA2_VY = "Swap2: zvoľte X alebo O (X, O).";
+inline constexpr const char* VOLBA2_DVAJA = "Swap2: prvý hráč volí X alebo O.";
+inline constexpr const char* VOLBA2_VY = "Swap2: zvoľte X alebo O.";
 inline constexpr const char* POCITAC_X = "Swap2: počítač hrá za X.";
 inline constexpr const char* POCITAC_O = "Swap2: počítač hrá za O.";
 
