@@ -147,6 +147,27 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         return hotovo(D.Index(jedine.X, jedine.Y), 0, true);
     }
     if (const int32_t w = D.Najdi(ja, TTrieda::Vyhra); w >= 0 && hrozbyPlatia) return hotovo(w, VYHRA - 3, false);
+    if (Pravidlo == pravidla::TPravidlo::Renju && !ja) {
+        // O's four whose every answer is a cell renju forbids X wins: X cannot block it.
+        const std::vector<int16_t> stvorky(D.Hrozby(ja).begin(), D.Hrozby(ja).end());
+        for (int16_t m : stvorky) {
+            if (D.Trieda(ja, m) < TTrieda::Stvorka) continue;
+            D.Poloz(m, ja);
+            bool vyhra = !D.Ma(on, TTrieda::Patka);
+            int32_t odpovedi = 0;
+            if (vyhra) {
+                const pravidla::TRozhodca r = D.Pozicia().Rozhodca();
+                for (int16_t q : D.Hrozby(ja))
+                    if (D.Trieda(ja, q) == TTrieda::Patka) {
+                        ++odpovedi;
+                        const POINT b = D.Bod(q);
+                        vyhra = vyhra && r.JeZakazany(b.X, b.Y);
+                    }
+            }
+            D.Zober();
+            if (vyhra && odpovedi > 0) return hotovo(m, VYHRA - 3, false);
+        }
+    }
 
     Tabulka->NovyVek();
     Hrozieb->NovyVek();

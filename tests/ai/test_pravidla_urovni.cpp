@@ -56,6 +56,17 @@ TEST(PravidlaUrovni, UnderExactlyFiveTheLevelsTakeTheFiveNotTheSix) {
     }
 }
 
+// Under renju O's closed four whose only answer is X's double three wins: Majster as O plays it.
+TEST(PravidlaUrovni, MajsterAsODrivesXOntoItsForbiddenCell) {
+    const TPozicia p = Pozicia({{3, 4, X}, {4, 4, X}, {3, 2, X}, {4, 3, X}, {5, 9, X}, {5, 3, X},
+                                {5, 5, O}, {5, 6, O}, {5, 7, O}, {14, 12, O}, {16, 12, O}});
+    ASSERT_TRUE(p.Rozhodca().JeZakazany(5, 4));
+    TMajster m;
+    const auto v = m.NajdiTah(p, false, Uzly(4000), nullptr, TPravidlo::Renju);
+    EXPECT_EQ(v.Tah, (POINT{5, 8}));
+    EXPECT_GT(v.Hodnota, TMajster::ISTA_VYHRA - 1000);
+}
+
 // Bežný keeps its scores and skips what the rule forbids.
 TEST(PravidlaUrovni, BeznySkipsTheCellsItIsForbidden) {
     TTrelunAI ai(true, 20, 16, nullptr);
