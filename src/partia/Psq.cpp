@@ -137,7 +137,7 @@ void NasaPartia(const std::vector<std::string_view>& slova, TPartia& p, bool& ma
     mame = true;
 }
 
-// "trelun pravidlo volne|standard|renju"; the first such line counts.
+// "trelun pravidlo volne|standard|renju"; the first line that names a rule counts.
 void NasePravidlo(const std::vector<std::string_view>& slova, TPartia& p, bool& mame) {
     if (mame || slova.size() != 3) return;
     mame = pravidla::PravidloZKluca(slova[2], p.Pravidlo);
