@@ -7,6 +7,7 @@
 #include <gnutls/gnutls.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,6 +15,8 @@
 namespace {
 
 using Hodiny = std::chrono::steady_clock;
+
+std::atomic<void (*)()> PozorovatelOdvodenia{nullptr};
 
 // What TCP tells of the read just made on Soket.
 TKoniecCitania KoniecCitania(const TTcpSoket& Soket) {
@@ -284,7 +287,12 @@ TKlucKodu::~TKlucKodu() {
     Vymaz(Kluc.data(), Kluc.size());
 }
 
+void PozorujOdvodenie(void (*Pozorovatel)()) {
+    PozorovatelOdvodenia.store(Pozorovatel);
+}
+
 bool OdvodKluc(std::string_view Kod, const std::array<std::uint8_t, 16>& Sol, std::array<std::uint8_t, 32>& Kluc) {
+    if (void (*pozorovatel)() = PozorovatelOdvodenia.load()) pozorovatel();
     ZaistiGcrypt();
     const unsigned long parametre[4] = {Kluc.size(), ARGON2_PRECHODY, ARGON2_PAMAT_KIB, 1};
     gcry_kdf_hd_t h = nullptr;
