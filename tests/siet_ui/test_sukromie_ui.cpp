@@ -92,10 +92,13 @@ TEST_F(Sukromie, TheHostsCodeLineGivesAPrivateGameAndNoFileKeepsTheCode) {
     hlasky.Odpovedz(true);
     MainForm->close();
     ASSERT_FALSE(Obsah("nastavenia.cfg").empty()) << "the settings were written as the window closed";
+    // Nor in any case or spacing: the file read as a code is typed.
     for (const char* subor : {"nastavenia.cfg", "doplnky.cfg"}) {
-        const std::string obsah = Obsah(subor);
+        std::string obsah;
+        for (char c : Obsah(subor))
+            if (c != ' ' && c != '-' && c != '\t' && c != '\n' && c != '\r')
+                obsah += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         EXPECT_EQ(obsah.find(kod), std::string::npos) << subor;
-        EXPECT_EQ(obsah.find(NapisKod(kod)), std::string::npos) << subor;
     }
 }
 
