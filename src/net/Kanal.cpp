@@ -109,6 +109,10 @@ int PrenosCakaj(gnutls_transport_ptr_t Ptr, unsigned int Milisekundy) {
     return r;
 }
 
+int NicDoZapisnikaKlucov(gnutls_session_t, const char*, const gnutls_datum_t*) {
+    return 0;
+}
+
 class TTlsKanal : public TKanal {
   public:
     TTlsKanal(int Soket, int Prebudenie, bool Server) {
@@ -124,6 +128,8 @@ class TTlsKanal : public TKanal {
         gnutls_transport_set_pull_function(FSezenie, PrenosCitaj);
         gnutls_transport_set_push_function(FSezenie, PrenosZapis);
         gnutls_transport_set_pull_timeout_function(FSezenie, PrenosCakaj);
+        // GnuTLS would write the session's secrets to the file SSLKEYLOGFILE names; they go nowhere.
+        gnutls_session_set_keylog_function(FSezenie, NicDoZapisnikaKlucov);
     }
     ~TTlsKanal() override {
         // Deinit wipes the session's keys.
