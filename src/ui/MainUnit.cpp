@@ -7,6 +7,8 @@
 #include "render/Obrazky.h"
 #include "settings/CFGUnit.h"
 #include "settings/Doplnky.h"
+#include "ui/Analyza.h"
+#include "ui/HodinyHry.h"
 #include "ui/NastaveniaHryUnit.h"
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
@@ -16,6 +18,7 @@
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
+#include "ui/Prekrytia.h"
 #include "ui/Pristupnost.h"
 #include "ui/Super.h"
 #include "ui/Texty.h"
@@ -117,8 +120,9 @@ const TPopisStitku STITKY[] = {
     {&TMainForm::LabelBodyX, "X: 0", {16, 404, 29, 18}, false, true},
     {&TMainForm::LabelBodyO, "O: 0", {16, 423, 31, 18}, false, true},
     {&TMainForm::LabelTah, "Na ťahu je X", {465, 18, 93, 18}, true, false},
-    // Beside the score, clear of the game's buttons even on the small board.
-    {&TMainForm::LabelPremysla, texty::PREMYSLA, {100, 413, 170, 18}, false, true},
+    // Beside the score and the clocks, below the game's state, clear of the game's buttons even on
+    // the small board.
+    {&TMainForm::LabelPremysla, texty::PREMYSLA, {134, 423, 170, 18}, false, true},
 };
 
 QString Q(const std::string& text) {
@@ -255,15 +259,16 @@ void ZobrazTlacidlaHry() {
     ZobrazBody();
     ZobrazTah();
     ovladanie::ZacniHru();
+    prekrytia::Obnov();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The game controller
 
-void SpustiHru(TVelkost Velkost, bool ModHry) {
+void SpustiHru(TVelkost Velkost, bool ModHry, bool SuperOtvori) {
     prehravanie::Skonci();
     if (TypHry != 3) VynulujBody();
-    if (TypHry == 1) MojSymbol = true;
+    if (TypHry == 1) MojSymbol = Doplnky.HramZaX;
     if (TypHry == 3) {
         ChcemHrat = false;
         ChcemNovuPlochu = false;
@@ -273,7 +278,7 @@ void SpustiHru(TVelkost Velkost, bool ModHry) {
     Hra->SpustiHru(ModHry);
     NovaPrazdnaPlocha();
     ZobrazTlacidlaHry();
-    if (TypHry == 1) super::ZacniHru();
+    if (TypHry == 1 && SuperOtvori) super::ZacniHru();
 }
 
 void SkonciHru() {
@@ -337,6 +342,7 @@ void ZobrazBody() {
 void SkryBody() {
     MainForm->LabelBodyX->hide();
     MainForm->LabelBodyO->hide();
+    prekrytia::Obnov();
 }
 
 void ZobrazTah() {
@@ -417,6 +423,8 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     MainForm = this;
     ovladanie::Instaluj(this);
     super::PridajPolozky();
+    hodiny_hry::PridajPolozky();
+    analyza::PridajPolozky();
     FormCreate();
     partie::Instaluj();
 }
@@ -425,7 +433,9 @@ TMainForm::~TMainForm() {
     // Before the controls go: the focus they give up on the way must reach no handler of theirs.
     ovladanie::Odinstaluj();
     Timer1->stop();
+    analyza::Zrus();
     super::Ukonci();
+    hodiny_hry::Zrus();
     prehravanie::Zrus();
     AI.reset();
     Pripojenie.reset();
@@ -530,8 +540,11 @@ void TMainForm::FormResize() {
 // Handlers
 
 void TMainForm::ImagePlochaMouseDown(int X, int Y) {
-    // The board shown is not the game's.
-    if (prehravanie::Aktivne()) return;
+    // The board shown is not the game's: a line over it says how to go on or leave.
+    if (prehravanie::Aktivne()) {
+        prehravanie::UkazPokyn();
+        return;
+    }
     const uint8_t C = Hra->ZistiXP(X);
     const uint8_t R = Hra->ZistiYP(Y);
     if (!NaPloche(C, R)) return;
@@ -540,6 +553,8 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         // While the computer thinks, the board is its.
         if (super::Premysla()) return;
         if (Hra->HraSa) {
+            // The computer's turn (it opens as X): its answer is on its way.
+            if (Hra->NaTahu != MojSymbol) return;
             const uint8_t V = Hra->UrobTah(C, R);
             if (V == 2) {
                 PriratajBod();
@@ -553,7 +568,7 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         } else if (Hra->ModHry) {
             Hra->SpustiHru(true);
             NovaPrazdnaPlocha();
-            if (!Hra->NaTahu) super::Odpovedz(std::nullopt);
+            if (Hra->NaTahu != MojSymbol) super::Odpovedz(std::nullopt);
         }
         break;
     case 2:
@@ -614,12 +629,12 @@ void TMainForm::ImageNovaPlochaClick() {
             if (TypHry == 1) {
                 super::VygumujPlochu();
                 // Rubbed out while the computer thought: it is still to move, and opens the board.
-                if (!Hra->NaTahu) super::Odpovedz(std::nullopt);
+                if (Hra->NaTahu != MojSymbol) super::Odpovedz(std::nullopt);
             }
         } else {
             Hra->SpustiHru(true);
             NovaPrazdnaPlocha();
-            if (TypHry == 1 && !Hra->NaTahu) {
+            if (TypHry == 1 && Hra->NaTahu != MojSymbol) {
                 super::VygumujPlochu();
                 super::Odpovedz(std::nullopt);
             }

@@ -143,7 +143,9 @@ void NovaPrazdnaPlocha();
 std::optional<bool> OtazkaKHre(bool (*otazka)(const std::string&), const std::string& text);
 // Yes to a question about the game, given while that game is still the one on the board.
 bool AnoKHre(const std::string& text);
-void SpustiHru(TVelkost Velkost, bool ModHry);
+// SuperOtvori false: the computer's opponent is left for the caller to make, once the board holds the
+// moves it goes on from.
+void SpustiHru(TVelkost Velkost, bool ModHry, bool SuperOtvori = true);
 void SkonciHru();
 void PriratajBod();
 void VynulujBody();

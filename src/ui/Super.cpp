@@ -10,6 +10,7 @@
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
+#include "ui/HodinyHry.h"
 #include "ui/Premyslanie.h"
 #include "ui/Texty.h"
 #include "widgets/TImage.h"
@@ -45,7 +46,9 @@ class TMozog {
     virtual ~TMozog() { --pocetMozgov; }
     TMozog(const TMozog&) = delete;
     TMozog& operator=(const TMozog&) = delete;
-    virtual TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) = 0;
+    // Cas: the computer's clock when the game has one.
+    virtual TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::optional<hodiny_hry::TCasStrany>& Cas,
+                           const std::atomic<bool>& Zrus) = 0;
     // What is done before its first move on a board of VelX x VelY, when anything is: empty when
     // ready, else the message the game ends with.
     virtual bool TrebaPripravit() const { return false; }
@@ -57,7 +60,8 @@ class TMozog {
 class TMozogZaciatocnika : public TMozog {
   public:
     explicit TMozogZaciatocnika(uint64_t Zarodok) : Zaciatocnik(Zarodok) {}
-    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>&) override {
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::optional<hodiny_hry::TCasStrany>&,
+                   const std::atomic<bool>&) override {
         return {Zaciatocnik.NajdiTah(Pozicia, Strana), {}};
     }
 
@@ -75,9 +79,12 @@ class TMozogMajstra : public TMozog {
         if (!Majster) Majster.emplace();
         return {};
     }
-    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) override {
-        // The time runs from the start of the job, making the tables included.
-        const auto koniec = std::chrono::steady_clock::now() + Cas;
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::optional<hodiny_hry::TCasStrany>& Hodiny,
+                   const std::atomic<bool>& Zrus) override {
+        // The time runs from the start of the job, making the tables included; on a clock, a part of
+        // what is left.
+        const auto cas = Hodiny ? hodiny::CasNaTah(Hodiny->Zostava, Hodiny->Pridavok, Cas) : Cas;
+        const auto koniec = std::chrono::steady_clock::now() + cas;
         if (!Majster) Majster.emplace();
         return {Hladaj(*Majster, Pozicia, Strana, koniec, Zrus).Tah, {}};
     }
@@ -100,8 +107,11 @@ class TMozogProgramu : public TMozog {
     std::string Priprav(uint8_t VelX, uint8_t VelY, const std::atomic<bool>& Zrus) override {
         return Sprava(Program.Spusti(VelX, VelY, &Zrus), VelX, VelY);
     }
-    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) override {
-        const TVysledokMozgu v = Program.Tahni(Pozicia, KamenStrany(Strana), &Zrus);
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::optional<hodiny_hry::TCasStrany>& Hodiny,
+                   const std::atomic<bool>& Zrus) override {
+        const TVysledokMozgu v =
+            Program.Tahni(Pozicia, KamenStrany(Strana), &Zrus,
+                          Hodiny ? std::optional<std::chrono::milliseconds>(Hodiny->Zostava) : std::nullopt);
         if (v.Chyba == TChybaMozgu::Ziadna) return {v.Tah, {}};
         return {std::nullopt, Sprava(v, Pozicia.VelX, Pozicia.VelY)};
     }
@@ -143,6 +153,7 @@ std::shared_ptr<TMozog> NovyProgram() {
     n.Rezerva = Nastavenia.RezervaProgramu;
     n.CasNaPrikaz = Nastavenia.CasPrikazuProgramu;
     n.HraPokracuje = !Hra->ModHry;
+    if (const auto cas = hodiny_hry::Cas(!MojSymbol)) n.CasZapasu = cas->NaPlochu;
     return std::make_shared<TMozogProgramu>(Doplnky.CudziProgram, n);
 }
 
@@ -265,9 +276,9 @@ void Priprav() {
 }
 
 void Mysli() {
-    ZacniPremyslat([m = Stav.Mozog, p = Snimka(),
-                    strana = !MojSymbol](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
-        TOdpoved o = m->Tahni(p, strana, zrus);
+    ZacniPremyslat([m = Stav.Mozog, p = Snimka(), strana = !MojSymbol,
+                    cas = hodiny_hry::Cas(!MojSymbol)](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
+        TOdpoved o = m->Tahni(p, strana, cas, zrus);
         return [o = std::move(o)] {
             Dopremyslal();
             if (!o.Chyba.empty())
@@ -293,8 +304,10 @@ void VytvorSupera() {
     }
     AI = std::make_unique<TTrelunAI>(!MojSymbol, NaBajt(Hra->PocetStlpcov(), "stlpce"),
                                      NaBajt(Hra->PocetRiadkov(), "riadky"), &MainForm->ImagePlocha->Platno);
-    // The person's last move goes through UrobTah, so that its take-back is one exchange of AI's.
-    const std::span<const THra::TTah> tahy(Hra->Tahy);
+    // The person's last move goes through UrobTah, so that its take-back is one exchange of AI's. A
+    // board a five has finished is rubbed out at the next click: the opponent knows none of it.
+    const std::span<const THra::TTah> tahy =
+        Hra->HraSa ? std::span<const THra::TTah>(Hra->Tahy) : std::span<const THra::TTah>();
     if (naTahu && !tahy.empty()) {
         DajTahy(tahy.first(tahy.size() - 1));
         Odpovedz(POINT{tahy.back().X, tahy.back().Y});
@@ -352,6 +365,16 @@ void PridajPolozky() {
                            [] { return TypHry != 3; }, [] { return true; }, [kluc] { Zvol(kluc); },
                            QString::fromUtf8(texty::SUPER), [kluc] { return Doplnky.Super == kluc; }, true});
     }
+    // The side counts from the next game against the computer: the one on the board keeps its own.
+    for (const bool x : {true, false})
+        polozky.push_back({QString::fromUtf8(x ? texty::ZA_X : texty::ZA_O), {}, [] { return TypHry != 3 && TypHry != 2; },
+                           [] { return true; },
+                           [x] {
+                               if (Doplnky.HramZaX == x) return;
+                               Doplnky.HramZaX = x;
+                               if (!UlozDoplnky(SUBOR_S_DOPLNKAMI)) hlasky::Varovanie(texty::NEULOZENE_DOPLNKY);
+                           },
+                           QString::fromUtf8(texty::STRANA), [x] { return Doplnky.HramZaX == x; }, true});
     ovladanie::PridajPolozky(std::move(polozky));
 }
 
@@ -420,6 +443,12 @@ TPozicia Snimka() {
             p.Poloz(x, y, *c == THra::ZABLOKOVANE ? TObsah::Zablokovane : KamenStrany(*c == 1));
         }
     return p;
+}
+
+std::string NazovUrovne() {
+    const TUrovenSupera& u = Uroven(Doplnky.Super);
+    if (u.Kluc == std::string("iny")) return QFileInfo(QString::fromStdString(Doplnky.CudziProgram)).fileName().toStdString();
+    return u.Text;
 }
 
 int PocetMozgov() {

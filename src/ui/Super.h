@@ -82,6 +82,9 @@ void DajTahy(std::span<const THra::TTah> Tahy);
 // The board as a position for a search: stones and blocked cells.
 TPozicia Snimka();
 
+// The level chosen, as the label beside the score names it: another program by its file's name.
+std::string NazovUrovne();
+
 // How many opponents that think (with their tables, or their program) exist now; tests see them go.
 int PocetMozgov();
 

@@ -304,8 +304,9 @@ TEST_F(PartieTest, NumbersAndTheLastMoveMarkLieOverThePictureAndAreRemembered) {
     for (const POINT& b : {POINT{5, 5}, POINT{6, 6}, POINT{5, 6}, POINT{7, 7}}) KlikNaPolicko(b.X, b.Y);
     TImage& plocha = *MainForm->ImagePlocha;
     const QImage pred = ObrazHry();
+    // The last move's mark is on in a new installation; the numbers are switched on.
+    EXPECT_TRUE(Doplnky.PoslednyTah);
     Klaves(Qt::Key_N);
-    Klaves(Qt::Key_L);
     EXPECT_TRUE(Doplnky.CislaTahov && Doplnky.PoslednyTah);
     EXPECT_TRUE(ObrazHry() == pred) << "the picture is never drawn on";
     for (int i = 0; i < 4; ++i) {
