@@ -26,9 +26,9 @@ void Prepni();
 void Obnov();
 void Prekrytia(std::vector<prekrytia::TPolozka>& Polozky);
 
-// The verdict as the board shows it, for Strana to move with the search's result: "X vyhrá najneskôr
-// za 7 ťahov" when a win is proven (a move being one side's stone), else who stands better.
-std::string Verdikt(bool Strana, const TVysledokHladania& Vysledok);
+// The thinking thread is wanted for the computer or a hint: the analysis' search stops at once; Obnov
+// starts it again when it may go on.
+void Zastav();
 // The last result shown, and the side it is for (tests read it).
 std::optional<std::pair<bool, TVysledokHladania>> Vysledok();
 

@@ -10,6 +10,7 @@
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
+#include "ui/Analyza.h"
 #include "ui/HodinyHry.h"
 #include "ui/Premyslanie.h"
 #include "ui/Texty.h"
@@ -227,6 +228,8 @@ void Dopremyslal() {
 }
 
 void ZacniPremyslat(TPremyslanie::TUloha Uloha) {
+    // The one thinking thread is the computer's now: the analysis rests until it has answered.
+    analyza::Zastav();
     const uint64_t id = Premyslanie().Zacni(std::move(Uloha));
     // A job whose result has already run is over.
     if (!Premyslanie().Caka(id)) return;
@@ -435,10 +438,14 @@ void DajTahy(std::span<const THra::TTah> Tahy) {
 }
 
 TPozicia Snimka() {
-    TPozicia p(NaBajt(Hra->PocetStlpcov(), "stlpce"), NaBajt(Hra->PocetRiadkov(), "riadky"));
-    for (int32_t x = 0; x < Hra->PocetStlpcov(); ++x)
-        for (int32_t y = 0; y < Hra->PocetRiadkov(); ++y) {
-            const THra::TPolicko& c = Hra->Mriezka[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    return Snimka(*Hra);
+}
+
+TPozicia Snimka(const THra& h) {
+    TPozicia p(NaBajt(h.PocetStlpcov(), "stlpce"), NaBajt(h.PocetRiadkov(), "riadky"));
+    for (int32_t x = 0; x < h.PocetStlpcov(); ++x)
+        for (int32_t y = 0; y < h.PocetRiadkov(); ++y) {
+            const THra::TPolicko& c = h.Mriezka[static_cast<size_t>(x)][static_cast<size_t>(y)];
             if (!c) continue;
             p.Poloz(x, y, *c == THra::ZABLOKOVANE ? TObsah::Zablokovane : KamenStrany(*c == 1));
         }
