@@ -1,12 +1,45 @@
 #include "ai/Rozbor.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace rozbor {
 namespace {
 
 // Below this a position counts as even: the value of about one open two.
 constexpr int32_t VYROVNANE = 60;
+// A proven value further than this many plies from the five is a win the search did not count.
+constexpr int32_t NAJVIAC_POLTAHOV = 200;
+
+bool Patka(const TPozicia& p, int32_t x, int32_t y) {
+    const TObsah o = p.Na(x, y);
+    static constexpr int32_t OSI[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    for (const auto& os : OSI) {
+        int32_t dlzka = 1;
+        for (int32_t smer : {1, -1})
+            for (int32_t k = 1; k < 5; ++k) {
+                const int32_t xx = x + smer * k * os[0], yy = y + smer * k * os[1];
+                if (!p.NaPloche(xx, yy) || p.Na(xx, yy) != o) break;
+                ++dlzka;
+            }
+        if (dlzka >= 5) return true;
+    }
+    return false;
+}
+
+// The empty cells on which Strana would make five.
+std::vector<POINT> Doplnenia(TPozicia& p, bool strana) {
+    std::vector<POINT> v;
+    for (int32_t x = 0; x < p.VelX; ++x)
+        for (int32_t y = 0; y < p.VelY; ++y) {
+            if (p.Na(x, y) != TObsah::Prazdne) continue;
+            p.Poloz(x, y, KamenStrany(strana));
+            if (Patka(p, x, y)) v.push_back({x, y});
+            p.Poloz(x, y, TObsah::Prazdne);
+        }
+    return v;
+}
 
 std::string Tahov(int32_t n) {
     // Slovak counts: 1 ťah, 2 to 4 ťahy, 5 and more ťahov.
@@ -20,19 +53,46 @@ TVerdikt Posud(bool Strana, const TVysledokHladania& v) {
     TVerdikt d;
     // Beyond ISTA_VYHRA a win is proven VYHRA - |Hodnota| plies from the five, the move to come the
     // first of them: the side to move makes its five on an odd ply, the other side on an even one.
+    const int32_t poltahov = TMajster::VYHRA - std::abs(v.Hodnota);
     if (v.Hodnota > TMajster::ISTA_VYHRA) {
         d.Vitaz = Strana;
-        d.Tahov = (TMajster::VYHRA - v.Hodnota + 1) / 2;
+        d.Tahov = std::max(1, (poltahov + 1) / 2);
     } else if (v.Hodnota < -TMajster::ISTA_VYHRA) {
         d.Vitaz = !Strana;
-        d.Tahov = (TMajster::VYHRA + v.Hodnota) / 2;
+        d.Tahov = std::max(1, poltahov / 2);
     }
-    if (d.Vitaz && d.Tahov < 1) d.Tahov = 1;
+    if (poltahov > NAJVIAC_POLTAHOV) d.Tahov = 0;
     d.Hodnota = Strana ? v.Hodnota : -v.Hodnota;
     return d;
 }
 
+std::optional<int32_t> Dohraj(TMajster& Utocnik, TMajster& Obranca, TPozicia p, bool Strana, uint64_t Uzly,
+                              int32_t Najviac, const std::atomic<bool>* Zrus) {
+    if (Najviac <= 0 || (Zrus && Zrus->load())) return std::nullopt;
+    TLimitHladania limit;
+    limit.MaxUzlov = Uzly;
+    const TVysledokHladania v = Utocnik.NajdiTah(p, Strana, limit, Zrus);
+    if (!v.Tah || p.Na(v.Tah->X, v.Tah->Y) != TObsah::Prazdne) return std::nullopt;
+    p.Poloz(v.Tah->X, v.Tah->Y, KamenStrany(Strana));
+    if (Patka(p, v.Tah->X, v.Tah->Y)) return 1;
+    if (!Doplnenia(p, !Strana).empty()) return std::nullopt;
+    std::vector<POINT> obrany = Doplnenia(p, Strana);
+    // Two fives to make: whichever is blocked, the other comes next.
+    if (obrany.size() > 1) return Najviac >= 2 ? std::optional<int32_t>(2) : std::nullopt;
+    if (obrany.empty()) {
+        const TVysledokHladania o = Obranca.NajdiTah(p, !Strana, limit, Zrus);
+        if (!o.Tah) return std::nullopt;
+        obrany.push_back(*o.Tah);
+    }
+    p.Poloz(obrany[0].X, obrany[0].Y, KamenStrany(!Strana));
+    if (Patka(p, obrany[0].X, obrany[0].Y)) return std::nullopt;
+    const std::optional<int32_t> dalej = Dohraj(Utocnik, Obranca, p, Strana, Uzly, Najviac - 1, Zrus);
+    if (!dalej) return std::nullopt;
+    return 1 + *dalej;
+}
+
 std::string Text(const TVerdikt& d) {
+    if (d.Vitaz && d.Tahov == 0) return std::string(*d.Vitaz ? "X" : "O") + " má vynútenú výhru";
     if (d.Vitaz) return std::string(*d.Vitaz ? "X" : "O") + " vyhrá najneskôr za " + Tahov(d.Tahov);
     if (std::abs(d.Hodnota) < VYROVNANE) return "Vyrovnaná pozícia";
     // In tenths of a hundred points, as a reader of scores expects a small number.

@@ -5,6 +5,7 @@
 
 #include "ai/Majster.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace rozbor {
 struct TVerdikt {
     // The side that wins by force, when a win is proven.
     std::optional<bool> Vitaz;
-    // The winner's moves up to its five, at the latest (its next move counts one).
+    // The winner's moves up to its five, at the latest (its next move counts one); 0 when the search
+    // proved the win without counting them.
     int32_t Tahov = 0;
     // Otherwise the value from X's view.
     int32_t Hodnota = 0;
@@ -21,8 +23,14 @@ struct TVerdikt {
 
 // Strana is to move in the position searched.
 TVerdikt Posud(bool Strana, const TVysledokHladania& Vysledok);
-// "X vyhrá najneskôr za 7 ťahov", "O vyhrá najneskôr za 1 ťah", "Lepšie stojí X (+2,5)",
-// "Vyrovnaná pozícia".
+// Counts the moves of a win the search proved without counting: Strana (to move) plays the searching
+// level's moves (Uzly nodes each), the defender every block of every four it faces and, where it
+// faces none, its own searched choice. The most moves any of those lines took to the five; none
+// when a line takes more than Najviac, the defender makes five, or Zrus comes.
+std::optional<int32_t> Dohraj(TMajster& Utocnik, TMajster& Obranca, TPozicia Pozicia, bool Strana, uint64_t Uzly,
+                              int32_t Najviac, const std::atomic<bool>* Zrus = nullptr);
+// "X vyhrá najneskôr za 7 ťahov", "O vyhrá najneskôr za 1 ťah", "X má vynútenú výhru" (not counted),
+// "Lepšie stojí X (+2,5)", "Vyrovnaná pozícia".
 std::string Text(const TVerdikt& Verdikt);
 
 } // namespace rozbor

@@ -26,6 +26,9 @@ constexpr milliseconds PRVY_KROK{150};
 constexpr milliseconds POSLEDNY_KROK{20'000};
 // With a node budget (tests), as many doublings of it.
 constexpr int KROKOV_S_UZLAMI = 4;
+// Counting a proven win's moves: the nodes of each search on the way and the most moves tried.
+constexpr uint64_t UZLY_DOHRANIA = 20'000;
+constexpr int32_t NAJVIAC_DOHRANIA = 20;
 // The line shows this many moves at most.
 constexpr size_t DLZKA_VARIANTU = 10;
 
@@ -46,9 +49,12 @@ struct TStav {
     int Krok = 0;
     bool Hotova = false; // the last look has come
     std::optional<std::pair<bool, TVysledokHladania>> Vysledok;
+    rozbor::TVerdikt Verdikt;
     // Majster's tables, made on the thinking thread at the first look and kept across looks and boards;
     // only the thinking thread uses them.
     std::shared_ptr<std::optional<TMajster>> Majster = std::make_shared<std::optional<TMajster>>();
+    // The defender's, with small tables, for counting a win's moves.
+    std::shared_ptr<std::optional<TMajster>> Obranca = std::make_shared<std::optional<TMajster>>();
 };
 TStav Stav;
 
@@ -71,16 +77,25 @@ void Pozri() {
     const milliseconds cas = PRVY_KROK * (1 << krok);
     const bool posledny = uzly != 0 ? krok + 1 >= KROKOV_S_UZLAMI : cas >= POSLEDNY_KROK;
     Stav.Uloha = Premyslanie().Zacni(
-        [m = Stav.Majster, p = Stav.Ciel->Pozicia, strana = Stav.Ciel->Strana, uzly, cas,
+        [m = Stav.Majster, o = Stav.Obranca, p = Stav.Ciel->Pozicia, strana = Stav.Ciel->Strana, uzly, cas,
          posledny](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
             if (!*m) m->emplace();
             TLimitHladania limit;
             limit.MaxUzlov = uzly;
             if (uzly == 0) limit.Koniec = steady_clock::now() + cas;
             TVysledokHladania v = (*m)->NajdiTah(p, strana, limit, &zrus);
-            return [v = std::move(v), strana, posledny] {
+            rozbor::TVerdikt d = rozbor::Posud(strana, v);
+            // A win proven without its count is counted by playing it out (for the side that wins: a
+            // loss of the side to move is played out from the other side's move, one ply on).
+            if (d.Vitaz && d.Tahov == 0 && *d.Vitaz == strana && !zrus.load()) {
+                if (!*o) o->emplace(super::BAJTY_RADY);
+                if (const auto tahov = rozbor::Dohraj(**m, **o, p, strana, UZLY_DOHRANIA, NAJVIAC_DOHRANIA, &zrus))
+                    d.Tahov = *tahov;
+            }
+            return [v = std::move(v), d, strana, posledny] {
                 Stav.Uloha = 0;
                 Stav.Vysledok.emplace(strana, v);
+                Stav.Verdikt = d;
                 ++Stav.Krok;
                 Stav.Hotova = posledny;
                 if (!posledny) Pozri();
@@ -172,7 +187,7 @@ void Prekrytia(std::vector<prekrytia::TPolozka>& p) {
         p.push_back({ZNACKA_VARIANT + static_cast<int>(i), z});
     }
     TImage::TZnacka z;
-    const QString text = QString::fromStdString(rozbor::Text(rozbor::Posud(strana, v)));
+    const QString text = QString::fromStdString(rozbor::Text(Stav.Verdikt));
     const int sirka = MainForm->ImagePlocha->width();
     const int dlzka = std::min(sirka - 8, 30 + static_cast<int>(text.size()) * 8);
     // Below the replay's banner and its line, or where the banner would stand.

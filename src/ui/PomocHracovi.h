@@ -20,6 +20,7 @@ enum ZnackaPlochy : int {
     ZNACKA_FOKUS = 3,
     ZNACKA_POSLEDNY_TAH = 4,
     ZNACKA_ANALYZA = 5,
+    ZNACKA_NOVA_SPRAVA = 6, // on the "Chat" button
     ZNACKA_VARIANT = 100,   // up to 199
     ZNACKA_SURADNICA = 200, // up to 999
     ZNACKA_CISLO = 1000,    // up to 9999
