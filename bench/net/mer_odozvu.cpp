@@ -12,6 +12,7 @@
 #include "base/Konstanty.h"
 #include "net/SietUnit.h"
 #include "settings/Doplnky.h"
+#include "ui/Analyza.h"
 #include "ui/MainUnit.h"
 #include "ui/PomocHracovi.h"
 #include "ui/Premyslanie.h"
@@ -217,6 +218,21 @@ int main(int argc, char** argv) {
     std::printf(
         "hint through a game on a 40 x 28 board: %zu hints, median %.0f ms, p90 %.0f ms, max %.0f ms\n",
         rady.size(), rady[rady.size() / 2], rady[rady.size() * 9 / 10], rady.back());
+    SkonciHru();
+
+    // The analysis thinks about a board of two players all the while, looking longer and longer, and
+    // its marks and verdict are drawn over the board as each look comes.
+    TypHry = 2;
+    SpustiHru(TVelkost::Velka, false);
+    Hra->NastavAnimacie(false);
+    for (int n = 0; n < 12; ++n) Tahni(n * 3);
+    analyza::Prepni();
+    Bez(300);
+    const TVysledok analyzuje = Meraj(MainForm->ImageKoniec, vzoriek, ++semienko);
+    const bool analyzoval = PremyslanieAkJe() && PremyslanieAkJe()->Pracuje();
+    Vypis("analysis thinking", analyzuje, nepripojene);
+    if (!analyzoval) std::printf("  (the analysis was no longer thinking at the end)\n");
+    analyza::Prepni();
     SkonciHru();
     TypHry = 0;
 
