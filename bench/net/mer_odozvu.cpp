@@ -225,11 +225,19 @@ int main(int argc, char** argv) {
     TypHry = 2;
     SpustiHru(TVelkost::Velka, false);
     Hra->NastavAnimacie(false);
-    for (int n = 0; n < 12; ++n) Tahni(n * 3);
+    // Stones apart from each other: no move is forced, and every look searches.
+    for (int n = 0; n < 12; ++n)
+        MainForm->ImagePlochaMouseDown((4 + n * 7 % 32) * VELKOST_STVORCA + 12, (3 + n * 5 % 22) * VELKOST_STVORCA + 12);
     analyza::Prepni();
     Bez(300);
     const TVysledok analyzuje = Meraj(MainForm->ImageKoniec, vzoriek, ++semienko);
-    const bool analyzoval = PremyslanieAkJe() && PremyslanieAkJe()->Pracuje();
+    // Between two looks the thread is idle for a moment: it counts as thinking when it is at work at
+    // any of a few moments after the measurement.
+    bool analyzoval = false;
+    for (int i = 0; i < 10 && !analyzoval; ++i) {
+        analyzoval = PremyslanieAkJe() && PremyslanieAkJe()->Pracuje();
+        Bez(20);
+    }
     Vypis("analysis thinking", analyzuje, nepripojene);
     if (!analyzoval) std::printf("  (the analysis was no longer thinking at the end)\n");
     analyza::Prepni();
