@@ -106,7 +106,7 @@ void StavHry(const THra&, TPolozky& p) {
     if (text.empty()) return;
     const QLabel& x = *MainForm->LabelBodyX;
     TImage::TZnacka z;
-    z.Oblast = QRect(hodiny_hry::ZA_SKORE + hodiny_hry::SIRKA, x.y(), 260, x.height());
+    z.Oblast = QRect(hodiny_hry::ZA_SKORE + hodiny_hry::SIRKA + 6, x.y(), 260, x.height());
     z.Farba = QColor(40, 40, 40);
     z.Hrubka = 0;
     z.Text = QString::fromStdString(text);
