@@ -25,7 +25,7 @@ using namespace std::chrono;
 constexpr milliseconds PRVY_KROK{150};
 constexpr milliseconds POSLEDNY_KROK{20'000};
 // With a node budget (tests), as many doublings of it.
-constexpr int KROKOV_S_UZLAMI = 4;
+constexpr int KROKOV_S_UZLAMI = 5;
 // Counting a proven win's moves: the nodes of each search on the way and the most moves tried.
 constexpr uint64_t UZLY_DOHRANIA = 20'000;
 constexpr int32_t NAJVIAC_DOHRANIA = 20;

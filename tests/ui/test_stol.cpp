@@ -4,6 +4,7 @@
 // every symbol colour, the chat's mark and the analysis.
 
 #include "OknaFixture.h"
+#include "Taktika.h"
 #include "Vstup.h"
 #include "base/Konstanty.h"
 #include "partia/Pozicia.h"
@@ -468,5 +469,44 @@ TEST_F(StolTest, TheAnalysisRestsWhileTheComputerThinksAndNeverHelpsInANetworkGa
     Klaves(Qt::Key_Escape);
     TypHry = 0;
 }
+
+// On every position of the tactics table with a known forced win, laid out on the board of two
+// players, the analysis announces the win for the side to move.
+class AnalyzaTaktikyTest : public StolTest, public testing::WithParamInterface<TUloha> {};
+
+TEST_P(AnalyzaTaktikyTest, AnnouncesTheKnownForcedWin) {
+    const TUloha& u = GetParam();
+    ZacniHru(2, TVelkost::Mala, false);
+    const TPozicia p = PoziciaUlohy(u);
+    ASSERT_EQ(p.VelX, Hra->PocetStlpcov());
+    for (int32_t x = 0; x < p.VelX; ++x)
+        for (int32_t y = 0; y < p.VelY; ++y) {
+            const TObsah o = p.Na(x, y);
+            Hra->Mriezka[x][y] = o == TObsah::Prazdne  ? THra::TPolicko()
+                                 : o == TObsah::Krizik ? THra::TPolicko(1)
+                                 : o == TObsah::Kruzok ? THra::TPolicko(0)
+                                                       : THra::TPolicko(THra::ZABLOKOVANE);
+        }
+    Hra->NaTahu = u.NaTahu;
+    Klaves(Qt::Key_A);
+    const std::string vyhra = std::string(u.NaTahu ? "X" : "O") + " vyhrá najneskôr za ";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(ZNACKA_VERDIKT).rfind(vyhra, 0) == 0; }, DLHO_MS))
+        << Text(ZNACKA_VERDIKT);
+    ASSERT_TRUE(analyza::Vysledok().has_value());
+    const POINT tah = *analyza::Vysledok()->second.Tah;
+    EXPECT_EQ(p.Na(tah.X, tah.Y), TObsah::Prazdne);
+    EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_ANALYZA)->Oblast, OblastPolicka(tah));
+    Klaves(Qt::Key_A);
+}
+
+std::vector<TUloha> UlohySVyhrou() {
+    std::vector<TUloha> v;
+    for (const TUloha& u : Ulohy())
+        if (u.Druh != TDruhUlohy::Obrana) v.push_back(u);
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ulohy, AnalyzaTaktikyTest, testing::ValuesIn(UlohySVyhrou()),
+                         [](const testing::TestParamInfo<TUloha>& i) { return std::string(i.param.Nazov); });
 
 } // namespace
