@@ -147,8 +147,7 @@ void PoZmeneTahov() {
     const std::vector<THra::TTah>& tahy = Hra->Tahy;
     if (tahy.empty()) {
         // A new board: a fresh clock for each side under the control chosen now, none in a network game.
-        static const hodiny::TKontrola ziadne{"ziadne", 0, 0};
-        Stav.Hodiny.Zacni(HraNaJednomPocitaci() ? Zvolena() : ziadne, Hra->NaTahu);
+        Stav.Hodiny.Zacni(HraNaJednomPocitaci() ? Zvolena() : hodiny::Kontroly()[0], Hra->NaTahu);
         Stav.Tahy.clear();
     } else {
         while (Stav.Tahy.size() > tahy.size()) {
@@ -162,6 +161,15 @@ void PoZmeneTahov() {
         }
     }
     Obnov();
+}
+
+void ZacniOdtialto() {
+    if (!Hra) return;
+    Stav.Hodiny.Zacni(HraNaJednomPocitaci() ? Zvolena() : hodiny::Kontroly()[0], Hra->NaTahu);
+    Stav.Tahy.clear();
+    for (const THra::TTah& t : Hra->Tahy) Stav.Tahy.push_back(t.Strana);
+    Obnov();
+    prekrytia::Obnov();
 }
 
 void Obnov() {

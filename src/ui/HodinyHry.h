@@ -27,6 +27,9 @@ extern std::function<hodiny::TCas()> Teraz;
 void PridajPolozky();
 // The board's moves changed (a move, a take-back, a new board): the clocks follow.
 void PoZmeneTahov();
+// A board laid out from a replay goes on: both sides have their whole time from here, the moves
+// already on it earned nothing.
+void ZacniOdtialto();
 // Whatever decides whether the clocks run may have changed (a box, a replay, the end of a board).
 void Obnov();
 // Looks whether the side to move is out of time and shows the clocks; the clocks' timer calls it.

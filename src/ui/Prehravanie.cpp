@@ -4,6 +4,7 @@
 #include "base/Hlasky.h"
 #include "base/Konstanty.h"
 #include "ui/Prekrytia.h"
+#include "ui/HodinyHry.h"
 #include "ui/MainUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
@@ -244,6 +245,7 @@ void Pokracuj(uint8_t Typ) {
         if (Hra->PrehrajTah(t.X, t.Y, t.Kresba) == 2) Body[!Hra->NaTahu] += 1;
         Hra->Tahy.back().Cas = t.Cas;
     }
+    hodiny_hry::ZacniOdtialto();
     ZobrazBody();
     ZobrazTah();
     // The opponent of the chosen level is made for the board as it now stands, fed the moves as if

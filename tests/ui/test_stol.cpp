@@ -252,6 +252,23 @@ TEST_F(StolTest, AgainstTheComputerEitherSideCanRunOut) {
     super::Nastavenia.Hladanie = nullptr;
 }
 
+// Going on from a replay: both sides start with their whole time; the moves laid out earned nothing.
+TEST_F(StolTest, PlayGoingOnFromAReplayStartsWithFullClocks) {
+    Zvol("Hodiny", "5 min + 3 s");
+    dialogy.Schranka = "h8i9j10k11l12";
+    Klaves(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(prehravanie::Aktivne());
+    PravyKlikNaPolicko(3, 3);
+    VyberZPonuky("Hrať odtiaľto vo dvojici");
+    ASSERT_EQ(Hra->Tahy.size(), 5u);
+    EXPECT_EQ(Text(ZNACKA_HODINY), "5:00.0");
+    EXPECT_EQ(Text(ZNACKA_HODINY + 1), "5:00.0");
+    Uplynie(seconds(4));
+    EXPECT_EQ(Text(ZNACKA_HODINY + 1), "4:56.0") << "O, to move, runs";
+    KlikNaPolicko(1, 1);
+    EXPECT_EQ(Text(ZNACKA_HODINY + 1), "4:59.0");
+}
+
 TEST_F(StolTest, ANetworkGameHasNoClockAndTheMenuSaysSo) {
     TypHry = 3;
     PravyKlikNaPolicko(2, 2);
