@@ -3,7 +3,8 @@
 // first level per board and colour, its score (a draw counts half), the time its moves took, and for
 // the beginner how often it let its own five or the block of a four go.
 //
-//   zapas [first] [second] [openings per board] [ms per move of Majster, or Nnodes] [seed]
+//   zapas [first] [second] [openings per board] [ms per move of Majster, or Nnodes] [seed] [rule]
+//   (rule: volne, standard or renju; the referee of the game judges fives and forbidden moves)
 //   zapas majster bezny 34 100        # 204 games, Majster with 0.1 s a move
 //   zapas zaciatocnik bezny 50        # 300 games
 
@@ -23,6 +24,7 @@ struct TNastavenie {
     int32_t Ms = 100;
     uint64_t Uzly = 0;
     uint64_t Zarodok = 2024;
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
 };
 
 TUroven Uroven(const char* s) {
@@ -46,9 +48,9 @@ struct TMeranie {
 
 std::unique_ptr<THrac> Vytvor(TUroven u, bool Strana, uint8_t vx, uint8_t vy, const TNastavenie& n, uint64_t zarodok) {
     switch (u) {
-    case TUroven::Bezny: return std::make_unique<TBeznyHrac>(Strana, vx, vy);
-    case TUroven::Majster: return std::make_unique<TMajsterHrac>(n.Ms, n.Uzly);
-    case TUroven::Zaciatocnik: return std::make_unique<TZaciatocnikHrac>(zarodok);
+    case TUroven::Bezny: return std::make_unique<TBeznyHrac>(Strana, vx, vy, n.Pravidlo);
+    case TUroven::Majster: return std::make_unique<TMajsterHrac>(n.Ms, n.Uzly, TMajster::PREDVOLENE_BAJTY, n.Pravidlo);
+    case TUroven::Zaciatocnik: return std::make_unique<TZaciatocnikHrac>(zarodok, n.Pravidlo);
     }
     return nullptr;
 }
@@ -93,7 +95,8 @@ int32_t Hraj(uint8_t vx, uint8_t vy, const TOtvorenie& o, bool PrvyJeX, const TN
         const std::optional<POINT> t = hraci[strana]->Tah(p, strana);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!t) return vypis(0);
-        if (!p.NaPloche(t->X, t->Y) || p.Na(t->X, t->Y) != TObsah::Prazdne) {
+        if (!p.NaPloche(t->X, t->Y) || p.Na(t->X, t->Y) != TObsah::Prazdne ||
+            !p.Rozhodca().MozeHrat(n.Pravidlo, t->X, t->Y, strana)) {
             ++m.NeplatneTahy;
             return vypis(prvy ? -1 : 1);
         }
@@ -104,7 +107,9 @@ int32_t Hraj(uint8_t vx, uint8_t vy, const TOtvorenie& o, bool PrvyJeX, const TN
             else if (vlastne.empty() && !jeho.empty() && !medzi(jeho)) ++m.ZmeskaneBloky;
         }
         poloz(*t);
-        if (JePatka(p, t->X, t->Y)) return vypis(prvy ? 1 : -1);
+        if (n.Pravidlo == pravidla::TPravidlo::Volne ? JePatka(p, t->X, t->Y)
+                                                    : p.Rozhodca().JePatka(n.Pravidlo, t->X, t->Y, strana))
+            return vypis(prvy ? 1 : -1);
         strana = !strana;
     }
 }
@@ -131,6 +136,10 @@ int main(int argc, char** argv) {
         }
     }
     if (argc > 5) n.Zarodok = std::strtoull(argv[5], nullptr, 10);
+    if (argc > 6 && !pravidla::PravidloZKluca(argv[6], n.Pravidlo)) {
+        std::fprintf(stderr, "nezname pravidlo: %s\n", argv[6]);
+        return 2;
+    }
 
     struct TRozmer {
         uint8_t X, Y;
@@ -140,8 +149,8 @@ int main(int argc, char** argv) {
     TMeranie m;
     TStatistika spolu;
     const auto zaciatok = std::chrono::steady_clock::now();
-    std::printf("%s against %s, %d openings a board, each with both colours; Majster: %s\n", NazovUrovne(n.Prvy),
-                NazovUrovne(n.Druhy), n.Otvoreni,
+    std::printf("%s against %s, %d openings a board, each with both colours, rule %s; Majster: %s\n",
+                NazovUrovne(n.Prvy), NazovUrovne(n.Druhy), n.Otvoreni, pravidla::KlucPravidla(n.Pravidlo),
                 n.Ms > 0 ? (std::to_string(n.Ms) + " ms a move").c_str()
                          : (std::to_string(n.Uzly) + " nodes a move").c_str());
     std::printf("%-8s %-6s %6s %6s %6s %6s\n", "board", "plays", "games", "wins", "draws", "losses");

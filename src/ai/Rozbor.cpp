@@ -28,12 +28,25 @@ bool Patka(const TPozicia& p, int32_t x, int32_t y) {
     return false;
 }
 
-// The empty cells on which Strana would make five.
-std::vector<POINT> Doplnenia(TPozicia& p, bool strana) {
+// Whether the stone on (x, y) made a five that scores under the rule: the referee decides every
+// rule but freestyle (an overline, X's under renju, is none).
+bool Patka(const TPozicia& p, int32_t x, int32_t y, pravidla::TPravidlo pravidlo) {
+    if (pravidlo == pravidla::TPravidlo::Volne) return Patka(p, x, y);
+    return p.Rozhodca().JePatka(pravidlo, x, y, p.Na(x, y) == TObsah::Krizik);
+}
+
+// The empty cells on which Strana would make a five that scores.
+std::vector<POINT> Doplnenia(TPozicia& p, bool strana, pravidla::TPravidlo pravidlo) {
     std::vector<POINT> v;
+    const bool volne = pravidlo == pravidla::TPravidlo::Volne;
+    const pravidla::TRozhodca rozhodca = volne ? pravidla::TRozhodca() : p.Rozhodca();
     for (int32_t x = 0; x < p.VelX; ++x)
         for (int32_t y = 0; y < p.VelY; ++y) {
             if (p.Na(x, y) != TObsah::Prazdne) continue;
+            if (!volne) {
+                if (rozhodca.JePatka(pravidlo, x, y, strana)) v.push_back({x, y});
+                continue;
+            }
             p.Poloz(x, y, KamenStrany(strana));
             if (Patka(p, x, y)) v.push_back({x, y});
             p.Poloz(x, y, TObsah::Prazdne);
@@ -67,28 +80,40 @@ TVerdikt Posud(bool Strana, const TVysledokHladania& v) {
 }
 
 std::optional<int32_t> Dohraj(TMajster& Utocnik, TMajster& Obranca, TPozicia p, bool Strana, uint64_t Uzly,
-                              int32_t Najviac, const std::atomic<bool>* Zrus) {
+                              int32_t Najviac, const std::atomic<bool>* Zrus, pravidla::TPravidlo Pravidlo) {
     if (Najviac <= 0 || (Zrus && Zrus->load())) return std::nullopt;
     TLimitHladania limit;
     limit.MaxUzlov = Uzly;
-    const TVysledokHladania v = Utocnik.NajdiTah(p, Strana, limit, Zrus);
+    const TVysledokHladania v = Utocnik.NajdiTah(p, Strana, limit, Zrus, Pravidlo);
     if (!v.Tah || p.Na(v.Tah->X, v.Tah->Y) != TObsah::Prazdne) return std::nullopt;
     p.Poloz(v.Tah->X, v.Tah->Y, KamenStrany(Strana));
-    if (Patka(p, v.Tah->X, v.Tah->Y)) return 1;
-    if (!Doplnenia(p, !Strana).empty()) return std::nullopt;
-    std::vector<POINT> obrany = Doplnenia(p, Strana);
+    if (Patka(p, v.Tah->X, v.Tah->Y, Pravidlo)) return 1;
+    if (!Doplnenia(p, !Strana, Pravidlo).empty()) return std::nullopt;
+    std::vector<POINT> obrany = Doplnenia(p, Strana, Pravidlo);
     // Two fives to make: whichever is blocked, the other comes next.
     if (obrany.size() > 1) return Najviac >= 2 ? std::optional<int32_t>(2) : std::nullopt;
     if (obrany.empty()) {
-        const TVysledokHladania o = Obranca.NajdiTah(p, !Strana, limit, Zrus);
+        const TVysledokHladania o = Obranca.NajdiTah(p, !Strana, limit, Zrus, Pravidlo);
         if (!o.Tah) return std::nullopt;
         obrany.push_back(*o.Tah);
     }
     p.Poloz(obrany[0].X, obrany[0].Y, KamenStrany(!Strana));
-    if (Patka(p, obrany[0].X, obrany[0].Y)) return std::nullopt;
-    const std::optional<int32_t> dalej = Dohraj(Utocnik, Obranca, p, Strana, Uzly, Najviac - 1, Zrus);
+    if (Patka(p, obrany[0].X, obrany[0].Y, Pravidlo)) return std::nullopt;
+    const std::optional<int32_t> dalej = Dohraj(Utocnik, Obranca, p, Strana, Uzly, Najviac - 1, Zrus, Pravidlo);
     if (!dalej) return std::nullopt;
     return 1 + *dalej;
+}
+
+std::vector<POINT> HratelnaCast(TPozicia p, bool Strana, const std::vector<POINT>& Variant,
+                                pravidla::TPravidlo Pravidlo) {
+    std::vector<POINT> v;
+    for (const POINT& t : Variant) {
+        if (!p.NaPloche(t.X, t.Y) || !p.Rozhodca().MozeHrat(Pravidlo, t.X, t.Y, Strana)) break;
+        v.push_back(t);
+        p.Poloz(t.X, t.Y, KamenStrany(Strana));
+        Strana = !Strana;
+    }
+    return v;
 }
 
 std::string Text(const TVerdikt& d) {

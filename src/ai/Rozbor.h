@@ -26,9 +26,15 @@ TVerdikt Posud(bool Strana, const TVysledokHladania& Vysledok);
 // Counts the moves of a win the search proved without counting: Strana (to move) plays the searching
 // level's moves (Uzly nodes each), the defender every block of every four it faces and, where it
 // faces none, its own searched choice. The most moves any of those lines took to the five; none
-// when a line takes more than Najviac, the defender makes five, or Zrus comes.
+// when a line takes more than Najviac, the defender makes five, or Zrus comes. Both sides search and
+// score under Pravidlo.
 std::optional<int32_t> Dohraj(TMajster& Utocnik, TMajster& Obranca, TPozicia Pozicia, bool Strana, uint64_t Uzly,
-                              int32_t Najviac, const std::atomic<bool>* Zrus = nullptr);
+                              int32_t Najviac, const std::atomic<bool>* Zrus = nullptr,
+                              pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne);
+// The part of the line Strana (to move) expects that is played by the rule: up to the first move its
+// side may not play there under Pravidlo (renju's cells for X), or one on an occupied cell.
+std::vector<POINT> HratelnaCast(TPozicia Pozicia, bool Strana, const std::vector<POINT>& Variant,
+                                pravidla::TPravidlo Pravidlo);
 // "X vyhrá najneskôr za 7 ťahov", "O vyhrá najneskôr za 1 ťah", "X má vynútenú výhru" (not counted),
 // "Lepšie stojí X (+2,5)", "Vyrovnaná pozícia".
 std::string Text(const TVerdikt& Verdikt);

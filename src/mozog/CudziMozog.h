@@ -51,6 +51,7 @@ struct TNastaveniaMozgu {
     std::chrono::milliseconds CasNaPrikaz{5000}; // for the answer to START, RESTART or TAKEBACK
     bool HraPokracuje = false;                   // play goes on after a five, its cells blocked (INFO rule 2)
     std::chrono::milliseconds CasZapasu{0};      // INFO timeout_match: the program's time for a board, 0 none
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne; // INFO rule 1 (exactly five) or 4 (renju)
     uint64_t Pamat = uint64_t{256} << 20;        // INFO max_memory
 };
 

@@ -68,6 +68,10 @@ std::vector<TZaznam> Zaznamy() {
              return true;
          }},
         prepinac("suradnice", &TDoplnky::Suradnice),
+        prepinac("verejni_hraci", &TDoplnky::VerejniHraci),
+        prepinac("swap2", &TDoplnky::Swap2),
+        {"pravidlo", [] { return std::string(pravidla::KlucPravidla(Doplnky.Pravidlo)); },
+         [](const std::string& v) { return pravidla::PravidloZKluca(v, Doplnky.Pravidlo); }},
     };
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The extras' own file, beside the settings file: choices the player makes in the board's context
-// menu (the computer's level, the other program it may play through, the board's overlays). The
+// menu (the computer's level, the other program it may play through, the board's overlays) and
+// whether the host takes players without a game code. Never a code or a key. The
 // settings file keeps exactly its thirteen entries; everything the game learnt to do since lives here.
 //
 // One entry a line, "key = value", the value running to the line's end, so a program's path may hold
 // any character but a line end. Unknown keys and values that do not fit are ignored and the entry
 // keeps its default.
+
+#include "pravidla/Pravidla.h"
 
 #include <string>
 
@@ -26,6 +29,12 @@ struct TDoplnky {
     std::string Hodiny = "ziadne";
     // The columns' letters and the rows' numbers along the board's edges.
     bool Suradnice = false;
+    // The host also takes players without the game code (public games, the plain protocol).
+    bool VerejniHraci = false;
+    // The rule of the next empty board of a game at one computer: "volne", "standard" or "renju".
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
+    // The swap2 opening on the next empty board of a game at one computer.
+    bool Swap2 = false;
 };
 
 extern TDoplnky Doplnky;

@@ -35,8 +35,10 @@ constexpr size_t DLZKA_VARIANTU = 10;
 struct TCiel {
     TPozicia Pozicia;
     bool Strana = true;
+    // The board's rule: the move, the line and the verdict are those it allows.
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
     bool operator==(const TCiel& c) const {
-        return Strana == c.Strana && Pozicia.VelX == c.Pozicia.VelX && Pozicia.VelY == c.Pozicia.VelY &&
+        return Strana == c.Strana && Pravidlo == c.Pravidlo && Pozicia.VelX == c.Pozicia.VelX && Pozicia.VelY == c.Pozicia.VelY &&
                Pozicia.Policka == c.Pozicia.Policka;
     }
 };
@@ -64,7 +66,7 @@ std::optional<TCiel> Ciel() {
     if (!Stav.Zapnuta || !MainForm || TypHry == 3 || super::Premysla()) return std::nullopt;
     const THra* h = prehravanie::Zobrazena();
     if (!h || !h->HraSa || h->PocetStlpcov() == 0) return std::nullopt;
-    TCiel c{super::Snimka(*h), h->NaTahu};
+    TCiel c{super::Snimka(*h), h->NaTahu, h->Pravidlo};
     bool volne = false;
     for (TObsah o : c.Pozicia.Policka) volne = volne || o == TObsah::Prazdne;
     if (!volne) return std::nullopt;
@@ -77,19 +79,22 @@ void Pozri() {
     const milliseconds cas = PRVY_KROK * (1 << krok);
     const bool posledny = uzly != 0 ? krok + 1 >= KROKOV_S_UZLAMI : cas >= POSLEDNY_KROK;
     Stav.Uloha = Premyslanie().Zacni(
-        [m = Stav.Majster, o = Stav.Obranca, p = Stav.Ciel->Pozicia, strana = Stav.Ciel->Strana, uzly, cas,
-         posledny](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
+        [m = Stav.Majster, o = Stav.Obranca, p = Stav.Ciel->Pozicia, strana = Stav.Ciel->Strana,
+         pravidlo = Stav.Ciel->Pravidlo, uzly, cas, posledny](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
             if (!*m) m->emplace();
             TLimitHladania limit;
             limit.MaxUzlov = uzly;
             if (uzly == 0) limit.Koniec = steady_clock::now() + cas;
-            TVysledokHladania v = (*m)->NajdiTah(p, strana, limit, &zrus);
+            TVysledokHladania v = (*m)->NajdiTah(p, strana, limit, &zrus, pravidlo);
+            // The root plays by the rule; the searches below it may still pass a forbidden cell.
+            v.Variant = rozbor::HratelnaCast(p, strana, v.Variant, pravidlo);
             rozbor::TVerdikt d = rozbor::Posud(strana, v);
             // A win proven without its count is counted by playing it out (for the side that wins: a
             // loss of the side to move is played out from the other side's move, one ply on).
             if (d.Vitaz && d.Tahov == 0 && *d.Vitaz == strana && !zrus.load()) {
                 if (!*o) o->emplace(super::BAJTY_RADY);
-                if (const auto tahov = rozbor::Dohraj(**m, **o, p, strana, UZLY_DOHRANIA, NAJVIAC_DOHRANIA, &zrus))
+                if (const auto tahov = rozbor::Dohraj(**m, **o, p, strana, UZLY_DOHRANIA, NAJVIAC_DOHRANIA, &zrus,
+                                                         pravidlo))
                     d.Tahov = *tahov;
             }
             return [v = std::move(v), d, strana, posledny] {

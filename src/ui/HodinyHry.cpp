@@ -8,6 +8,7 @@
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
 #include "ui/Super.h"
+#include "ui/Swap2.h"
 #include "ui/Texty.h"
 #include "widgets/TImage.h"
 
@@ -40,9 +41,11 @@ bool HraNaJednomPocitaci() {
     return (TypHry == 1 || TypHry == 2) && Hra;
 }
 
-// The clocks run for the game's board while it is played and seen, with no box open over it.
+// The clocks run for the game's board while it is played and seen, with no box open over it; the
+// swap2 opening's steps are no side's time (its stones are placed before the sides are known).
 bool MajuBezat() {
     return HraNaJednomPocitaci() && Stav.Hodiny.Aktivne() && Hra->HraSa && !prehravanie::Aktivne() &&
+           !swap2::Prebieha() &&
            Stav.OtvoreneOkna == 0 && MainForm && MainForm->LabelBodyX->isVisible();
 }
 

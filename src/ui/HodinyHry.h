@@ -2,8 +2,8 @@
 // The clocks of a game at one computer (against the computer and two players): the time control
 // chosen in the board's context menu ("Hodiny", kept in the extras' file), both clocks over the board
 // beside the score, the side to move's running, and a side whose time runs out losing the board as
-// if the other side had made a five. They stop while a question or notice is open and while a replay
-// is shown. A network game has none: the peer's program could not know of them.
+// if the other side had made a five. They stop while a question or notice is open, while a replay
+// is shown and during the swap2 opening (both start full when its sides are chosen). A network game has none: the peer's program could not know of them.
 
 #include "core/Hodiny.h"
 #include "ui/Prekrytia.h"
@@ -27,8 +27,8 @@ extern std::function<hodiny::TCas()> Teraz;
 void PridajPolozky();
 // The board's moves changed (a move, a take-back, a new board): the clocks follow.
 void PoZmeneTahov();
-// A board laid out from a replay goes on: both sides have their whole time from here, the moves
-// already on it earned nothing.
+// A board laid out from a replay goes on, or the swap2 opening chose its sides: both sides have
+// their whole time from here, the moves already on it earned nothing.
 void ZacniOdtialto();
 // Whatever decides whether the clocks run may have changed (a box, a replay, the end of a board).
 void Obnov();

@@ -18,9 +18,11 @@
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
+#include "ui/PravidlaHry.h"
 #include "ui/Prekrytia.h"
 #include "ui/Pristupnost.h"
 #include "ui/Super.h"
+#include "ui/Swap2.h"
 #include "ui/Texty.h"
 #include "ui/siet/ChatUnit.h"
 #include "ui/siet/PripojitUnit.h"
@@ -123,6 +125,8 @@ const TPopisStitku STITKY[] = {
     // Beside the score and the clocks, below the game's state, clear of the game's buttons even on
     // the small board.
     {&TMainForm::LabelPremysla, texty::PREMYSLA, {134, 423, 170, 18}, false, true},
+    // Above the score, the whole width of the smallest board.
+    {&TMainForm::LabelOtvorenie, swap2::TRI_VY, {16, 377, 460, 18}, false, true},
 };
 
 QString Q(const std::string& text) {
@@ -165,7 +169,11 @@ unsigned ZmenyHry = 0;
 
 void NovaPrazdnaPlocha() {
     ++ZmenyHry;
+    // A board keeps the rule it was laid out with; a rule chosen meanwhile waits for this.
+    Hra->Pravidlo = pravidla_hry::PravidloNovejPlochy();
     Hra->VykresliPozadie(AktualneR.StvorcekyX, AktualneR.StvorcekyY, VELKOST_STVORCA);
+    swap2::NovaPlocha();
+    pravidla_hry::ObnovStitok();
 }
 
 std::optional<bool> OtazkaKHre(bool (*otazka)(const std::string&), const std::string& text) {
@@ -274,6 +282,7 @@ void SpustiHru(TVelkost Velkost, bool ModHry, bool SuperOtvori) {
         ChcemNovuPlochu = false;
     }
     if (NastaveniaForm) NastaveniaForm->close();
+    swap2::NovaHra();
     NastavOkno(RozmeryPodla(Velkost).StvorcekyX, RozmeryPodla(Velkost).StvorcekyY);
     Hra->SpustiHru(ModHry);
     NovaPrazdnaPlocha();
@@ -337,12 +346,13 @@ void ZobrazBody() {
         l->adjustSize();
         l->show();
     }
+    pravidla_hry::ObnovStitok();
 }
 
 void SkryBody() {
     MainForm->LabelBodyX->hide();
     MainForm->LabelBodyO->hide();
-    prekrytia::Obnov();
+    pravidla_hry::ObnovStitok();
 }
 
 void ZobrazTah() {
@@ -425,6 +435,8 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     super::PridajPolozky();
     hodiny_hry::PridajPolozky();
     analyza::PridajPolozky();
+    pravidla_hry::PridajPolozky();
+    swap2::PridajPolozky();
     FormCreate();
     partie::Instaluj();
 }
@@ -553,8 +565,9 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         // While the computer thinks, the board is its.
         if (super::Premysla()) return;
         if (Hra->HraSa) {
+            if (swap2::Klik(C, R)) return;
             // The computer's turn (it opens as X): its answer is on its way.
-            if (Hra->NaTahu != MojSymbol) return;
+            if (Hra->NaTahu != MojSymbol || pravidla_hry::OdmietniTah(C, R)) return;
             const uint8_t V = Hra->UrobTah(C, R);
             if (V == 2) {
                 PriratajBod();
@@ -573,6 +586,7 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         break;
     case 2:
         if (Hra->HraSa) {
+            if (swap2::Klik(C, R) || pravidla_hry::OdmietniTah(C, R)) return;
             const uint8_t V = Hra->UrobTah(C, R);
             // A hint still sought is for the board before this move.
             if (V != 0) ZrusRadu();

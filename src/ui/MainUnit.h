@@ -49,6 +49,8 @@ class TMainForm : public QWidget {
     QLabel* LabelBodyX = nullptr;
     // Shown while the computer thinks longer than a moment.
     QLabel* LabelPremysla = nullptr;
+    // The step of the swap2 opening, or what the computer chose in it.
+    QLabel* LabelOtvorenie = nullptr;
     QTimer* Timer1 = nullptr;
 
     void FormCreate();

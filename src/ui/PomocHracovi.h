@@ -23,7 +23,9 @@ enum ZnackaPlochy : int {
     ZNACKA_NOVA_SPRAVA = 6, // on the "Chat" button
     ZNACKA_VARIANT = 100,   // up to 199
     ZNACKA_SURADNICA = 200, // up to 999
-    ZNACKA_CISLO = 1000,    // up to 9999
+    ZNACKA_CISLO = 1000,    // up to 2999
+    // The cells renju forbids X, one key each: above every move's number, below the texts.
+    ZNACKA_ZAKAZANE = 3000, // up to 3999
     ZNACKA_PREHRAVANIE = 10000,
     ZNACKA_POKYN = 10001,
     ZNACKA_HODINY = 10002, // and 10003: X, then O

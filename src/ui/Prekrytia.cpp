@@ -7,6 +7,7 @@
 #include "ui/HodinyHry.h"
 #include "ui/MainUnit.h"
 #include "ui/PomocHracovi.h"
+#include "ui/PravidlaHry.h"
 #include "ui/Prehravanie.h"
 #include "ui/Super.h"
 
@@ -92,7 +93,7 @@ void Suradnice(const THra& hra, TPolozky& p) {
     }
 }
 
-// The level against the computer and the clock, beside the score while a board is played.
+// The level against the computer, the rule and the clock, beside the score while a board is played.
 void StavHry(const THra&, TPolozky& p) {
     if (!MainForm || !MainForm->LabelBodyX->isVisible() || prehravanie::Aktivne()) return;
     std::string text;
@@ -102,6 +103,7 @@ void StavHry(const THra&, TPolozky& p) {
         text += cast;
     };
     if (TypHry == 1) pridaj(super::NazovUrovne());
+    pridaj(pravidla_hry::Popis());
     pridaj(hodiny_hry::Popis());
     if (text.empty()) return;
     const QLabel& x = *MainForm->LabelBodyX;
@@ -122,6 +124,7 @@ const TZdroj ZDROJE[] = {
     PoslednyTah,
     Suradnice,
     StavHry,
+    pravidla_hry::Prekrytia,
     [](const THra&, TPolozky& p) { prehravanie::Prekrytia(p); },
     [](const THra&, TPolozky& p) { hodiny_hry::Prekrytia(p); },
     [](const THra&, TPolozky& p) { analyza::Prekrytia(p); },

@@ -1,9 +1,9 @@
 #pragma once
 // Everything shown over the board and never drawn into its picture: the moves' numbers, the last
-// move's mark, the coordinates along the edges, the replay's banner, the clocks, the game's state
-// beside the score and the analysis. Each comes from a source that lists its items; one painter (the
-// board's image control) shows the list. The board's picture never changes for them, so a take-back,
-// a hint and a strike-through work on it exactly as without them.
+// move's mark, the cells renju forbids X, the coordinates along the edges, the replay's banner, the
+// clocks, the game's state beside the score and the analysis. Each comes from a source that lists its
+// items; one painter (the board's image control) shows the list. The board's picture never changes
+// for them, so a take-back, a hint and a strike-through work on it exactly as without them.
 
 #include "widgets/TImage.h"
 

@@ -13,6 +13,7 @@
 #include "ui/Analyza.h"
 #include "ui/HodinyHry.h"
 #include "ui/Premyslanie.h"
+#include "ui/Swap2.h"
 #include "ui/Texty.h"
 #include "widgets/TImage.h"
 
@@ -47,8 +48,9 @@ class TMozog {
     virtual ~TMozog() { --pocetMozgov; }
     TMozog(const TMozog&) = delete;
     TMozog& operator=(const TMozog&) = delete;
-    // Cas: the computer's clock when the game has one.
-    virtual TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::optional<hodiny_hry::TCasStrany>& Cas,
+    // Pravidlo is the rule of the board asked about; Cas the computer's clock when the game has one.
+    virtual TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
+                           const std::optional<hodiny_hry::TCasStrany>& Cas,
                            const std::atomic<bool>& Zrus) = 0;
     // What is done before its first move on a board of VelX x VelY, when anything is: empty when
     // ready, else the message the game ends with.
@@ -61,9 +63,9 @@ class TMozog {
 class TMozogZaciatocnika : public TMozog {
   public:
     explicit TMozogZaciatocnika(uint64_t Zarodok) : Zaciatocnik(Zarodok) {}
-    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::optional<hodiny_hry::TCasStrany>&,
-                   const std::atomic<bool>&) override {
-        return {Zaciatocnik.NajdiTah(Pozicia, Strana), {}};
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
+                   const std::optional<hodiny_hry::TCasStrany>&, const std::atomic<bool>&) override {
+        return {Zaciatocnik.NajdiTah(Pozicia, Strana, Pravidlo), {}};
     }
 
   private:
@@ -80,14 +82,14 @@ class TMozogMajstra : public TMozog {
         if (!Majster) Majster.emplace();
         return {};
     }
-    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::optional<hodiny_hry::TCasStrany>& Hodiny,
-                   const std::atomic<bool>& Zrus) override {
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
+                   const std::optional<hodiny_hry::TCasStrany>& Hodiny, const std::atomic<bool>& Zrus) override {
         // The time runs from the start of the job, making the tables included; on a clock, a part of
         // what is left.
         const auto cas = Hodiny ? hodiny::CasNaTah(Hodiny->Zostava, Hodiny->Pridavok, Cas) : Cas;
         const auto koniec = std::chrono::steady_clock::now() + cas;
         if (!Majster) Majster.emplace();
-        return {Hladaj(*Majster, Pozicia, Strana, koniec, Zrus).Tah, {}};
+        return {Hladaj(*Majster, Pozicia, Strana, koniec, Zrus, Pravidlo).Tah, {}};
     }
 
   private:
@@ -108,13 +110,19 @@ class TMozogProgramu : public TMozog {
     std::string Priprav(uint8_t VelX, uint8_t VelY, const std::atomic<bool>& Zrus) override {
         return Sprava(Program.Spusti(VelX, VelY, &Zrus), VelX, VelY);
     }
-    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::optional<hodiny_hry::TCasStrany>& Hodiny,
-                   const std::atomic<bool>& Zrus) override {
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
+                   const std::optional<hodiny_hry::TCasStrany>& Hodiny, const std::atomic<bool>& Zrus) override {
         const TVysledokMozgu v =
             Program.Tahni(Pozicia, KamenStrany(Strana), &Zrus,
                           Hodiny ? std::optional<std::chrono::milliseconds>(Hodiny->Zostava) : std::nullopt);
-        if (v.Chyba == TChybaMozgu::Ziadna) return {v.Tah, {}};
-        return {std::nullopt, Sprava(v, Pozicia.VelX, Pozicia.VelY)};
+        if (v.Chyba != TChybaMozgu::Ziadna) return {std::nullopt, Sprava(v, Pozicia.VelX, Pozicia.VelY)};
+        // A cell the rule forbids ends the game as an illegal move does; the program is ended.
+        if (v.Tah && !Pozicia.Rozhodca().MozeHrat(Pravidlo, v.Tah->X, v.Tah->Y, Strana)) {
+            Program.Ukonci();
+            return {std::nullopt, texty::PROGRAM + Meno + texty::ZAKAZANY_TAH + std::to_string(v.Tah->X) + ":" +
+                                      std::to_string(v.Tah->Y) + "." + texty::HRA_SKONCILA};
+        }
+        return {v.Tah, {}};
     }
 
   private:
@@ -155,6 +163,7 @@ std::shared_ptr<TMozog> NovyProgram() {
     n.CasNaPrikaz = Nastavenia.CasPrikazuProgramu;
     n.HraPokracuje = !Hra->ModHry;
     if (const auto cas = hodiny_hry::Cas(!MojSymbol)) n.CasZapasu = cas->NaPlochu;
+    n.Pravidlo = Hra->Pravidlo;
     return std::make_shared<TMozogProgramu>(Doplnky.CudziProgram, n);
 }
 
@@ -280,8 +289,9 @@ void Priprav() {
 
 void Mysli() {
     ZacniPremyslat([m = Stav.Mozog, p = Snimka(), strana = !MojSymbol,
+                    pravidlo = Hra->Pravidlo,
                     cas = hodiny_hry::Cas(!MojSymbol)](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
-        TOdpoved o = m->Tahni(p, strana, cas, zrus);
+        TOdpoved o = m->Tahni(p, strana, pravidlo, cas, zrus);
         return [o = std::move(o)] {
             Dopremyslal();
             if (!o.Chyba.empty())
@@ -296,7 +306,8 @@ void Mysli() {
 // move, it moves.
 void VytvorSupera() {
     const TUrovenSupera& u = Uroven(Doplnky.Super);
-    const bool naTahu = Hra->HraSa && Hra->NaTahu != MojSymbol;
+    // During the swap2 opening the computer places and chooses by the opening's own steps.
+    const bool naTahu = Hra->HraSa && Hra->NaTahu != MojSymbol && !swap2::Prebieha();
     if (u.Vytvor) {
         Stav.Mozog = u.Vytvor();
         if (naTahu)
@@ -307,6 +318,11 @@ void VytvorSupera() {
     }
     AI = std::make_unique<TTrelunAI>(!MojSymbol, NaBajt(Hra->PocetStlpcov(), "stlpce"),
                                      NaBajt(Hra->PocetRiadkov(), "riadky"), &MainForm->ImagePlocha->Platno);
+    // Bežný answers at once on the interface thread, with the person's move on the board: the board
+    // itself says which cells its rule forbids the computer.
+    AI->Nesmie = [strana = !MojSymbol](int32_t x, int32_t y) {
+        return Hra->NaTahu == strana && Hra->JeZakazany(x, y);
+    };
     // The person's last move goes through UrobTah, so that its take-back is one exchange of AI's. A
     // board a five has finished is rubbed out at the next click: the opponent knows none of it.
     const std::span<const THra::TTah> tahy =
@@ -351,12 +367,13 @@ void Zvol(const std::string& Kluc) {
 THladanie Hladanie() {
     return [uzly = Nastavenia.MaxUzlov, nahrada = Nastavenia.Hladanie](
                TMajster& Majster, const TPozicia& Pozicia, bool Strana,
-               std::chrono::steady_clock::time_point Koniec, const std::atomic<bool>& Zrus) {
+               std::chrono::steady_clock::time_point Koniec, const std::atomic<bool>& Zrus,
+               pravidla::TPravidlo Pravidlo) {
         TLimitHladania limit;
         limit.Koniec = Koniec;
         limit.MaxUzlov = uzly;
         if (nahrada) return nahrada(Pozicia, Strana, limit, &Zrus);
-        return Majster.NajdiTah(Pozicia, Strana, limit, &Zrus);
+        return Majster.NajdiTah(Pozicia, Strana, limit, &Zrus, Pravidlo);
     };
 }
 
@@ -398,7 +415,7 @@ bool Existuje() {
 }
 
 void Odpovedz(std::optional<POINT> TahHraca) {
-    if (!Stav.Hra) return;
+    if (!Stav.Hra || swap2::Prebieha()) return;
     // A hint still being sought is of no use after a move, and would hold the thread.
     ZrusRadu();
     if (!Stav.Mozog) {

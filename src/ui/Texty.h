@@ -61,4 +61,5 @@ inline constexpr const char* CAS_POCITACU = "Počítaču vypršal čas. Bol Vám
 inline constexpr const char* STRANA = "Hrám za";
 inline constexpr const char* ZA_X = "X (krížik)";
 inline constexpr const char* ZA_O = "O (krúžok), počítač začína";
+inline constexpr const char* ZAKAZANY_TAH = "“ zahral ťah, ktorý pravidlá renju krížiku zakazujú: ";
 } // namespace texty

@@ -44,13 +44,15 @@ class SuborDoplnkov : public ::testing::Test {
 bool Rovnake(const TDoplnky& a, const TDoplnky& b) {
     return a.Super == b.Super && a.CudziProgram == b.CudziProgram && a.CislaTahov == b.CislaTahov &&
            a.PoslednyTah == b.PoslednyTah && a.HramZaX == b.HramZaX && a.Hodiny == b.Hodiny &&
-           a.Suradnice == b.Suradnice;
+           a.Suradnice == b.Suradnice && a.VerejniHraci == b.VerejniHraci && a.Pravidlo == b.Pravidlo &&
+           a.Swap2 == b.Swap2;
 }
 
 TEST_F(SuborDoplnkov, AMissingFileLeavesTheDefaultsAndSavingMakesAPrivateFile) {
     ASSERT_TRUE(NacitajDoplnky(Subor));
     EXPECT_TRUE(Rovnake(Doplnky, TDoplnky{}));
     EXPECT_EQ(Doplnky.Super, "bezny");
+    EXPECT_FALSE(Doplnky.VerejniHraci) << "a host takes only players with the code unless it says so";
     ASSERT_TRUE(UlozDoplnky(Subor));
     struct stat st {};
     ASSERT_EQ(::stat(Subor.c_str(), &st), 0);
@@ -59,10 +61,10 @@ TEST_F(SuborDoplnkov, AMissingFileLeavesTheDefaultsAndSavingMakesAPrivateFile) {
 
 TEST_F(SuborDoplnkov, EveryValueComesBackAsItWasSaved) {
     const TDoplnky pripady[] = {
-        {"majster", "", true, false, false, "5+3", true},
-        {"zaciatocnik", "/usr/bin/pbrain", false, true, true, "ziadne", false},
-        {"iny", " /opt/moje hry/mozog;x=1 ", true, true, false, "20+10", true},
-        {"iny", "/home/jána/Plocha/môj mozog", false, false, true, "3", false},
+        {"majster", "", true, false, false, "5+3", true, true, pravidla::TPravidlo::Renju, true},
+        {"zaciatocnik", "/usr/bin/pbrain", false, true, true, "ziadne", false, false, pravidla::TPravidlo::Standard, false},
+        {"iny", " /opt/moje hry/mozog;x=1 ", true, true, false, "20+10", true, true, pravidla::TPravidlo::Volne, false},
+        {"iny", "/home/jána/Plocha/môj mozog", false, false, true, "3", false, false, pravidla::TPravidlo::Renju, true},
     };
     for (const TDoplnky& d : pripady) {
         Doplnky = d;
@@ -103,6 +105,21 @@ TEST_F(SuborDoplnkov, TheLastMovesMarkIsOnByDefaultAndAnExistingChoiceIsKept) {
     EXPECT_TRUE(Doplnky.HramZaX);
     EXPECT_EQ(Doplnky.Hodiny, "ziadne");
     EXPECT_FALSE(Doplnky.Suradnice);
+}
+
+TEST_F(SuborDoplnkov, TheRuleComesBackAndAWordOfNoRuleKeepsFreestyle) {
+    for (auto p : {pravidla::TPravidlo::Standard, pravidla::TPravidlo::Renju, pravidla::TPravidlo::Volne}) {
+        Doplnky.Pravidlo = p;
+        ASSERT_TRUE(UlozDoplnky(Subor));
+        Doplnky = TDoplnky{};
+        Doplnky.Pravidlo = p == pravidla::TPravidlo::Volne ? pravidla::TPravidlo::Renju : pravidla::TPravidlo::Volne;
+        ASSERT_TRUE(NacitajDoplnky(Subor));
+        EXPECT_EQ(Doplnky.Pravidlo, p) << Obsah();
+    }
+    Zapis("pravidlo = gomoku\npravidlo = renju\n");
+    Doplnky = TDoplnky{};
+    ASSERT_TRUE(NacitajDoplnky(Subor));
+    EXPECT_EQ(Doplnky.Pravidlo, pravidla::TPravidlo::Volne);
 }
 
 TEST_F(SuborDoplnkov, APathWithALineEndCannotAddAnEntry) {
