@@ -146,6 +146,8 @@ void PridajPolozky() {
 
 void PoZmeneTahov() {
     if (!Hra) return;
+    // The opening's stones are nobody's moves: they earn no seconds, and both clocks stay full.
+    if (swap2::Prebieha()) return ZacniOdtialto();
     const auto teraz = Teraz();
     const std::vector<THra::TTah>& tahy = Hra->Tahy;
     if (tahy.empty()) {

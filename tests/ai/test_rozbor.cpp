@@ -131,3 +131,20 @@ TEST(Rozbor, VerdictsInWords) {
 }
 
 } // namespace
+
+// The line shown stops before the first move its side may not play under the rule: renju's double
+// three for X in the line's third move, a cell taken twice; freestyle and O keep it whole.
+TEST(Rozbor, TheLineShownStopsBeforeAMoveTheRuleForbids) {
+    TPozicia p(15, 15);
+    for (const POINT& b : {POINT{3, 4}, POINT{4, 4}, POINT{5, 2}, POINT{5, 3}}) p.Poloz(b.X, b.Y, TObsah::Krizik);
+    for (const POINT& b : {POINT{14, 0}, POINT{14, 14}, POINT{0, 14}}) p.Poloz(b.X, b.Y, TObsah::Kruzok);
+    const std::vector<POINT> xZacina{{10, 10}, {11, 11}, {5, 4}, {12, 12}};
+    using pravidla::TPravidlo;
+    EXPECT_EQ(rozbor::HratelnaCast(p, true, xZacina, TPravidlo::Renju), (std::vector<POINT>{{10, 10}, {11, 11}}));
+    EXPECT_EQ(rozbor::HratelnaCast(p, true, xZacina, TPravidlo::Standard), xZacina);
+    EXPECT_EQ(rozbor::HratelnaCast(p, true, xZacina, TPravidlo::Volne), xZacina);
+    // O may play the cell; then X's line goes on.
+    const std::vector<POINT> oZacina{{5, 4}, {10, 10}, {11, 11}};
+    EXPECT_EQ(rozbor::HratelnaCast(p, false, oZacina, TPravidlo::Renju), oZacina);
+    EXPECT_EQ(rozbor::HratelnaCast(p, true, {{1, 1}, {1, 1}}, TPravidlo::Volne), (std::vector<POINT>{{1, 1}}));
+}

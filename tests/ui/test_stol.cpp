@@ -17,6 +17,7 @@
 #include "ui/Prekrytia.h"
 #include "ui/Premyslanie.h"
 #include "ui/Super.h"
+#include "ui/Swap2.h"
 #include "ui/siet/ChatUnit.h"
 
 #include <QApplication>
@@ -525,5 +526,226 @@ std::vector<TUloha> UlohySVyhrou() {
 
 INSTANTIATE_TEST_SUITE_P(Ulohy, AnalyzaTaktikyTest, testing::ValuesIn(UlohySVyhrou()),
                          [](const testing::TestParamInfo<TUloha>& i) { return std::string(i.param.Nazov); });
+
+
+// --- the table under the rules --------------------------------------------------------------------
+
+
+
+using pravidla::TPravidlo;
+
+std::string Riadok() {
+    return MainForm->LabelOtvorenie->isHidden() ? "" : MainForm->LabelOtvorenie->text().toStdString();
+}
+
+std::vector<POINT> Oznacene() {
+    std::vector<POINT> v;
+    for (int i = 0; i < 1000; ++i)
+        if (const auto z = MainForm->ImagePlocha->Znacka(ZNACKA_ZAKAZANE + i))
+            v.push_back({z->Oblast.x() / VELKOST_STVORCA, z->Oblast.y() / VELKOST_STVORCA});
+    return v;
+}
+
+// X's moves on the board in play that a referee of its own, on the board before each, forbids.
+std::string Vypis(const std::vector<POINT>& v) {
+    std::string s;
+    for (const POINT& b : v) s += std::to_string(b.X) + ":" + std::to_string(b.Y) + " ";
+    return s;
+}
+
+std::vector<POINT> ZakazaneTahyX() {
+    pravidla::TRozhodca r(Hra->PocetStlpcov(), Hra->PocetRiadkov());
+    std::vector<POINT> zle;
+    for (const THra::TTah& t : Hra->Tahy) {
+        if (t.Strana && r.JeZakazany(t.X, t.Y)) zle.push_back({t.X, t.Y});
+        // A five blocks its cells, which this referee does not follow: the moves up to it are judged.
+        if (r.JePatka(TPravidlo::Renju, t.X, t.Y, t.Strana)) break;
+        r.Nastav(t.X, t.Y, pravidla::KodStrany(t.Strana));
+    }
+    return zle;
+}
+
+struct TStolPodPravidlom {
+    const char* Nazov;
+    bool HramZaX;
+    bool Swap2;
+    TPravidlo Pravidlo;
+    const char* Stav; // the text beside the score against Bežný on 3 minutes
+};
+
+class StolPodPravidlom : public StolTest, public testing::WithParamInterface<TStolPodPravidlom> {
+  protected:
+    void TearDown() override {
+        StolTest::TearDown();
+        Doplnky = TDoplnky{};
+    }
+};
+
+// The side, swap2 and the rule together against the computer: with swap2 the opening decides the
+// sides whatever "Hrám za" says (the person opens the first board), the clocks stand through it and
+// start full; without it the chosen side holds. The rule stands beside the score with the level and
+// the clock; the forbidden cells are marked only while the person is to play X, and the computer as
+// X never plays one.
+TEST_P(StolPodPravidlom, TheSideTheOpeningAndTheRulePlayTogether) {
+    const TStolPodPravidlom& u = GetParam();
+    Doplnky.Super = "bezny";
+    Doplnky.HramZaX = u.HramZaX;
+    Doplnky.Swap2 = u.Swap2;
+    Doplnky.Pravidlo = u.Pravidlo;
+    Doplnky.Hodiny = "3";
+    ZacniHru(1, TVelkost::Mala, true);
+    ASSERT_TRUE(AktivujOkno());
+    EXPECT_EQ(Text(ZNACKA_STAV), u.Stav);
+    if (u.Swap2) {
+        EXPECT_EQ(Riadok(), swap2::TRI_VY) << "the person opens whatever side was chosen";
+        EXPECT_TRUE(Hra->Tahy.empty());
+        for (const POINT& b : {POINT{9, 8}, POINT{10, 8}, POINT{8, 9}}) {
+            Uplynie(seconds(20));
+            KlikNaPolicko(b.X, b.Y);
+        }
+        if (Riadok() == swap2::VOLBA2_VY) Klaves(u.HramZaX ? Qt::Key_X : Qt::Key_O);
+        const std::string volba = Riadok();
+        ASSERT_TRUE(volba == swap2::POCITAC_X || volba == swap2::POCITAC_O) << volba;
+        EXPECT_EQ(MojSymbol, volba == swap2::POCITAC_O);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla() && Hra->NaTahu == MojSymbol; }, DLHO_MS));
+        // The opening took a minute and more of nobody's time.
+        EXPECT_EQ(Text(ZNACKA_HODINY + (MojSymbol ? 0 : 1)), "3:00.0");
+    } else {
+        EXPECT_EQ(MojSymbol, u.HramZaX);
+        ASSERT_TRUE(CakajNaTahy(u.HramZaX ? 0 : 1));
+        EXPECT_EQ(Hra->Tahy.size(), u.HramZaX ? 0u : 1u);
+    }
+    // The person's clock runs while the person thinks.
+    const std::string pred = Text(ZNACKA_HODINY + (MojSymbol ? 0 : 1));
+    Uplynie(seconds(5));
+    EXPECT_NE(Text(ZNACKA_HODINY + (MojSymbol ? 0 : 1)), pred);
+    // A few exchanges: the person plays along the edge, the computer as it likes.
+    for (int x = 0; x < Hra->PocetStlpcov() && Hra->Tahy.size() < 16 && Hra->HraSa; ++x) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS));
+        if (Hra->NaTahu != MojSymbol) continue;
+        const bool oznacene = !Oznacene().empty();
+        EXPECT_EQ(oznacene, MojSymbol && !Hra->ZakazanePolicka().empty()) << x;
+        KlikNaPolicko(x, 0);
+        hlasky.Odpovedz(true);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS));
+    if (u.Pravidlo == TPravidlo::Renju) { EXPECT_EQ(Vypis(ZakazaneTahyX()), ""); }
+    // The computer's turn shows no marks, whoever X is.
+    if (Hra->NaTahu != MojSymbol) { EXPECT_TRUE(Oznacene().empty()); }
+    // A take-back goes back to the person's move, never into the opening.
+    while (Hra->MozeVratit()) {
+        const size_t tahov = Hra->Tahy.size();
+        Klaves(Qt::Key_Z, Qt::ControlModifier);
+        if (Hra->Tahy.size() == tahov) break;
+        EXPECT_EQ(Hra->NaTahu, MojSymbol);
+    }
+    EXPECT_GE(Hra->Tahy.size(), Hra->Otvorenie);
+    if (u.Swap2) { EXPECT_GE(Hra->Tahy.size(), 3u); }
+}
+
+const TStolPodPravidlom STOLY[] = {
+    {"X_renju", true, false, TPravidlo::Renju, "Bežný · Renju · 3 min"},
+    {"O_renju", false, false, TPravidlo::Renju, "Bežný · Renju · 3 min"},
+    {"O_swap2_renju", false, true, TPravidlo::Renju, "Bežný · Renju · 3 min"},
+    {"X_swap2_standard", true, true, TPravidlo::Standard, "Bežný · Presne päť · 3 min"},
+    {"O_swap2_volne", false, true, TPravidlo::Volne, "Bežný · 3 min"},
+};
+INSTANTIATE_TEST_SUITE_P(Kombinacie, StolPodPravidlom, testing::ValuesIn(STOLY),
+                         [](const testing::TestParamInfo<TStolPodPravidlom>& i) { return std::string(i.param.Nazov); });
+
+class LakadloTest : public StolTest, public testing::WithParamInterface<const char*> {
+  protected:
+    void TearDown() override {
+        StolTest::TearDown();
+        Doplnky = TDoplnky{};
+    }
+};
+
+// A renju game goes on against each level with the person as O and the computer, X, to move where
+// its strongest move, a double three, is forbidden: it plays another cell, the person sees no marks
+// on the computer's turn, and the analysis never suggests the forbidden cell.
+TEST_P(LakadloTest, TheComputerAsXNeverPlaysAForbiddenCellAndTheAnalysisNeverSuggestsOne) {
+    Doplnky.Pravidlo = TPravidlo::Renju;
+    ZacniHru(2, TVelkost::Mala, false);
+    for (const POINT& b : {POINT{3, 4}, POINT{19, 0}, POINT{4, 4}, POINT{19, 15}, POINT{5, 2}, POINT{0, 15},
+                           POINT{5, 3}, POINT{10, 15}})
+        KlikNaPolicko(b.X, b.Y);
+    ASSERT_EQ(Oznacene(), (std::vector<POINT>{POINT{5, 4}})) << "X, a player, is to move";
+    // The analysis for X under renju: a move and a line X may play.
+    Klaves(Qt::Key_A);
+    ASSERT_TRUE(QTest::qWaitFor([] { return analyza::Vysledok().has_value(); }, DLHO_MS));
+    const auto rozbor = analyza::Vysledok();
+    ASSERT_TRUE(rozbor->second.Tah.has_value());
+    EXPECT_NE(*rozbor->second.Tah, (POINT{5, 4})) << "the double three freestyle would play";
+    EXPECT_FALSE(Hra->JeZakazany(rozbor->second.Tah->X, rozbor->second.Tah->Y));
+    Klaves(Qt::Key_A);
+
+    const std::string subor = (priecinok.path() + "/lakadlo.psq").toStdString();
+    dialogy.Vyber(subor);
+    Klaves(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    hlasky.Odpovedz(true);
+    Stlac(MainForm->ImageSkoncitHru);
+    Doplnky.Pravidlo = TPravidlo::Volne;
+    Doplnky.HramZaX = false;
+    Doplnky.Super = GetParam();
+    dialogy.Vyber(subor);
+    Klaves(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(prehravanie::Aktivne());
+    PravyKlikNaPolicko(0, 0);
+    VyberZPonuky("Hrať odtiaľto proti počítaču");
+    ASSERT_FALSE(prehravanie::Aktivne());
+    ASSERT_EQ(Hra->Pravidlo, TPravidlo::Renju);
+    EXPECT_FALSE(MojSymbol);
+    ASSERT_TRUE(CakajNaTahy(9));
+    EXPECT_NE((POINT{Hra->Tahy[8].X, Hra->Tahy[8].Y}), (POINT{5, 4}));
+    EXPECT_TRUE(Oznacene().empty()) << "O, the person, is to move";
+    // The person leaves the cell open; the computer still keeps off it.
+    for (int x = 0; x < 6 && Hra->HraSa; ++x) {
+        const size_t tahov = Hra->Tahy.size();
+        KlikNaPolicko(x, 15);
+        hlasky.Odpovedz(true);
+        if (Hra->Tahy.size() > tahov) { ASSERT_TRUE(CakajNaTahy(tahov + 2)); }
+        EXPECT_TRUE(Oznacene().empty());
+    }
+    EXPECT_EQ(Vypis(ZakazaneTahyX()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Urovne, LakadloTest, testing::Values("zaciatocnik", "bezny", "majster"),
+                         [](const auto& i) { return std::string(i.param); });
+
+// Two players with swap2 on a clock: the clocks stand while the opening's stones are placed and the
+// side chosen; from there the side to move's runs from its whole time, and a take-back gives back
+// no time spent and never reaches into the opening.
+TEST_F(StolTest, ClocksStandThroughTheSwap2OpeningAndATakeBackStopsAtIt) {
+    Doplnky.Swap2 = true;
+    Zvol("Hodiny", "3 min + 2 s");
+    ZacniHru(2, TVelkost::Mala, true);
+    EXPECT_EQ(Riadok(), swap2::TRI_DVAJA);
+    for (const POINT& b : {POINT{9, 8}, POINT{10, 8}, POINT{8, 9}}) {
+        Uplynie(seconds(30));
+        KlikNaPolicko(b.X, b.Y);
+    }
+    Uplynie(seconds(30));
+    EXPECT_EQ(Text(ZNACKA_HODINY), "3:00.0");
+    EXPECT_EQ(Text(ZNACKA_HODINY + 1), "3:00.0");
+    Klaves(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Hra->Tahy.size(), 3u) << "no take-back during the opening";
+    Klaves(Qt::Key_O);
+    ASSERT_EQ(Hra->Otvorenie, 3u);
+    EXPECT_FALSE(Hra->NaTahu);
+    Uplynie(seconds(10));
+    EXPECT_EQ(Text(ZNACKA_HODINY + 1), "2:50.0") << "O, to move, runs from its whole time";
+    EXPECT_EQ(Text(ZNACKA_HODINY), "3:00.0");
+    KlikNaPolicko(1, 1);
+    EXPECT_EQ(Text(ZNACKA_HODINY + 1), "2:52.0");
+    Uplynie(seconds(1));
+    Klaves(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Hra->Tahy.size(), 3u);
+    EXPECT_EQ(Text(ZNACKA_HODINY + 1), "2:50.0") << "the seconds the move earned go with it";
+    EXPECT_EQ(Text(ZNACKA_HODINY), "2:59.0") << "X's second of thought stays spent";
+    Klaves(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Hra->Tahy.size(), 3u) << "never into the opening";
+    Doplnky = TDoplnky{};
+}
 
 } // namespace
