@@ -100,13 +100,13 @@ bool THrozby::Utok(bool Ja, int32_t Hlbka, int32_t* Tah) {
     }
 
     const uint64_t kluc = D.Hash() ^ Sol(Ja, Druh);
-    if (const TTabulka::TZaznam* z = T.Najdi(kluc)) {
-        if (z->Typ() == TTabulka::Dolna && z->Hlbka <= Hlbka && z->Tah >= 0 && D.Prazdne(z->Tah)) {
-            *Tah = z->Tah;
+    if (TTabulka::TZaznam z; T.Najdi(kluc, z)) {
+        if (z.Typ() == TTabulka::Dolna && z.Hlbka <= Hlbka && z.Tah >= 0 && D.Prazdne(z.Tah)) {
+            *Tah = z.Tah;
             return true;
         }
-        if (z->Typ() == TTabulka::Horna && z->Hlbka >= Hlbka) {
-            if (z->Hlbka < VYCERPANE) Orezane = true;
+        if (z.Typ() == TTabulka::Horna && z.Hlbka >= Hlbka) {
+            if (z.Hlbka < VYCERPANE) Orezane = true;
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include "ai/Transpozicie.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -64,6 +65,10 @@ TMajster::~TMajster() = default;
 
 size_t TMajster::BajtovTabuliek() const {
     return Tabulka->Bajtov() + Hrozieb->Bajtov();
+}
+
+void TMajster::NastavVlakna(int Pocet) {
+    PocetVlakien = std::clamp(Pocet, 1, NAJVIAC_VLAKIEN);
 }
 
 void TMajster::Vycisti() {
@@ -157,8 +162,31 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         else if (!nezname.empty()) tahy.swap(nezname);
     }
 
+    // Lazy helpers: each searches the same root moves on a board of its own until this thread is done,
+    // every other one a ply deeper than this thread, in a rotated order, and stores what it learns in
+    // the shared table. Their nodes count in the result's, not in this thread's budget.
+    std::atomic<bool> pomocniciKoniec{false};
+    std::vector<uint64_t> uzlyPomocnikov(static_cast<size_t>(PocetVlakien - 1), 0);
+    std::vector<std::thread> pomocnici;
+    for (int k = 1; k < PocetVlakien; ++k)
+        pomocnici.emplace_back([&, k] {
+            TLimitHladania l;
+            l.Koniec = Limit.Koniec;
+            TStrazca s(l, &pomocniciKoniec);
+            TDoska d(Pozicia);
+            THrozby h(d, s, *Hrozieb);
+            TStrom st(d, s, *Tabulka, h);
+            std::vector<int16_t> t = tahy;
+            std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(k / 2) % t.size()), t.end());
+            st.Prehladaj(ja, t, MAX_HLBKA, TStrazca::THodiny::time_point::max(), 1 + k % 2);
+            uzlyPomocnikov[static_cast<size_t>(k - 1)] = s.PocetUzlov();
+        });
     const TStrom::TKoren koren = strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(NOVA_ITERACIA));
+    pomocniciKoniec.store(true, std::memory_order_relaxed);
+    for (std::thread& t : pomocnici) t.join();
     v.Hlbka = koren.Hlbka;
     for (int16_t i : koren.Variant) v.Variant.push_back(D.Bod(i));
-    return hotovo(koren.Tah, koren.Hodnota, false);
+    hotovo(koren.Tah, koren.Hodnota, false);
+    for (uint64_t u : uzlyPomocnikov) v.Uzly += u;
+    return v;
 }

@@ -2,7 +2,9 @@
 // The searching level. It answers at once when the move is forced (its own five, the block of a
 // four), then looks for a win by continuous threats (Hrozby.h), guards against the other side's, and
 // otherwise searches the tree (Strom.h) until its limit. Only the transposition tables outlive a move;
-// they take at most the bytes given to the constructor and go with the object.
+// they take at most the bytes given to the constructor and go with the object. The tree search may
+// run on several threads that share its table (NastavVlakna); on one it is deterministic for a node
+// budget.
 
 #include "ai/Cas.h"
 #include "ai/Hodnotenie.h"
@@ -50,8 +52,16 @@ class TMajster {
     void Vycisti();
     // What the tables hold: never more than the constructor's bytes.
     size_t BajtovTabuliek() const;
+    // How many threads the tree search runs on (1 unless told; below 1 counts as 1, above
+    // NAJVIAC_VLAKIEN as that). The helpers search the same moves and share the table, so the main
+    // thread finds more of its positions there; they start and end with each search, and inherit the
+    // calling thread's priority. Not while NajdiTah runs.
+    void NastavVlakna(int Pocet);
+    int Vlakna() const { return PocetVlakien; }
+    static constexpr int NAJVIAC_VLAKIEN = 64;
 
   private:
     std::unique_ptr<TTabulka> Tabulka;  // the tree search's
     std::unique_ptr<TTabulka> Hrozieb;  // the threat searches'
+    int PocetVlakien = 1;
 };

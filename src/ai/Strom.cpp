@@ -34,8 +34,8 @@ uint64_t TStrom::Kluc(bool Ja) const {
 }
 
 int32_t TStrom::TahZTabulky(bool Ja) const {
-    const TTabulka::TZaznam* z = T.Najdi(Kluc(Ja));
-    return z != nullptr && z->Tah >= 0 && D.Prazdne(z->Tah) ? z->Tah : -1;
+    TTabulka::TZaznam z;
+    return T.Najdi(Kluc(Ja), z) && z.Tah >= 0 && D.Prazdne(z.Tah) ? z.Tah : -1;
 }
 
 void TStrom::Tahy(bool Ja, int32_t Najviac, int32_t TahTabulky, int32_t Ply, std::vector<int16_t>& Vystup) {
@@ -92,12 +92,12 @@ int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32
 
     const uint64_t kluc = Kluc(Ja);
     int32_t tahTabulky = -1;
-    if (const TTabulka::TZaznam* z = T.Najdi(kluc)) {
-        tahTabulky = z->Tah >= 0 && D.Prazdne(z->Tah) ? z->Tah : -1;
-        if (z->Hlbka >= Hlbka) {
-            const int32_t v = ZTabulky(z->Hodnota, Ply);
-            if (z->Typ() == TTabulka::Presna || (z->Typ() == TTabulka::Dolna && v >= Beta) ||
-                (z->Typ() == TTabulka::Horna && v <= Alfa))
+    if (TTabulka::TZaznam z; T.Najdi(kluc, z)) {
+        tahTabulky = z.Tah >= 0 && D.Prazdne(z.Tah) ? z.Tah : -1;
+        if (z.Hlbka >= Hlbka) {
+            const int32_t v = ZTabulky(z.Hodnota, Ply);
+            if (z.Typ() == TTabulka::Presna || (z.Typ() == TTabulka::Dolna && v >= Beta) ||
+                (z.Typ() == TTabulka::Horna && v <= Alfa))
                 return v;
         }
     }
@@ -139,13 +139,13 @@ int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32
 }
 
 TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t MaxHlbka,
-                                 TStrazca::THodiny::time_point Novu) {
+                                 TStrazca::THodiny::time_point Novu, int32_t OdHlbky) {
     TKoren koren;
     koren.Tah = Tahy.front();
     const bool on = !Ja;
     std::vector<int32_t> hodnoty(Tahy.size(), 0);
-    for (int32_t hlbka = 1; hlbka <= MaxHlbka; ++hlbka) {
-        if (hlbka > 1 && TStrazca::THodiny::now() >= Novu) break;
+    for (int32_t hlbka = std::max(1, OdHlbky); hlbka <= MaxHlbka; ++hlbka) {
+        if (hlbka > OdHlbky && TStrazca::THodiny::now() >= Novu) break;
         int32_t alfa = -VYHRA - 1;
         int32_t najlepsia = -VYHRA - 1;
         size_t najlepsi = 0;
@@ -203,10 +203,10 @@ TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t Max
     int32_t polozene = 1;
     while (polozene < 32) {
         strana = !strana;
-        const TTabulka::TZaznam* z = T.Najdi(Kluc(strana));
-        if (z == nullptr || z->Tah < 0 || !D.Prazdne(z->Tah)) break;
-        koren.Variant.push_back(z->Tah);
-        D.Poloz(z->Tah, strana);
+        TTabulka::TZaznam z;
+        if (!T.Najdi(Kluc(strana), z) || z.Tah < 0 || !D.Prazdne(z.Tah)) break;
+        koren.Variant.push_back(z.Tah);
+        D.Poloz(z.Tah, strana);
         ++polozene;
     }
     for (int32_t k = 0; k < polozene; ++k) D.Zober();

@@ -27,9 +27,10 @@ class TStrom {
 
     // Iterative deepening over the root moves `Tahy` for Ja, until the guard stops it, the depth
     // reaches MaxHlbka, or (when the time runs) a new iteration would likely not finish before
-    // Novu, the point after which none is started. Tahy must not be empty.
+    // Novu, the point after which none is started. Tahy must not be empty. The first iteration
+    // searches to OdHlbky (a helper thread starts deeper than the main one).
     TKoren Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t MaxHlbka,
-                     TStrazca::THodiny::time_point Novu);
+                     TStrazca::THodiny::time_point Novu, int32_t OdHlbky = 1);
     // The moves worth searching for Ja here, most promising first (at most Najviac unless they are
     // the answers to an open three).
     void Tahy(bool Ja, int32_t Najviac, int32_t TahTabulky, int32_t Ply, std::vector<int16_t>& Vystup);

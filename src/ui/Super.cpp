@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace super {
 
@@ -72,17 +74,25 @@ class TMozogMajstra : public TMozog {
     // thread while the person thinks, and play does not wait for it.
     bool TrebaPripravit() const override { return true; }
     std::string Priprav(uint8_t, uint8_t, const std::atomic<bool>&) override {
-        if (!Majster) Majster.emplace();
+        Vytvor();
         return {};
     }
     TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) override {
         // The time runs from the start of the job, making the tables included.
         const auto koniec = std::chrono::steady_clock::now() + Cas;
-        if (!Majster) Majster.emplace();
+        Vytvor();
         return {Hladaj(*Majster, Pozicia, Strana, koniec, Zrus).Tah, {}};
     }
 
   private:
+    // Every core but one: the window and the display server keep one, and the helpers inherit the
+    // thinking thread's low priority.
+    void Vytvor() {
+        if (Majster) return;
+        Majster.emplace();
+        Majster->NastavVlakna(std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1));
+    }
+
     std::optional<TMajster> Majster;
     THladanie Hladaj;
     std::chrono::milliseconds Cas;
@@ -340,6 +350,8 @@ THladanie Hladanie() {
         limit.Koniec = Koniec;
         limit.MaxUzlov = uzly;
         if (nahrada) return nahrada(Pozicia, Strana, limit, &Zrus);
+        // A node budget (the tests') gives the same move every time only on one thread.
+        if (uzly != 0) Majster.NastavVlakna(1);
         return Majster.NajdiTah(Pozicia, Strana, limit, &Zrus);
     };
 }

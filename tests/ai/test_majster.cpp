@@ -219,19 +219,29 @@ TEST(Majster, ASmallBudgetStillAnswersAThreat) {
     }
 }
 
-// A search without any limit returns once cancelled; a cancel set before the call still leaves a
-// move on an empty cell. The bound is generous: it says the search stops, not how fast.
-TEST(Majster, ReturnsOnceCancelled) {
+// Scattered stones on the largest board, no three of a side in a line: nothing can be proven, so the
+// search would deepen for ever. The side to move is O.
+TPozicia Rozhadzane() {
     TPozicia p(40, 28);
-    // Scattered stones, no three of a side in a line: nothing can be proven, so the search would
-    // deepen for ever.
     const POINT kamene[] = {{20, 14}, {21, 14}, {22, 16}, {19, 13}, {18, 12}, {20, 16}, {21, 17}, {23, 15}};
     bool strana = true;
     for (const POINT& k : kamene) {
         p.Poloz(k.X, k.Y, KamenStrany(strana));
         strana = !strana;
     }
+    return p;
+}
+
+class Vlakna : public testing::TestWithParam<int> {};
+
+// A search without any limit returns once cancelled, on one thread as on several; a cancel set before
+// the call still leaves a move on an empty cell. The bound is generous: it says the search stops, not
+// how fast.
+TEST_P(Vlakna, ReturnsOnceCancelled) {
+    const TPozicia p = Rozhadzane();
+    const bool strana = false;
     TMajster m(BAJTY);
+    m.NastavVlakna(GetParam());
     std::atomic<bool> zrus{false};
     auto hladanie = std::async(std::launch::async, [&] { return m.NajdiTah(p, strana, TLimitHladania{}, &zrus); });
     // Let it get into the search: it must still be running.
@@ -245,6 +255,35 @@ TEST(Majster, ReturnsOnceCancelled) {
     ASSERT_TRUE(v.Tah.has_value());
     EXPECT_TRUE(Prazdne(p, *v.Tah));
 }
+
+// The helpers search beside the main thread, whose budget alone ends the search: their nodes come on
+// top of it, and none without helpers.
+TEST_P(Vlakna, HelpersSearchBesideTheBudget) {
+    TMajster m(BAJTY);
+    m.NastavVlakna(GetParam());
+    const TVysledokHladania v = m.NajdiTah(Rozhadzane(), false, Uzly(30'000));
+    ASSERT_TRUE(v.Tah.has_value());
+    if (GetParam() == 1) EXPECT_LE(v.Uzly, 30'000u);
+    else EXPECT_GT(v.Uzly, 30'000u);
+}
+
+// On several threads sharing the table the tactics are still solved: each win announced, each
+// defence one of the moves that hold.
+TEST_P(Vlakna, SolveTheTactics) {
+    for (const TUloha& u : Ulohy()) {
+        TMajster m(BAJTY);
+        m.NastavVlakna(GetParam());
+        const TVysledokHladania v = m.NajdiTah(PoziciaUlohy(u), u.NaTahu, Uzly(u.Uzly));
+        ASSERT_TRUE(v.Tah.has_value()) << u.Nazov;
+        if (u.Druh == TDruhUlohy::Obrana)
+            EXPECT_NE(std::find(u.Spravne.begin(), u.Spravne.end(), *v.Tah), u.Spravne.end()) << u.Nazov;
+        else
+            EXPECT_GT(v.Hodnota, TMajster::ISTA_VYHRA) << u.Nazov;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Majster, Vlakna, testing::Values(1, 3),
+                         [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "_vlakna"; });
 
 TEST(Majster, TablesStayWithinTheirBytes) {
     for (size_t bajty : {size_t{1} << 10, size_t{1} << 20, TMajster::PREDVOLENE_BAJTY}) {
