@@ -150,6 +150,12 @@ int32_t Hraj(uint8_t vx, uint8_t vy, const TOtvorenie& o, bool PrvyJeX, const TN
             return vypis(prvy ? -1 : 1);
         }
         if (prvy && JeMajster(u)) m.CasyMs.push_back(ms);
+        // With PRESAH set, every move over the limit, with the moves before it, to replay.
+        if (n.Ms > 0 && ms > n.Ms && std::getenv("PRESAH") != nullptr) {
+            std::fprintf(stderr, "%.1f ms on %dx%d for %s after", ms, vx, vy, strana ? "X" : "O");
+            for (const POINT& k : zapis) std::fprintf(stderr, " %d:%d", k.X, k.Y);
+            std::fprintf(stderr, "\n");
+        }
         if (u == THracZapasu::Zaciatocnik) {
             auto medzi = [&](const std::vector<POINT>& v) { return std::find(v.begin(), v.end(), *t) != v.end(); };
             if (!vlastne.empty() && !medzi(vlastne)) ++m.ZmeskanePatky;
@@ -299,8 +305,12 @@ int main(int argc, char** argv) {
     if (priemer > 0 && priemer < 1)
         std::printf("as a rating difference: %+.0f Elo\n", -400 * std::log10(1 / priemer - 1));
     if (!m.CasyMs.empty())
-        std::printf("the first player's moves: %zu, median %.1f ms, 95th percentile %.1f ms, worst %.1f ms\n",
-                    m.CasyMs.size(), Percentil(m.CasyMs, 0.5), Percentil(m.CasyMs, 0.95), Percentil(m.CasyMs, 1.0));
+        std::printf("the first player's moves: %zu, median %.1f ms, 95th percentile %.1f ms, worst %.1f ms, %zu over "
+                    "the limit\n",
+                    m.CasyMs.size(), Percentil(m.CasyMs, 0.5), Percentil(m.CasyMs, 0.95), Percentil(m.CasyMs, 1.0),
+                    n.Ms > 0 ? static_cast<size_t>(std::count_if(m.CasyMs.begin(), m.CasyMs.end(),
+                                                                 [&](double t) { return t > n.Ms; }))
+                             : size_t{0});
     if (n.Prvy == THracZapasu::Zaciatocnik)
         std::printf("Zaciatocnik let its own five go %d times and a four unblocked %d times\n", m.ZmeskanePatky,
                     m.ZmeskaneBloky);

@@ -12,11 +12,15 @@ namespace {
 
 // The stages of a move and their shares of its time (of the way from the start to the deadline) or
 // of its node budget, in order. The tree gets what the threat searches leave, and starts no new
-// iteration past NOVA_ITERACIA of the time, since one rarely finishes in what is left after it.
+// iteration past NOVA_ITERACIA of the time, since one rarely finishes in what is left after it; past
+// NOVA_ITERACIA_NAPATO when a threat search ran out before it could answer (a win of either side may
+// be there, not yet proven): the position needs the time more than a quiet one does.
 constexpr double VLASTNE_STVORKY = 0.10;
 constexpr double VLASTNE_HROZBY = 0.25;
 constexpr double JEHO_HROZBY = 0.25;
+constexpr double JEHO_HROZBY_NAJDENE = 0.45; // once one is found: the checks of the moves against it
 constexpr double NOVA_ITERACIA = 0.60;
+constexpr double NOVA_ITERACIA_NAPATO = 0.80;
 // The threat searches without any limit given still end: a win that needs more is not found.
 constexpr uint64_t BEZ_LIMITU_UZLOV = 2'000'000;
 // The moves the root tries at most (the answers to an open three are never cut).
@@ -122,6 +126,7 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         v.Hlbka = 0;
         return hotovo(tah, ISTA_VYHRA + 1, false);
     }
+    bool napate = H.Preruseny();
 
     std::vector<int16_t> tahy;
     strom.Tahy(ja, SIRKA_KORENA, strom.TahZTabulky(ja), 0, tahy);
@@ -132,11 +137,12 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
     // a check that runs out, or that the stage's share no longer allows, leaves the move unknown.
     // Moves proven to defend are kept; failing those, the unknown ones; failing those, all.
     const uint64_t zaciatokUzlov = S.PocetUzlov();
-    const THrozby::TObmedzenie etapa = Obmedzenie(S, Limit, VLASTNE_STVORKY + VLASTNE_HROZBY, JEHO_HROZBY);
+    THrozby::TObmedzenie etapa = Obmedzenie(S, Limit, VLASTNE_STVORKY + VLASTNE_HROZBY, JEHO_HROZBY);
     auto zostava = [&] {
         const uint64_t minute = S.PocetUzlov() - zaciatokUzlov;
         return etapa.MaxUzlov > minute ? etapa.MaxUzlov - minute : 0;
     };
+    std::vector<int16_t> bunky;
     for (THrozby::TDruh druh : {THrozby::TDruh::Vcf, THrozby::TDruh::Vct}) {
         const int32_t hlbka = druh == THrozby::TDruh::Vcf ? HLBKA_STVORIEK : HLBKA_HROZIEB;
         THrozby::TObmedzenie obm = etapa;
@@ -144,23 +150,58 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         const uint64_t pred = S.PocetUzlov();
         if (obm.MaxUzlov == 0 || !H.Vyhra(on, druh, hlbka, obm, nullptr)) continue;
         const uint64_t naKontrolu = std::max<uint64_t>(4 * (S.PocetUzlov() - pred), MIN_UZLOV_KONTROLY);
-        std::vector<int16_t> obrany, nezname;
-        for (int16_t m : tahy) {
-            obm.MaxUzlov = std::min(naKontrolu, zostava());
-            if (obm.MaxUzlov == 0 || S.Zastavene()) {
-                nezname.push_back(m);
-                continue;
+        // A threat found: the defence is what the move is about, and the checks may take the tree's share.
+        etapa = Obmedzenie(S, Limit, VLASTNE_STVORKY + VLASTNE_HROZBY, JEHO_HROZBY_NAJDENE);
+        obm = etapa;
+        // The cells of the line found come first (its earliest threats first), the root's list may have
+        // cut them; then our own fours; a move that touches neither leaves the line as it stands, so it
+        // is checked last and, unknown, kept only when nothing else is.
+        H.Postupnost(on, bunky);
+        std::vector<int16_t> poradie, mimo;
+        auto medzi = [](const std::vector<int16_t>& v, int16_t m) { return std::find(v.begin(), v.end(), m) != v.end(); };
+        for (int16_t m : bunky)
+            if (D.Prazdne(m) && !medzi(poradie, m)) poradie.push_back(m);
+        for (int16_t m : tahy)
+            if (!medzi(poradie, m)) (D.Trieda(ja, m) >= TTrieda::Stvorka ? poradie : mimo).push_back(m);
+        const size_t vLinii = poradie.size();
+        poradie.insert(poradie.end(), mimo.begin(), mimo.end());
+        // Passes over the moves still unknown, each with four times the nodes of the last, while the
+        // stage has nodes and none is proven to hold: the budget goes to the moves that resist.
+        std::vector<int16_t> obrany, nezname, neznameMimo;
+        std::vector<int16_t> skusane = poradie;
+        size_t skusaneVLinii = vLinii;
+        for (uint64_t naTah = naKontrolu;; naTah *= 4) {
+            nezname.clear();
+            neznameMimo.clear();
+            for (size_t k = 0; k < skusane.size(); ++k) {
+                const int16_t m = skusane[k];
+                std::vector<int16_t>& neznamy = k < skusaneVLinii ? nezname : neznameMimo;
+                obm.MaxUzlov = std::min(naTah, zostava());
+                if (obm.MaxUzlov == 0 || S.Zastavene()) {
+                    neznamy.push_back(m);
+                    continue;
+                }
+                D.Poloz(m, ja);
+                const bool prehra = H.Vyhra(on, druh, hlbka, obm, nullptr);
+                const bool preruseny = H.Preruseny();
+                D.Zober();
+                if (preruseny) neznamy.push_back(m);
+                else if (!prehra) obrany.push_back(m);
             }
-            D.Poloz(m, ja);
-            const bool prehra = H.Vyhra(on, druh, hlbka, obm, nullptr);
-            const bool preruseny = H.Preruseny();
-            D.Zober();
-            if (preruseny) nezname.push_back(m);
-            else if (!prehra) obrany.push_back(m);
+            if (!obrany.empty() || zostava() == 0 || S.Zastavene() || (nezname.empty() && neznameMimo.empty()) ||
+                TStrazca::THodiny::now() >= etapa.Koniec || naTah > std::min(zostava(), UINT64_MAX / 4))
+                break;
+            skusane = nezname;
+            skusaneVLinii = nezname.size();
+            skusane.insert(skusane.end(), neznameMimo.begin(), neznameMimo.end());
         }
+        if (!nezname.empty() || !neznameMimo.empty()) napate = true;
         if (!obrany.empty()) tahy.swap(obrany);
         else if (!nezname.empty()) tahy.swap(nezname);
+        else if (!neznameMimo.empty()) tahy.swap(neznameMimo);
     }
+    // One move left that holds: nothing to weigh it against.
+    if (tahy.size() == 1) return hotovo(tahy.front(), 0, false);
 
     // Lazy helpers: each searches the same root moves on a board of its own until this thread is done,
     // every other one a ply deeper than this thread, in a rotated order, and stores what it learns in
@@ -181,7 +222,8 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
             st.Prehladaj(ja, t, MAX_HLBKA, TStrazca::THodiny::time_point::max(), 1 + k % 2);
             uzlyPomocnikov[static_cast<size_t>(k - 1)] = s.PocetUzlov();
         });
-    const TStrom::TKoren koren = strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(NOVA_ITERACIA));
+    const TStrom::TKoren koren =
+        strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(napate ? NOVA_ITERACIA_NAPATO : NOVA_ITERACIA));
     pomocniciKoniec.store(true, std::memory_order_relaxed);
     for (std::thread& t : pomocnici) t.join();
     v.Hlbka = koren.Hlbka;
