@@ -11,6 +11,10 @@
 //                                      threes the other side would have, each with the cells that hold
 //                                      (no win found after them with a search a hundred times the test's),
 //                                      printed as pictures for tests/ai/Taktika.cpp
+//   mer_majstra vlakna [threads] [ms]  nodes per second on 30 of the positions of `cas`, searched for
+//                                      the given time (300 ms unless given) on one thread and on the
+//                                      given threads (every core but one unless given), in turn in the
+//                                      same run, and the speed-up
 //   mer_majstra cas [positions] [ms]   time per move on 40 x 28 with up to 150 stones under the game's
 //                                      limit (1000 ms unless given): median, 95th percentile, worst;
 //                                      the hint's 400 ms against it; the regular level's hint as the
@@ -30,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -182,11 +187,11 @@ long MaxRssKb() {
     return r.ru_maxrss;
 }
 
-int MerCas(int32_t pozicii, int32_t ms) {
+// Positions from games of the level against itself with a small budget on 40 x 28, every 10 stones
+// up to 150, played on after a five with its cells blocked, as the game's mode that goes on does.
+std::vector<std::pair<TPozicia, bool>> PozicieHier(int32_t pozicii) {
     constexpr uint8_t VX = 40, VY = 28;
     constexpr int32_t MAX_KAMENOV = 150;
-    // Positions from games of the level against itself with a small budget, every 10 stones up to 150,
-    // played on after a five with its cells blocked, as the game's mode that goes on does.
     std::vector<std::pair<TPozicia, bool>> pozicie;
     std::mt19937_64 g(99);
     while (static_cast<int32_t>(pozicie.size()) < pozicii) {
@@ -208,6 +213,12 @@ int MerCas(int32_t pozicii, int32_t ms) {
             strana = !strana;
         }
     }
+    return pozicie;
+}
+
+int MerCas(int32_t pozicii, int32_t ms) {
+    constexpr uint8_t VX = 40, VY = 28;
+    const std::vector<std::pair<TPozicia, bool>> pozicie = PozicieHier(pozicii);
     const long rssPred = MaxRssKb();
     std::vector<double> casy, casyRady, bezny, uzlyNaMs;
     int32_t vynutene = 0, rovnake = 0, kamenovNajviac = 0;
@@ -373,6 +384,40 @@ int HladajUlohy(int32_t hier) {
     return 0;
 }
 
+int MerVlakna(int32_t vlakien, int32_t ms) {
+    std::vector<double> jedno, viac;
+    int32_t hladanych = 0;
+    for (const auto& pozicia : PozicieHier(30)) {
+        // Positions answered without a search, or proven within the time, say nothing of the speed.
+        double ups[2] = {0, 0};
+        bool hladane = true;
+        for (int32_t k = 0; k < 2 && hladane; ++k) {
+            TMajster m;
+            m.NastavVlakna(k == 0 ? 1 : vlakien);
+            TLimitHladania l;
+            const auto t0 = THodiny::now();
+            l.Koniec = t0 + std::chrono::milliseconds(ms);
+            const TVysledokHladania v = m.NajdiTah(pozicia.first, pozicia.second, l);
+            const double t = Ms(THodiny::now() - t0);
+            hladane = !v.Vynuteny && v.Hlbka > 0 && t > 0.4 * ms;
+            ups[k] = static_cast<double>(v.Uzly) / t * 1000;
+        }
+        if (!hladane) continue;
+        ++hladanych;
+        jedno.push_back(ups[0]);
+        viac.push_back(ups[1]);
+    }
+    double s1 = 0, sn = 0;
+    for (double u : jedno) s1 += u;
+    for (double u : viac) sn += u;
+    s1 /= std::max<size_t>(1, jedno.size());
+    sn /= std::max<size_t>(1, viac.size());
+    std::printf("%d positions searched %d ms each: one thread %.0f nodes/s, %d threads %.0f nodes/s (mean), "
+                "speed-up %.2f\n",
+                hladanych, ms, s1, vlakien, sn, s1 > 0 ? sn / s1 : 0.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -380,7 +425,10 @@ int main(int argc, char** argv) {
     if (co == "ulohy") return MerUlohy(argc > 2 ? std::atoi(argv[2]) : 5);
     if (co == "sada") return MerSadu(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20'000);
     if (co == "hladaj") return HladajUlohy(argc > 2 ? std::atoi(argv[2]) : 40);
+    if (co == "vlakna")
+        return MerVlakna(argc > 2 ? std::atoi(argv[2]) : std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1),
+                         argc > 3 ? std::atoi(argv[3]) : 300);
     if (co == "cas") return MerCas(argc > 2 ? std::atoi(argv[2]) : 60, argc > 3 ? std::atoi(argv[3]) : 1000);
-    std::fprintf(stderr, "pouzitie: mer_majstra ulohy [behov] | sada [uzlov] | hladaj [hier] | cas [pozicii] [ms]\n");
+    std::fprintf(stderr, "pouzitie: mer_majstra ulohy [behov] | sada [uzlov] | hladaj [hier] | vlakna [vlakien] [ms] | cas [pozicii] [ms]\n");
     return 2;
 }

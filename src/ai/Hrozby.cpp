@@ -76,6 +76,11 @@ void THrozby::Postupnost(bool Utocnik, std::vector<int16_t>& Bunky) {
             poloz(b, Utocnik);
         } else {
             int32_t tah = D.Najdi(Utocnik, TTrieda::Vyhra);
+            // An open three already standing: its answers are cells of the line too.
+            if (tah >= 0) {
+                Obrany(Utocnik, obrany);
+                for (int16_t o : obrany) pridaj(o);
+            }
             if (tah < 0) {
                 TTabulka::TZaznam z;
                 if (!T.Najdi(D.Hash() ^ Sol(Utocnik, Druh), z) || z.Typ() != TTabulka::Dolna || z.Tah < 0 ||

@@ -4,7 +4,10 @@
 
 #include "Rozhodca.h"
 #include "Taktika.h"
+#include "ai/Doska.h"
+#include "ai/Hrozby.h"
 #include "ai/Majster.h"
+#include "ai/Transpozicie.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -284,6 +287,31 @@ TEST_P(Vlakna, SolveTheTactics) {
 
 INSTANTIATE_TEST_SUITE_P(Majster, Vlakna, testing::Values(1, 3),
                          [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "_vlakna"; });
+
+// The cells of the other side's win, as the threat search gives them, hold every defence of the
+// tactics: a move that touches none of them leaves the win standing.
+TEST(Hrozby, TheLineOfAWinHoldsEveryDefence) {
+    int32_t obran = 0;
+    for (const TUloha& u : Ulohy()) {
+        if (u.Druh != TDruhUlohy::Obrana) continue;
+        TDoska d(PoziciaUlohy(u));
+        TStrazca s(TLimitHladania{}, nullptr);
+        TTabulka t(BAJTY);
+        THrozby h(d, s, t);
+        THrozby::TObmedzenie o;
+        o.MaxUzlov = 200'000;
+        const bool on = !u.NaTahu;
+        ASSERT_TRUE(h.Vyhra(on, THrozby::TDruh::Vcf, 30, o, nullptr) || h.Vyhra(on, THrozby::TDruh::Vct, 12, o, nullptr))
+            << u.Nazov << ": the other side's win is not found";
+        std::vector<int16_t> bunky;
+        h.Postupnost(on, bunky);
+        for (const POINT& b : u.Spravne)
+            EXPECT_NE(std::find(bunky.begin(), bunky.end(), d.Index(b.X, b.Y)), bunky.end())
+                << u.Nazov << ": " << b.X << ":" << b.Y << " is not among the line's " << bunky.size() << " cells";
+        ++obran;
+    }
+    EXPECT_GE(obran, 6);
+}
 
 TEST(Majster, TablesStayWithinTheirBytes) {
     for (size_t bajty : {size_t{1} << 10, size_t{1} << 20, TMajster::PREDVOLENE_BAJTY}) {
