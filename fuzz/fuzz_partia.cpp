@@ -39,11 +39,18 @@ bool CitatelneMeno(const std::string& m) {
            });
 }
 
+// LF, CR LF and CR alone each end a line; what follows the last end is one more.
+size_t PocetRiadkov(std::string_view t) {
+    size_t konce = 0;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i] == '\n' || (t[i] == '\r' && (i + 1 == t.size() || t[i + 1] != '\n'))) ++konce;
+    return konce + 1;
+}
+
 void OverPsq(std::string_view vstup) {
     const auto precitana = CitajPsq(vstup, PLOCHY);
     if (const TChyba* ch = std::get_if<TChyba>(&precitana)) {
-        const size_t riadkov = static_cast<size_t>(std::count(vstup.begin(), vstup.end(), '\n')) + 1;
-        KONTROLA(ch->Riadok >= 1 && ch->Riadok <= riadkov);
+        KONTROLA(ch->Riadok >= 1 && ch->Riadok <= PocetRiadkov(vstup));
         const bool tah = ch->Druh == TChyba::TDruh::MimoPlochy || ch->Druh == TChyba::TDruh::Obsadene;
         KONTROLA(tah == (ch->Tah >= 1));
         return;

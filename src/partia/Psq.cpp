@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view HLAVICKA = "Piskvorky ";
 constexpr std::string_view BOM = "\xEF\xBB\xBF";
 constexpr std::string_view KONIEC_RIADKU = "\r\n";
-// What the tools of the field write after the size; no reader is known to need it.
+// What the tools of the field write after the size; its numbers are read past, not used.
 constexpr std::string_view ZVYSOK_HLAVICKY = ", 11:11, 0";
 constexpr std::string_view NASE = "trelun ";
 // The standard footer, two names and the result, comes before any line of ours.
@@ -18,16 +18,16 @@ constexpr size_t STANDARDNA_PATA = 3;
 // A symbol draws at most ten values; anything far longer is no drawing of ours.
 constexpr size_t NAJVIAC_HODNOT = 64;
 
-// LF ends a line and a CR before it goes with it; a last line without LF counts too.
+// LF, CR LF and CR alone each end a line, as different systems write them; a last line without an
+// end counts too.
 std::vector<std::string_view> Riadky(std::string_view t) {
     std::vector<std::string_view> riadky;
     while (!t.empty()) {
-        const size_t lf = t.find('\n');
-        std::string_view r = t.substr(0, lf);
-        if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
-        riadky.push_back(r);
-        if (lf == std::string_view::npos) break;
-        t.remove_prefix(lf + 1);
+        const size_t koniec = t.find_first_of("\r\n");
+        riadky.push_back(t.substr(0, koniec));
+        if (koniec == std::string_view::npos) break;
+        const bool crlf = t[koniec] == '\r' && koniec + 1 < t.size() && t[koniec + 1] == '\n';
+        t.remove_prefix(koniec + (crlf ? 2 : 1));
     }
     return riadky;
 }
@@ -95,19 +95,34 @@ bool VyzeraAkoTah(std::string_view r) {
            });
 }
 
-std::optional<TRozmer> Hlavicka(std::string_view r) {
-    if (r.substr(0, HLAVICKA.size()) != HLAVICKA) return std::nullopt;
-    r.remove_prefix(HLAVICKA.size());
-    const size_t x = r.find('x');
-    if (x == std::string_view::npos || !Cifry(r.substr(0, x), 3)) return std::nullopt;
-    const std::string_view zvysok = r.substr(x + 1);
+// The digits at the front of `s`, taken off it: one to `najviac` of them, else none.
+std::optional<std::string_view> VezmiCifry(std::string_view& s, size_t najviac) {
     size_t n = 0;
-    while (n < zvysok.size() && zvysok[n] >= '0' && zvysok[n] <= '9') ++n;
-    if (!Cifry(zvysok.substr(0, n), 3)) return std::nullopt;
-    const std::string_view za = Orez(zvysok.substr(n));
-    if (!za.empty() && za.front() != ',') return std::nullopt;
-    return TRozmer{static_cast<int32_t>(Hodnota(r.substr(0, x))),
-                   static_cast<int32_t>(Hodnota(zvysok.substr(0, n)))};
+    while (n < s.size() && s[n] >= '0' && s[n] <= '9') ++n;
+    if (n == 0 || n > najviac) return std::nullopt;
+    const std::string_view cifry = s.substr(0, n);
+    s.remove_prefix(n);
+    return cifry;
+}
+
+bool VezmiText(std::string_view& s, std::string_view text) {
+    if (s.substr(0, text.size()) != text) return false;
+    s.remove_prefix(text.size());
+    return true;
+}
+
+// Exactly "Piskvorky <columns>x<rows>, <n>:<n>, <n>", blanks after it allowed: a line that only
+// begins like it is some other file.
+std::optional<TRozmer> Hlavicka(std::string_view r) {
+    if (!VezmiText(r, HLAVICKA)) return std::nullopt;
+    const auto stlpcov = VezmiCifry(r, 3);
+    if (!stlpcov || !VezmiText(r, "x")) return std::nullopt;
+    const auto riadkov = VezmiCifry(r, 3);
+    if (!riadkov) return std::nullopt;
+    for (const std::string_view oddelovac : {", ", ":", ", "})
+        if (!VezmiText(r, oddelovac) || !VezmiCifry(r, 9)) return std::nullopt;
+    if (!Orez(r).empty()) return std::nullopt;
+    return TRozmer{static_cast<int32_t>(Hodnota(*stlpcov)), static_cast<int32_t>(Hodnota(*riadkov))};
 }
 
 // "trelun partia zacina=x|o plocha=nova|ista"

@@ -2,7 +2,7 @@
 // The .psq game file of the field's tournament tools, read strictly and written so that those tools
 // read it too:
 //
-//     Piskvorky 30x23, 11:11, 0        the board's columns x rows; the rest of the line is ignored
+//     Piskvorky 30x23, 11:11, 0        the board's columns x rows, then two numbers and one more
 //     15,12,0                          one move a line: column, row (both from 1), milliseconds
 //     16,13,2350
 //     ...
@@ -12,11 +12,13 @@
 //     trelun partia zacina=x plocha=nova
 //     trelun kresba 1 ak 0110100135
 //
-// The moves end at the first line that is not one; the lines after them are the footer, which other
-// readers skip. The lines "trelun ..." after its first three are this program's own: who opened the
-// board and whether a five ended it, and per move how its symbol was drawn (animated "a" or "-",
-// wobble "k" or "-", then the values its drawing drew), so that a game of ours is replayed pixel for
-// pixel. A damaged line of ours is skipped, and that move is drawn afresh.
+// Lines end in LF, CR LF or CR alone. The header has exactly this form, whatever its three numbers
+// after the size, blanks after it aside. The moves end at the first line that is not one; the lines
+// after them are the footer, which other readers skip. The lines "trelun ..." after its first three
+// are this program's own: who opened the board and whether a five ended it, and per move how its
+// symbol was drawn (animated "a" or "-", wobble "k" or "-", then the values its drawing drew), so
+// that a game of ours is replayed pixel for pixel. A damaged line of ours is skipped, and that move
+// is drawn afresh.
 
 #include "partia/Partia.h"
 

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
+#include <cstring>
 #include <memory>
 
 namespace hlasky {
@@ -54,10 +55,63 @@ void InstalujQtOkna() {
     });
 }
 
+namespace {
+
+// Qt 6 asks for some texts under other contexts than those its Slovak catalogue still files them
+// under (Qt 5's): the standard buttons ("Zrušiť" of the file dialogs) and the kinds of files. The
+// catalogue lost the blank some texts end in, before the name Qt puts after them ("Zobraziť " and a
+// column of the file list), and says one text wrong.
+class TPrekladQt : public QTranslator {
+  public:
+    QString translate(const char* kontext, const char* text, const char* rozlisenie, int n) const override {
+        QString preklad = Najdi(kontext, text, rozlisenie, n);
+        const size_t dlzka = text ? std::strlen(text) : 0;
+        if (!preklad.isEmpty() && dlzka > 0 && text[dlzka - 1] == ' ' && !preklad.endsWith(u' '))
+            preklad += u' ';
+        return preklad;
+    }
+
+  private:
+    QString Najdi(const char* kontext, const char* text, const char* rozlisenie, int n) const {
+        // What the catalogue says wrong, as a screen reader would read it out.
+        struct TOprava {
+            const char* Kontext;
+            const char* Text;
+            const char* Preklad;
+        };
+        static constexpr TOprava OPRAVY[] = {
+            {"QFileDialog", "Create a New Folder", "Vytvoriť nový priečinok"},
+        };
+        for (const TOprava& oprava : OPRAVY)
+            if (kontext && text && qstrcmp(kontext, oprava.Kontext) == 0 && qstrcmp(text, oprava.Text) == 0)
+                return QString::fromUtf8(oprava.Preklad);
+        const QString preklad = QTranslator::translate(kontext, text, rozlisenie, n);
+        if (!preklad.isEmpty() || !kontext) return preklad;
+        struct TNahrada {
+            const char* Kontext;
+            const char* Stary;
+        };
+        static constexpr TNahrada NAHRADY[] = {
+            {"QPlatformTheme", "QDialogButtonBox"},
+            {"QGnomeTheme", "QDialogButtonBox"},
+            {"QAbstractFileIconProvider", "QFileDialog"},
+            {"QFileIconProvider", "QFileDialog"},
+        };
+        for (const TNahrada& nahrada : NAHRADY)
+            if (qstrcmp(kontext, nahrada.Kontext) == 0)
+                return QTranslator::translate(nahrada.Stary, text, rozlisenie, n);
+        return preklad;
+    }
+};
+
+} // namespace
+
 bool InstalujSlovencinu() {
     static QTranslator* preklad = nullptr;
     if (preklad) return true;
-    auto novy = std::make_unique<QTranslator>();
+    // Kinds of files, sizes and dates that Qt formats for the program's default locale.
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    auto novy = std::make_unique<TPrekladQt>();
     if (!novy->load(QLocale(QLocale::Slovak), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;

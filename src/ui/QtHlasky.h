@@ -13,6 +13,7 @@ namespace hlasky {
 std::unique_ptr<QMessageBox> VytvorOkno(Druh druh, const std::string& text);
 // Installs modal QMessageBox boxes captioned with the program's title.
 void InstalujQtOkna();
-// Loads Qt's own Slovak translation, so standard buttons read "Áno", "Nie"; false when it is missing.
+// Loads Qt's own Slovak translation, where the installed Qt keeps its translations, so that Qt's own
+// dialogs speak Slovak; the message boxes name their buttons themselves. False when it is missing.
 bool InstalujSlovencinu();
 } // namespace hlasky

@@ -87,6 +87,37 @@ TEST(Psq, NamesAreKeptAsALineCanHoldThem) {
     EXPECT_EQ(spat.Tahy, p.Tahy);
 }
 
+// The same file with its lines ended as each system ends them: the same game, drawings included.
+class KonceRiadkov : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KonceRiadkov, EndTheLinesOfTheSameGame) {
+    TPartia p = Partia(30, 23,
+                       {{9, 7, 15, TKresba{true, false, {3, 1, 4}}},
+                        {10, 8, 2, std::nullopt},
+                        {11, 9, 0, TKresba{false, true, {}}}});
+    p.ZacinaX = false;
+    p.PatkaKonciPlochu = true;
+    p.Hraci = {"Anna", "Boris"};
+    p.Vysledok = TVysledok::Prvy;
+    std::string text = ZapisPsq(p);
+    std::string prepisany;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\r\n") == 0) {
+            prepisany += GetParam();
+            ++i;
+        } else {
+            prepisany += text[i];
+        }
+    }
+    const auto precitana = Citaj(prepisany);
+    ASSERT_TRUE(std::holds_alternative<TPartia>(precitana));
+    EXPECT_EQ(std::get<TPartia>(precitana), p);
+}
+
+INSTANTIATE_TEST_SUITE_P(Psq, KonceRiadkov, ::testing::Values("\n", "\r", "\r\n"), [](const auto& info) {
+    return std::string(info.param[0] == '\n' ? "lf" : info.param[1] == '\n' ? "crlf" : "cr");
+});
+
 // Files written by hand from the format's description, as other programs write it.
 struct TCudzi {
     const char* Nazov;
@@ -119,7 +150,13 @@ INSTANTIATE_TEST_SUITE_P(Psq, CudziSubor, ::testing::Values(
     TCudzi{"crlf_s_patou", "Piskvorky 20x16, 11:11, 0\r\n10,8,1015\r\n11,9,0\r\n12,10,3\r\nbrain1.exe\r\nbrain2.exe\r\n-1\r\n",
            3, {"brain1.exe", "brain2.exe"}, TVysledok::ZiadnaPatka},
     TCudzi{"lf_bez_paty", "Piskvorky 30x23, 11:11, 0\n10,8,0\n11,8,0", 2, {"", ""}, TVysledok::ZiadnaPatka},
-    TCudzi{"bom_a_medzery", "\xEF\xBB\xBFPiskvorky 40x28\n 10 , 8 , 5 \n\t11,8,0\n\n\n", 2, {"", ""}, TVysledok::ZiadnaPatka},
+    TCudzi{"bom_a_medzery", "\xEF\xBB\xBFPiskvorky 40x28, 11:11, 0 \t\n 10 , 8 , 5 \n\t11,8,0\n\n\n", 2, {"", ""}, TVysledok::ZiadnaPatka},
+    // Lines ended as an old Macintosh ends them, and as a file pieced together from several systems.
+    TCudzi{"len_cr", "Piskvorky 20x16, 11:11, 0\r10,8,1015\r11,9,0\r12,10,3\rbrain1\rbrain2\r2\r",
+           3, {"brain1", "brain2"}, TVysledok::Druhy},
+    TCudzi{"len_cr_bez_konca", "Piskvorky 30x23, 3:17, 1\r10,8,0\r11,8,0", 2, {"", ""}, TVysledok::ZiadnaPatka},
+    TCudzi{"zmiesane", "Piskvorky 20x16, 11:11, 0\r\n10,8,0\r11,9,0\n12,10,0\r\nA\rB\n1\r\n\r\n", 3, {"A", "B"}, TVysledok::Prvy},
+    TCudzi{"ine_cisla", "Piskvorky 20x16, 0:123456789, 42\n10,8,0\n", 1, {"", ""}, TVysledok::ZiadnaPatka},
     TCudzi{"len_hlavicka", "Piskvorky 20x16, 11:11, 0\r\n", 0, {"", ""}, TVysledok::ZiadnaPatka},
     TCudzi{"vysledok", "Piskvorky 20x16, 0:0, 1\n10,8,0\nA\nB\n1\nC:\\\\hra\\\\d.exe\n", 1, {"A", "B"}, TVysledok::Prvy},
     // X's five ends on the fifth X; two more moves follow it.
@@ -156,6 +193,19 @@ INSTANTIATE_TEST_SUITE_P(Psq, ZlySubor, ::testing::Values(
     TZly{"nula_za_hlavickou", H + std::string("10,8,0\n\0", 8), Ch(D::NieJePsq, 1)},
     TZly{"ina_hlavicka", "Gomoku 20x16\n10,8,0\n", Ch(D::NieJePsq, 1)},
     TZly{"zla_velkost", "Piskvorky 20x16x3\n", Ch(D::NieJePsq, 1)},
+    // A header that only begins like the field's is some other file, whatever follows it.
+    TZly{"len_velkost", "Piskvorky 20x16\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"smeti_za_hlavickou", "Piskvorky 20x16, 11:11, 0 x\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"ciarka_za_hlavickou", "Piskvorky 20x16, 11:11, 0,\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"bez_medzier", "Piskvorky 20x16,11:11,0\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"bez_posledneho", "Piskvorky 20x16, 11:11\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"pismena_v_hlavicke", "Piskvorky 20x16, a:b, c\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"zaporne_v_hlavicke", "Piskvorky 20x16, -1:11, 0\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"bodkociarka", "Piskvorky 20x16; 11:11, 0\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"medzera_vo_velkosti", "Piskvorky 20 x 16, 11:11, 0\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"velke_pismeno", "PISKVORKY 20x16, 11:11, 0\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"medzera_pred", " Piskvorky 20x16, 11:11, 0\n10,8,0\n", Ch(D::NieJePsq, 1)},
+    TZly{"riadiaci_znak_za_hlavickou", "Piskvorky 20x16, 11:11, 0 \x01\r10,8,0\r", Ch(D::NieJePsq, 1)},
     TZly{"bez_velkosti", "Piskvorky \n", Ch(D::NieJePsq, 1)},
     TZly{"dlha_hlavicka", "Piskvorky 20x16, " + std::string(2000, '1') + "\n", Ch(D::NieJePsq, 1)},
     TZly{"velkost_15", "Piskvorky 15x15, 11:11, 0\n8,8,0\n", Ch(D::Velkost, 1, 0, {15, 15})},
@@ -172,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(Psq, ZlySubor, ::testing::Values(
     TZly{"useknuty", H + "10,8,0\n11,8", Ch(D::ZlyRiadok, 3)},
     TZly{"styri_cisla", H + "10,8,0,1\n", Ch(D::ZlyRiadok, 2)},
     TZly{"zaporny", H + "-1,8,0\n", Ch(D::ZlyRiadok, 2)},
-    TZly{"dlhy_cas", H + "10,8,9223372036854775808\n", Ch(D::ZlyRiadok, 2)}),
+    TZly{"dlhy_cas", H + "10,8,9223372036854775808\n", Ch(D::ZlyRiadok, 2)},
+    // Lines ended by CR alone are counted as any others.
+    TZly{"obsadene_cr", "Piskvorky 20x16, 11:11, 0\r10,8,0\r11,8,0\r10,8,0\r", Ch(D::Obsadene, 4, 3)},
+    TZly{"pokazeny_tah_crlf_a_cr", "Piskvorky 20x16, 11:11, 0\r\n10,8,0\r10,x8,0\r\n11,8,0\n", Ch(D::ZlyRiadok, 3)},
+    TZly{"dlhy_riadok_cr", "Piskvorky 20x16, 11:11, 0\r10,8,0\rmeno" + std::string(1100, 'x') + "\r", Ch(D::DlhyRiadok, 3)}),
     [](const auto& info) { return std::string(info.param.Nazov); });
 // clang-format on
 

@@ -6,12 +6,14 @@
 #include "ui/siet/PripojitUnit.h"
 #include "ui/siet/VytvoritServerUnit.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -126,6 +128,27 @@ TEST_F(OknaTest, ServerDialogWaitsUntilAnOpponentConnects) {
     EXPECT_TRUE(Pripojenie->FSpojenie);
 }
 
+TEST_F(OknaTest, AScreenReaderReadsTheAddressLineItself) {
+    const std::string port = VolnyPort();
+    VytvoritServerForm->show();
+    Vytvor("Peter", port.c_str());
+    ASSERT_NE(Pripojenie, nullptr);
+    QLabel* adresa = VytvoritServerForm->LabelAdresa;
+    ASSERT_TRUE(adresa->isVisible());
+    QAccessibleInterface* citac = QAccessible::queryAccessibleInterface(adresa);
+    ASSERT_NE(citac, nullptr);
+    const auto citaText = [&] {
+        EXPECT_EQ(citac->text(QAccessible::Name), adresa->text());
+        EXPECT_EQ(citac->text(QAccessible::Description), QString::fromUtf8("Adresa pre protihráča"));
+    };
+    citaText();
+    // No router is asked here: the line comes to this computer's addresses and the note about the port.
+    ASSERT_TRUE(Cakaj([&] { return adresa->text().contains(QString::fromUtf8("presmerovať")); }))
+        << adresa->text().toStdString();
+    citaText();
+    VytvoritServerForm->ButtonZrusit->click();
+}
+
 TEST_F(OknaTest, ServerDialogEnterWhileWaitingCancelsAndAPortInUseFails) {
     const std::string port = VolnyPort();
     VytvoritServerForm->show();
@@ -183,8 +206,7 @@ TEST_F(OknaTest, ConnectDialogReportsTheFirstBadFieldAndFailsWhenNobodyListens) 
     PripojitForm->ButtonPripojit->click();
     EXPECT_EQ(PripojitForm->height(), 214);
     EXPECT_FALSE(PripojitForm->ButtonPripojit->isEnabled());
-    ASSERT_TRUE(
-        Cakaj([&] { return hlasky.Zaznamy.back().Text == "Nepodarilo sa pripojiť na server!"; }));
+    ASSERT_TRUE(Cakaj([&] { return hlasky.Zaznamy.back().Text == "Nepodarilo sa pripojiť na server!"; }));
     EXPECT_EQ(PripojitForm->height(), 192);
     EXPECT_TRUE(PripojitForm->ButtonPripojit->isEnabled());
     EXPECT_FALSE(PripojitForm->EditIp->isReadOnly());

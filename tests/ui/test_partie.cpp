@@ -12,8 +12,12 @@
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
+#include "ui/QtHlasky.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <fstream>
 #include <sys/stat.h>
@@ -297,6 +301,17 @@ TEST_F(PartieTest, PlayGoesOnWithTwoPlayersWithTheBoardsPointsAndTurn) {
     EXPECT_EQ(MainForm->LabelTah->text().toStdString(), "Na ťahu je X");
 }
 
+TEST_F(PartieTest, AFileWhoseLinesEndInCRAloneOpensAsItsGame) {
+    const std::string subor = Cesta("mac.psq");
+    Zapis(subor, "Piskvorky 30x23, 11:11, 0\r5,5,0\r6,6,0\r5,6,0\rAnna\rBoris\r0\r");
+    Otvor(subor);
+    EXPECT_TRUE(hlasky.Texty().empty());
+    ASSERT_TRUE(prehravanie::Aktivne());
+    EXPECT_EQ(prehravanie::Pocet(), 3u);
+    EXPECT_EQ(prehravanie::Zaznam().Hraci, (std::array<std::string, 2>{"Anna", "Boris"}));
+    EXPECT_EQ(prehravanie::Zobrazena()->PocetStlpcov(), 30);
+}
+
 // --- the overlays --------------------------------------------------------------------------------
 
 TEST_F(PartieTest, NumbersAndTheLastMoveMarkLieOverThePictureAndAreRemembered) {
@@ -417,6 +432,8 @@ INSTANTIATE_TEST_SUITE_P(Partie, ZlySuborTest, ::testing::Values(
     TZlySubor{"binarny", Text(std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16)),
               NEOTVORENA + "súbor nie je partia vo formáte psq."},
     TZlySubor{"prazdny", Text(""), NEOTVORENA + "súbor nie je partia vo formáte psq."},
+    TZlySubor{"smeti_v_hlavicke", Text("Piskvorky 20x16, 11:11, 0 a ešte niečo\r5,5,0\r"),
+              NEOTVORENA + "súbor nie je partia vo formáte psq."},
     TZlySubor{"velkost", Text("Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n"),
               NEOTVORENA + "partia sa hrala na ploche 15 × 15, hrať sa dá len na plochách 20 × 16, 30 × 23 a 40 × 28."},
     TZlySubor{"dlhy_riadok", Text(HLAVICKA + "5,5,0\r\n" + std::string(5000, 'a') + "\r\n"),
@@ -521,6 +538,132 @@ INSTANTIATE_TEST_SUITE_P(Partie, ZlaPoziciaTest, ::testing::Values(
     TZlaPozicia{"obsadene", "h8i9h8", NEVLOZENA + "ťah 3 „h8“ je na obsadenom políčku."}),
     [](const auto& info) { return std::string(info.param.Nazov); });
 // clang-format on
+
+// --- what the player sees while a message is open ------------------------------------------------
+
+// A paste, an open or a save that ends in a message: while the message is open, with the event loop
+// running behind it as a modal box runs it, the window shows exactly what it showed before, and so
+// it does after. The board is the large one with a background picture, the game's or a replay's.
+class SpravaTest;
+struct TSprava {
+    const char* Nazov;
+    bool Prehravanie; // a replay is shown when it starts
+    std::function<void(SpravaTest&, const std::string& cesta)> Urob;
+};
+
+// With the scripted responder, and with the real box, whose own loop runs behind it and which takes
+// the activation from the window.
+class SpravaTest : public PartieTest, public ::testing::WithParamInterface<std::tuple<TSprava, bool>> {
+  public:
+    using PartieTest::Otvor;
+    using PartieTest::Uloz;
+    void Vloz(std::optional<std::string> text) {
+        dialogy.Schranka = std::move(text);
+        Klaves(Qt::Key_V, Qt::ControlModifier);
+    }
+    void Odpovedz(bool ano) { hlasky.Odpovedz(ano); }
+};
+
+// What the player sees of the window, painted as the screen would be.
+QImage Videne() {
+    return MainForm->grab().toImage();
+}
+
+TEST_P(SpravaTest, ChangesNothingThePlayerSeesWhileItIsOpen) {
+    const auto& [sprava, skutocna] = GetParam();
+    Zacni(2, TVelkost::Velka, false);
+    ASSERT_NE(Hra->VratPozadie(), 0) << "a background picture";
+    for (const POINT& b : {POINT{5, 5}, POINT{6, 6}, POINT{7, 5}, POINT{39, 27}}) KlikNaPolicko(b.X, b.Y);
+    // The keys are in use: the board's cursor is shown before the shortcut, which would show it too.
+    // The numbers and the last move's dot lie over the board.
+    Klaves(Qt::Key_Right);
+    Klaves(Qt::Key_Left);
+    Klaves(Qt::Key_N);
+    Klaves(Qt::Key_L);
+    ASSERT_TRUE(Doplnky.CislaTahov && Doplnky.PoslednyTah);
+    if (sprava.Prehravanie) {
+        Vloz("a1b2c3");
+        ASSERT_TRUE(prehravanie::Aktivne());
+        ASSERT_EQ(prehravanie::Zobrazena()->PocetStlpcov(), 40);
+    }
+    QCoreApplication::processEvents();
+    const QImage pred = Videne();
+    const THra* zobrazena = prehravanie::Zobrazena();
+    const size_t tahov = zobrazena->Tahy.size();
+
+    std::vector<QImage> pocasSpravy;
+    std::vector<std::string> texty;
+    if (skutocna) {
+        hlasky::InstalujQtOkna();
+        // Every box that opens is looked at behind and answered No (a notice has only OK).
+        std::function<void()> cakaj = [&] {
+            QMessageBox* box = nullptr;
+            if (!QTest::qWaitFor(
+                    [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
+                    5000))
+                return;
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+            pocasSpravy.push_back(Videne());
+            texty.push_back(box->text().toStdString());
+            QAbstractButton* nie = box->button(QMessageBox::No);
+            (nie ? nie : box->button(QMessageBox::Ok))->click();
+        };
+        KymJeModalne(cakaj);
+    } else {
+        hlasky.KymJeOtvorena = [&](const SkriptovaneHlasky::Zaznam& z) {
+            // What is posted or deferred behind the box is painted now, as the box's own loop paints it.
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+            pocasSpravy.push_back(Videne());
+            texty.push_back(z.Text);
+        };
+    }
+    sprava.Urob(*this, Cesta("partia.psq"));
+    hlasky.KymJeOtvorena = nullptr;
+
+    ASSERT_EQ(pocasSpravy.size(), 1u) << "one message was shown";
+    EXPECT_TRUE(pocasSpravy[0] == pred) << texty[0];
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Videne() == pred) << "after the message";
+    EXPECT_EQ(prehravanie::Zobrazena(), zobrazena);
+    EXPECT_EQ(prehravanie::Zobrazena()->Tahy.size(), tahov);
+}
+
+// clang-format off
+const TSprava SPRAVY[] = {
+    {"vlozit_vetu", false, [](auto& t, auto&) { t.Vloz("Ahoj, ako sa máš?"); }},
+    {"vlozit_nic", false, [](auto& t, auto&) { t.Vloz(std::nullopt); }},
+    {"vlozit_obsadene", false, [](auto& t, auto&) { t.Vloz("h8i9h8"); }},
+    {"vlozit_mimo", true, [](auto& t, auto&) { t.Vloz("h8ao1"); }},
+    {"otvorit_zly", false, [](auto& t, const std::string& c) {
+         Zapis(c, HLAVICKA + "5,5,0\r\n6,6,0\r\n5,5,0\r\n");
+         t.Otvor(c);
+     }},
+    {"otvorit_zlu_hlavicku", true, [](auto& t, const std::string& c) {
+         Zapis(c, "Piskvorky 40x28 a viac\r5,5,0\r");
+         t.Otvor(c);
+     }},
+    // Its moves are drawn on a board of their own before the five that ended the board is found.
+    {"otvorit_po_patke", false, [](auto& t, const std::string& c) {
+         Zapis(c, "Piskvorky 40x28, 11:11, 0\r\n1,1,0\r\n2,2,0\r\n1,2,0\r\n3,3,0\r\n1,3,0\r\n4,4,0\r\n"
+                  "1,4,0\r\n6,6,0\r\n1,5,0\r\n9,9,0\r\nA\r\nB\r\n1\r\ntrelun partia zacina=x plocha=nova\r\n");
+         t.Otvor(c);
+     }},
+    {"otvorit_nic", true, [](auto& t, const std::string& c) { t.Otvor(c + ".nie"); }},
+    {"ulozit_neprepisat", false, [](auto& t, const std::string& c) {
+         Zapis(c, "niečo");
+         t.Odpovedz(false); // the scripted box; the real one is answered No
+         t.Uloz(c);
+     }},
+    {"ulozit_nejde", true, [](auto& t, const std::string& c) { t.Uloz(c + ".nie/partia.psq"); }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Partie, SpravaTest,
+                         ::testing::Combine(::testing::ValuesIn(SPRAVY), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Nazov) +
+                                    (std::get<1>(info.param) ? "_okno" : "");
+                         });
 
 // --- replay's keys, and leaving it ---------------------------------------------------------------
 

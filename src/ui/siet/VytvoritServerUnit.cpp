@@ -58,7 +58,9 @@ TVytvoritServerForm::TVytvoritServerForm(QWidget* rodic)
     LabelAdresa = NovyStitok(this, "", {8, GroupBoxVytvorit->geometry().bottom() + 1 + ODSTUP});
     LabelAdresa->setWordWrap(true);
     LabelAdresa->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    LabelAdresa->setAccessibleName(QString::fromUtf8("Adresa pre protihráča"));
+    // A screen reader reads the address and the note themselves, the label's text; the description
+    // only says what they are.
+    LabelAdresa->setAccessibleDescription(QString::fromUtf8("Adresa pre protihráča"));
     LabelAdresa->hide();
     // After the base's own handler: a success closes the dialog first, and then nothing is shown.
     connect(Timer1, &QTimer::timeout, this, [this] { ZobrazAdresu(); });
