@@ -44,8 +44,9 @@ class TMajster {
     TMajster& operator=(const TMajster&) = delete;
 
     // The move for Strana (true X) in Pozicia, within Limit; returns soon once *Zrus becomes true, and
-    // the caller then ignores the result. Deterministic for a node budget on a fresh or cleared
-    // object (the tables carry what they learnt from one call into the next).
+    // the caller then ignores the result. Deterministic for a node budget on one thread and a fresh
+    // or cleared object (the tables carry what they learnt from one call into the next); the budget
+    // counts the main thread's nodes, the result's Uzly every thread's.
     TVysledokHladania NajdiTah(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
                                const std::atomic<bool>* Zrus = nullptr);
     // Forgets what the tables learnt (a new game).
