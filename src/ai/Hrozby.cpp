@@ -51,9 +51,11 @@ bool THrozby::Vyhra(bool Utocnik, TDruh Druh_, int32_t Hlbka, const TObmedzenie&
 
 void THrozby::Postupnost(bool Utocnik, std::vector<int16_t>& Bunky) {
     Bunky.clear();
-    std::vector<int16_t> obrany;
-    // The cells are marked apart from Obrany's marks, which it renews at every call.
-    std::vector<uint8_t> mame(static_cast<size_t>(D.PocetPolicok()), 0);
+    std::vector<int16_t>& obrany = ObranyLinie;
+    // The cells are marked apart from Obrany's marks, which it renews at every call, and unmarked
+    // at the end.
+    std::vector<uint8_t>& mame = VLinii;
+    if (mame.size() < static_cast<size_t>(D.PocetPolicok())) mame.assign(static_cast<size_t>(D.PocetPolicok()), 0);
     auto pridaj = [&](int32_t i) {
         if (i < 0 || mame[static_cast<size_t>(i)] != 0) return;
         mame[static_cast<size_t>(i)] = 1;
@@ -105,6 +107,7 @@ void THrozby::Postupnost(bool Utocnik, std::vector<int16_t>& Bunky) {
         poloz(obrany.front(), on);
     }
     for (int32_t k = 0; k < polozene; ++k) D.Zober();
+    for (int16_t i : Bunky) mame[static_cast<size_t>(i)] = 0;
 }
 
 // Whether Obranca, to move against an open three, wins by fours first: then the three forces nothing.

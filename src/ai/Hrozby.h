@@ -63,5 +63,8 @@ class THrozby {
     // One buffer of moves per level of the search, reused, so a search allocates nothing after warming.
     // A deque: growing it for a deeper level leaves the buffers of the levels above where they are.
     std::deque<std::vector<int16_t>> Buffery;
+    // Postupnost's marks of the cells it listed (all clear between calls) and its buffer of answers.
+    std::vector<uint8_t> VLinii;
+    std::vector<int16_t> ObranyLinie;
     int32_t Uroven = 0;
 };

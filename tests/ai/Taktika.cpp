@@ -235,8 +235,8 @@ const std::vector<TUloha> ULOHY = {
         "........",
      }, {{8, 12}}},
     // Opening 32 of the shared file, after 8 moves of the baseline against itself: X wins by threes and
-    // fours, the five by its move 10 (19 plies); the baseline does not announce it within 30 000 nodes.
-    {"dlha_vyhra_d", TDruhUlohy::Trojky, true, 10, 200'000, {6, 5}, {
+    // fours, the five by its move 11 (21 plies); the baseline does not announce it within 30 000 nodes.
+    {"dlha_vyhra_d", TDruhUlohy::Trojky, true, 11, 200'000, {6, 5}, {
         ".............",
         "......O......",
         ".......X.....",
