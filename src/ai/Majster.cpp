@@ -5,6 +5,9 @@
 #include "ai/Strom.h"
 #include "ai/Transpozicie.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -31,6 +34,8 @@ constexpr int32_t MAX_HLBKA = 40;
 
 // What a check of one move against the other side's threats may always spend.
 constexpr uint64_t MIN_UZLOV_KONTROLY = 1'500;
+// How much lower the helper threads run than the thread they help (nice steps).
+constexpr int NICE_POMOCNIKOV = 5;
 // The share of the tables the threat searches keep; the tree's table takes the rest.
 constexpr size_t PODIEL_HROZIEB = 4;
 
@@ -65,7 +70,28 @@ TMajster::TMajster(size_t BajtovTabuliek)
     : Tabulka(std::make_unique<TTabulka>(BajtovTabuliek - BajtovTabuliek / PODIEL_HROZIEB)),
       Hrozieb(std::make_unique<TTabulka>(BajtovTabuliek / PODIEL_HROZIEB)) {}
 
-TMajster::~TMajster() = default;
+// The helpers of the last search, and what they need, until they are waited for.
+struct TMajster::TPomocnici {
+    std::atomic<bool> Stop{false};
+    TPozicia Pozicia;
+    std::vector<int16_t> Tahy;
+    TStrazca::THodiny::time_point Koniec;
+    std::vector<uint64_t> Uzly;
+    std::vector<std::thread> Vlakna;
+};
+
+TMajster::~TMajster() {
+    Dokonci();
+}
+
+void TMajster::Dokonci() {
+    if (!Pomocnici) return;
+    Pomocnici->Stop.store(true, std::memory_order_relaxed);
+    for (std::thread& t : Pomocnici->Vlakna) t.join();
+    PoslednePomocnikov = 0;
+    for (uint64_t u : Pomocnici->Uzly) PoslednePomocnikov += u;
+    Pomocnici.reset();
+}
 
 size_t TMajster::BajtovTabuliek() const {
     return Tabulka->Bajtov() + Hrozieb->Bajtov();
@@ -76,12 +102,15 @@ void TMajster::NastavVlakna(int Pocet) {
 }
 
 void TMajster::Vycisti() {
+    Dokonci();
     Tabulka->Vycisti();
     Hrozieb->Vycisti();
 }
 
 TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
                                      const std::atomic<bool>* Zrus) {
+    // The helpers a cancel left have stopped long since; none may write to the tables from here on.
+    Dokonci();
     TStrazca S(Limit, Zrus);
     TDoska D(Pozicia);
     TVysledokHladania v;
@@ -205,30 +234,47 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
 
     // Lazy helpers: each searches the same root moves on a board of its own until this thread is done,
     // every other one a ply deeper than this thread, in a rotated order, and stores what it learns in
-    // the shared table. Their nodes count in the result's, not in this thread's budget.
-    std::atomic<bool> pomocniciKoniec{false};
-    std::vector<uint64_t> uzlyPomocnikov(static_cast<size_t>(PocetVlakien - 1), 0);
-    std::vector<std::thread> pomocnici;
-    for (int k = 1; k < PocetVlakien; ++k)
-        pomocnici.emplace_back([&, k] {
-            TLimitHladania l;
-            l.Koniec = Limit.Koniec;
-            TStrazca s(l, &pomocniciKoniec);
-            TDoska d(Pozicia);
-            THrozby h(d, s, *Hrozieb);
-            TStrom st(d, s, *Tabulka, h);
-            std::vector<int16_t> t = tahy;
-            std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(k / 2) % t.size()), t.end());
-            st.Prehladaj(ja, t, MAX_HLBKA, TStrazca::THodiny::time_point::max(), 1 + k % 2);
-            uzlyPomocnikov[static_cast<size_t>(k - 1)] = s.PocetUzlov();
-        });
+    // the shared table. Their nodes count in the result's, not in this thread's budget. Cancelled, this
+    // thread returns at once and leaves them to end by themselves; the next call (or the destructor)
+    // waits for them: on a busy machine a helper may wait milliseconds for a processor to see its stop.
+    if (PocetVlakien > 1) {
+        Pomocnici = std::make_unique<TPomocnici>();
+        TPomocnici& p = *Pomocnici;
+        p.Pozicia = Pozicia;
+        p.Tahy = tahy;
+        p.Koniec = Limit.Koniec;
+        p.Uzly.assign(static_cast<size_t>(PocetVlakien - 1), 0);
+        for (int k = 1; k < PocetVlakien; ++k)
+            p.Vlakna.emplace_back([&p, this, ja, k] {
+                // A helper yields to the thread it helps: that one answers, and sees a cancel first.
+                const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(19, nice + NICE_POMOCNIKOV));
+                TLimitHladania l;
+                l.Koniec = p.Koniec;
+                TStrazca s(l, &p.Stop);
+                TDoska d(p.Pozicia);
+                THrozby h(d, s, *Hrozieb);
+                TStrom st(d, s, *Tabulka, h);
+                std::vector<int16_t> t = p.Tahy;
+                std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(k / 2) % t.size()),
+                            t.end());
+                st.Prehladaj(ja, t, MAX_HLBKA, TStrazca::THodiny::time_point::max(), 1 + k % 2);
+                p.Uzly[static_cast<size_t>(k - 1)] = s.PocetUzlov();
+            });
+    }
     const TStrom::TKoren koren =
         strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(napate ? NOVA_ITERACIA_NAPATO : NOVA_ITERACIA));
-    pomocniciKoniec.store(true, std::memory_order_relaxed);
-    for (std::thread& t : pomocnici) t.join();
+    uint64_t uzlyPomocnikov = 0;
+    if (Pomocnici) {
+        Pomocnici->Stop.store(true, std::memory_order_relaxed);
+        if (Zrus == nullptr || !Zrus->load(std::memory_order_relaxed)) {
+            Dokonci();
+            uzlyPomocnikov = PoslednePomocnikov;
+        }
+    }
     v.Hlbka = koren.Hlbka;
     for (int16_t i : koren.Variant) v.Variant.push_back(D.Bod(i));
     hotovo(koren.Tah, koren.Hodnota, false);
-    for (uint64_t u : uzlyPomocnikov) v.Uzly += u;
+    v.Uzly += uzlyPomocnikov;
     return v;
 }
