@@ -230,7 +230,12 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         else if (!neznameMimo.empty()) tahy.swap(neznameMimo);
     }
     // One move left that holds: nothing to weigh it against.
-    if (tahy.size() == 1) return hotovo(tahy.front(), 0, false);
+    if (tahy.size() == 1) {
+        D.Poloz(tahy.front(), ja);
+        const int32_t hodnota = -Ohodnot(D, on);
+        D.Zober();
+        return hotovo(tahy.front(), hodnota, false);
+    }
 
     // Lazy helpers: each searches the same root moves on a board of its own until this thread is done,
     // every other one a ply deeper than this thread, in a rotated order, and stores what it learns in
