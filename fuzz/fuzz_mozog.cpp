@@ -121,15 +121,19 @@ void OverRelaciu(const std::vector<std::pair<std::string, bool>>& Riadky, std::s
             KONTROLA(vystup.empty());
             return;
         }
-        // Between BOARD and DONE nothing is answered; DONE is answered once.
+        // Between BOARD and DONE nothing is answered; DONE is answered once; INFO never (a MESSAGE,
+        // which is no answer, may say what it did not take).
         if (citalaPlochu && relacia.CitaPlochu()) KONTROLA(vystup.empty());
-        KONTROLA(vystup.size() <= 1);
+        std::size_t odpovedi = 0;
+        for (const std::string& o : vystup) odpovedi += ParsujOdpoved(o).Druh != TDruhOdpovede::Message;
+        KONTROLA(odpovedi <= 1);
+        if (!citalaPlochu && PrikazRiadku(riadok) == TDruhPrikazu::Info) KONTROLA(odpovedi == 0);
         for (const std::string& o : vystup) {
             KONTROLA(!o.empty() && JedenRiadok(o) && o.size() <= 8 + MAX_TEXT_ODPOVEDE);
             const TOdpoved odpoved = ParsujOdpoved(o);
             KONTROLA(odpoved.Druh == TDruhOdpovede::Tah || odpoved.Druh == TDruhOdpovede::Ok ||
-                     odpoved.Druh == TDruhOdpovede::Error || odpoved.Druh == TDruhOdpovede::Unknown ||
-                     o.rfind("name=\"Trelun\"", 0) == 0);
+                     odpoved.Druh == TDruhOdpovede::Message || odpoved.Druh == TDruhOdpovede::Error ||
+                     odpoved.Druh == TDruhOdpovede::Unknown || o.rfind("name=\"Trelun\"", 0) == 0);
             if (odpoved.Druh != TDruhOdpovede::Tah) continue;
             // A move is on a cell that was empty when it was chosen (PLAY: where the manager said),
             // and is the brain's stone now.

@@ -6,10 +6,13 @@
 // clicks fall anywhere within a tick; a person takes some hundreds of milliseconds. Run by hand; Qt's
 // offscreen platform unless QT_QPA_PLATFORM says otherwise (xcb under Xvfb for a real X server).
 //     mer_tahu [moves per side = 60] [animation 0/1 = 1] [least wait ms = 300] [most wait ms = 1000]
+//              [private 0/1 = 0]
+// With "private" the two link through the private channel with a game code, as a private game does.
 
 #include "../../tests/net/Pomocky.h"
 #include "base/Hlasky.h"
 #include "base/Konstanty.h"
+#include "net/KodHry.h"
 #include "net/SietUnit.h"
 #include "ui/MainUnit.h"
 #include "widgets/TImage.h"
@@ -86,7 +89,8 @@ void Klikni(int x, int y) {
 }
 
 // One instance: links, starts a game (the client asks, the server's box says yes) and plays.
-int Hrac(bool Server, const std::string& Port, int Tahov, bool Animacie, int Najmenej, int Najviac) {
+int Hrac(bool Server, const std::string& Port, int Tahov, bool Animacie, int Najmenej, int Najviac,
+         const std::string& Kod) {
     static int argc = 1;
     static char nazov[] = "mer_tahu";
     static char* argv[] = {nazov, nullptr};
@@ -98,10 +102,14 @@ int Hrac(bool Server, const std::string& Port, int Tahov, bool Animacie, int Naj
     MainForm->show();
     Hra->NastavAnimacie(Animacie);
     if (Server) {
-        Pripojenie = TPripojenie::Create(false, "Server", "S", Port, "127.0.0.1");
+        Pripojenie = TPripojenie::Create(true, "Server", "S", Port, "127.0.0.1");
+        if (!Kod.empty()) Pripojenie->NastavKod(Kod);
+        Pripojenie->Start();
     } else {
         for (int i = 0; i < 100 && !(Pripojenie && Pripojenie->FSpojenie); ++i) {
-            Pripojenie = TPripojenie::Create(false, "Klient", "K", Port, "127.0.0.1");
+            Pripojenie = TPripojenie::Create(true, "Klient", "K", Port, "127.0.0.1");
+            if (!Kod.empty()) Pripojenie->NastavKod(Kod);
+            Pripojenie->Start();
             pomocky::CakajNa([] { return Pripojenie->FSpojenie || Pripojenie->FStav.Prazdny(); }, 1s);
         }
     }
@@ -176,6 +184,7 @@ int main(int argc, char** argv) {
     const bool animacie = argc > 2 ? std::atoi(argv[2]) != 0 : true;
     const int najmenej = argc > 3 ? std::max(0, std::atoi(argv[3])) : 300;
     const int najviac = argc > 4 ? std::max(najmenej, std::atoi(argv[4])) : std::max(najmenej, 1000);
+    const std::string kod = argc > 5 && std::atoi(argv[5]) != 0 ? NovyKod() : "";
     const std::string port = pomocky::VolnyPort();
     int rury[2][2];
     pid_t deti[2];
@@ -185,7 +194,7 @@ int main(int argc, char** argv) {
         if (deti[i] == 0) {
             dup2(rury[i][1], STDOUT_FILENO);
             close(rury[i][0]);
-            _exit(Hrac(i == 0, port, tahov, animacie, najmenej, najviac));
+            _exit(Hrac(i == 0, port, tahov, animacie, najmenej, najviac, kod));
         }
         close(rury[i][1]);
     }
@@ -211,8 +220,9 @@ int main(int argc, char** argv) {
             (sprava.size() % 3 == 0 ? nevyplnene : vyplnene).push_back((v->second - r.t) / 1000.0);
         }
     }
-    std::printf("platform %s, animation %s, %d moves per side, %d..%d ms before each click\n",
-                std::getenv("QT_QPA_PLATFORM"), animacie ? "on" : "off", tahov, najmenej, najviac);
+    std::printf("platform %s, animation %s, %s link, %d moves per side, %d..%d ms before each click\n",
+                std::getenv("QT_QPA_PLATFORM"), animacie ? "on" : "off", kod.empty() ? "public" : "private", tahov,
+                najmenej, najviac);
     Vypis("padded", vyplnene);
     Vypis("unpadded", nevyplnene);
     if (chyba || !WIFEXITED(stav[0]) || !WIFEXITED(stav[1]) || WEXITSTATUS(stav[0]) || WEXITSTATUS(stav[1])) {

@@ -43,10 +43,11 @@ class TMajster {
     TMajster(const TMajster&) = delete;
     TMajster& operator=(const TMajster&) = delete;
 
-    // The move for Strana (true X) in Pozicia, within Limit; returns soon once *Zrus becomes true, and
-    // the caller then ignores the result. Deterministic for a node budget on one thread and a fresh
-    // or cleared object (the tables carry what they learnt from one call into the next); the budget
-    // counts the main thread's nodes, the result's Uzly every thread's.
+    // The move for Strana (true X) in Pozicia, within Limit; returns soon once *Zrus becomes true,
+    // with the best move found so far (always one on an empty cell: the console brain plays it when
+    // its manager says stop; the game ignores it). Deterministic for a node budget on one thread and
+    // a fresh or cleared object (the tables carry what they learnt from one call into the next); the
+    // budget counts the main thread's nodes, the result's Uzly every thread's.
     TVysledokHladania NajdiTah(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
                                const std::atomic<bool>* Zrus = nullptr);
     // Forgets what the tables learnt (a new game).

@@ -88,9 +88,10 @@ std::optional<TVysledokMozgu> TCudziMozog::Posli(const std::vector<std::string>&
     while ((stav = FProces.CitajRiadok(FRiadok, cakanie)) == TStav::Hotovo) {
         Odpoved = ParsujOdpoved(FRiadok);
         FRiadok = CistyText(FRiadok);
-        if (Odpoved.Druh == TDruhOdpovede::Message)
-            FSprava = CistyText(Odpoved.Text);
-        else if (Odpoved.Druh != TDruhOdpovede::Debug)
+        if (Odpoved.Druh == TDruhOdpovede::Message) FSprava = CistyText(Odpoved.Text);
+        // A line cut at the bound has not ended, and answers nothing: the wait goes on, to the deadline
+        // if the program never ends it.
+        else if (Odpoved.Druh != TDruhOdpovede::Debug && !FProces.PrilisDlhy())
             return std::nullopt;
     }
     return Prerusene(stav);
@@ -233,8 +234,12 @@ TVysledokMozgu TCudziMozog::Tahni(const TPozicia& Plocha, TObsah Jeho, const std
     if (auto v = Posli(ziadost, FNastavenia.CasNaTah + FNastavenia.Rezerva, Zrus, o)) return *v;
     if (o.Druh == TDruhOdpovede::Suggest) {
         // It proposes; the manager decides, and the program plays what it is told.
-        if (auto v = Posli({Prikaz(TDruhPrikazu::Play, o.Tah.X, o.Tah.Y)}, FNastavenia.Rezerva, Zrus, o))
+        const POINT navrh = o.Tah;
+        if (auto v = Posli({Prikaz(TDruhPrikazu::Play, navrh.X, navrh.Y)}, FNastavenia.Rezerva, Zrus, o))
             return *v;
+        // The protocol has it answer PLAY with the cell it was told; any other is no move of this game.
+        if (o.Druh == TDruhOdpovede::Tah && (o.Tah.X != navrh.X || o.Tah.Y != navrh.Y))
+            return Zlyhanie(TChybaMozgu::NeplatnyTah, FRiadok, o.Tah);
     }
     if (o.Druh != TDruhOdpovede::Tah) return Zlyhanie(TChybaMozgu::Nezmysel, FRiadok);
     if (!Plocha.NaPloche(o.Tah.X, o.Tah.Y) || Plocha.Na(o.Tah.X, o.Tah.Y) != TObsah::Prazdne)

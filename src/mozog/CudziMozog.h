@@ -34,7 +34,8 @@ enum class TChybaMozgu : uint8_t {
     Spadol,         // it ended or closed its output (Koniec: its exit status or signal, if known)
     Neodpovedal,    // no answer within the time allowed and the grace
     Nezmysel,       // a line that answers nothing asked (Podrobnosti: the line), ERROR or UNKNOWN to a move
-    NeplatnyTah,    // its move is off the board or on a cell that is not empty (Tah: that move)
+    NeplatnyTah,    // its move is off the board, on a cell that is not empty, or after PLAY not the cell it
+                    // was told (Tah: that move)
 };
 
 struct TVysledokMozgu {
@@ -77,8 +78,9 @@ class TCudziMozog {
     // Ends the program and reports why.
     TVysledokMozgu Zlyhanie(TChybaMozgu Chyba, std::string Podrobnosti, std::optional<POINT> Tah = {});
     TVysledokMozgu Prerusene(TStav Stav);
-    // Sends Riadky and waits up to Cas for the line that answers the last of them, skipping MESSAGE
-    // and DEBUG; that line is then in FRiadok and Odpoved. A result only when that failed.
+    // Sends Riadky and waits up to Cas for the line that answers the last of them, skipping MESSAGE,
+    // DEBUG and lines over the bound; that line is then in FRiadok and Odpoved. A result only when
+    // that failed.
     std::optional<TVysledokMozgu> Posli(const std::vector<std::string>& Riadky, THodiny::duration Cas,
                                         const std::atomic<bool>* Zrus, TOdpoved& Odpoved);
     // An optional command (RESTART, TAKEBACK): Ok tells whether the program took it.

@@ -21,10 +21,11 @@ constexpr TZnamyPrikaz PRIKAZY[] = {
     {"DONE", TDruhPrikazu::Done, TTvar::Nic},         {"INFO", TDruhPrikazu::Info, TTvar::InfoKluc},
     {"END", TDruhPrikazu::End, TTvar::Nic},           {"ABOUT", TDruhPrikazu::About, TTvar::Nic},
     {"TAKEBACK", TDruhPrikazu::Takeback, TTvar::Dve}, {"PLAY", TDruhPrikazu::Play, TTvar::Dve},
+    {"YXSTOP", TDruhPrikazu::Stop, TTvar::Nic},
 };
 
-constexpr std::string_view CISELNE_KLUCE[] = {"timeout_turn", "timeout_match", "time_left",
-                                              "max_memory",   "game_type",     "rule"};
+constexpr std::string_view CISELNE_KLUCE[] = {"timeout_turn", "timeout_match", "time_left", "max_memory",
+                                              "game_type",    "rule",          "thread_num"};
 
 struct TZnamaOdpoved {
     std::string_view Meno;
@@ -165,6 +166,13 @@ TPrikaz ParsujPrikaz(std::string_view Riadok) {
     TPrikaz p;
     p.Text = Ukazka(slovo);
     return p;
+}
+
+TDruhPrikazu PrikazRiadku(std::string_view Riadok) {
+    const std::string_view slovo = PrveSlovo(Riadok).first;
+    for (const TZnamyPrikaz& z : PRIKAZY)
+        if (RovnakeBezVelkosti(slovo, z.Meno)) return z.Druh;
+    return TDruhPrikazu::Neznamy;
 }
 
 std::string ZapisPrikaz(const TPrikaz& P) {

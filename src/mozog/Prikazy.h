@@ -23,6 +23,7 @@ enum class TDruhPrikazu : uint8_t {
     About,
     Takeback,
     Play,
+    Stop,    // YXSTOP: the move now, the best found so far
     Policko, // "x,y,field": a line between BOARD and DONE
     Neznamy, // a first word that is no command
     Zly,     // a command whose parameters do not parse
@@ -49,6 +50,9 @@ bool CiselnyKluc(std::string_view Kluc);
 // A line without its end. Keywords in any case; spaces around numbers and commas are allowed;
 // numbers are decimal, at most 9 digits (INFO values 18 and a sign).
 TPrikaz ParsujPrikaz(std::string_view Riadok);
+// The command a line's first word names, whatever its parameters (Neznamy for none): what a line
+// that does not parse, or was cut at the bound, meant to be.
+TDruhPrikazu PrikazRiadku(std::string_view Riadok);
 // The line that ParsujPrikaz reads back as P (for the commands a manager sends).
 std::string ZapisPrikaz(const TPrikaz& P);
 

@@ -22,9 +22,15 @@ constexpr int64_t NAJMENSIE_TABULKY = int64_t{1} << 20;
 // INFO rule: the bits of rules this brain does not play (exactly five, renju, caro); bit 2, play
 // going on after a five, is this game's own variant and needs nothing of the brain.
 constexpr int64_t NEHRANE_PRAVIDLA = 1 | 4 | 8;
+constexpr const char* HRANE_PRAVIDLO = "five or more in a row (freestyle, rule 0; 2 to play on after a five)";
 
 void Chyba(std::vector<std::string>& Vystup, std::string Text) {
     Vystup.push_back(ZapisOdpoved({TDruhOdpovede::Error, {}, std::move(Text)}));
+}
+
+// INFO has no answer: a manager would take any other line for the answer to its next command.
+void Sprava(std::vector<std::string>& Vystup, std::string Text) {
+    Vystup.push_back(ZapisOdpoved({TDruhOdpovede::Message, {}, std::move(Text)}));
 }
 
 std::string Policko(int32_t X, int32_t Y) {
@@ -61,9 +67,19 @@ bool TRelacia::Spracuj(std::string_view Riadok, bool PrilisDlhy, THodiny::time_p
     // A line of spaces is as empty as an empty line, which the manager's side never sends either.
     if (Riadok.find_first_not_of(" \t") == std::string_view::npos) return true;
     const TPrikaz p = ParsujPrikaz(Riadok);
-    if (FCitaPlochu) return RiadokPlochy(p, PrilisDlhy, Vystup);
-    if (p.Druh == TDruhPrikazu::End) return false;
-    if (PrilisDlhy) {
+    // What the line meant, though its parameters be wrong: the manager counts the answers by that,
+    // so END ends, INFO has no answer, and BOARD reads up to DONE whatever follows their keyword.
+    const TDruhPrikazu mienil = PrikazRiadku(Riadok);
+    if (mienil == TDruhPrikazu::End) return false;
+    if (FCitaPlochu) return RiadokPlochy(p, mienil, PrilisDlhy, Vystup);
+    if (mienil == TDruhPrikazu::Board && p.Druh != TDruhPrikazu::Board) {
+        Board(p, Vystup);
+        FChybaPlochy = PrilisDlhy ? "line too long" : p.Text;
+    } else if (mienil == TDruhPrikazu::Info && (PrilisDlhy || p.Druh != TDruhPrikazu::Info)) {
+        Sprava(Vystup, "INFO not taken: " + (PrilisDlhy ? std::string("line too long") : p.Text));
+    } else if (mienil == TDruhPrikazu::Stop) {
+        // Nothing to stop: the search it was meant for has already answered.
+    } else if (PrilisDlhy) {
         Chyba(Vystup, "line too long");
     } else if (p.Druh == TDruhPrikazu::Neznamy) {
         Vystup.push_back(ZapisOdpoved({TDruhOdpovede::Unknown, {}, "command " + p.Text}));
@@ -155,14 +171,16 @@ void TRelacia::Board(const TPrikaz&, std::vector<std::string>&) {
         FChybaPlochy = "no board yet: START or RECTSTART first";
 }
 
-bool TRelacia::RiadokPlochy(const TPrikaz& P, bool PrilisDlhy, std::vector<std::string>& Vystup) {
+bool TRelacia::RiadokPlochy(const TPrikaz& P, TDruhPrikazu Mienil, bool PrilisDlhy,
+                            std::vector<std::string>& Vystup) {
     const auto zaznac = [&](std::string Chyba) {
         if (FChybaPlochy.empty()) FChybaPlochy = std::move(Chyba);
     };
-    if (P.Druh == TDruhPrikazu::End) return false;
-    if (PrilisDlhy) {
+    if (PrilisDlhy)
         zaznac("line too long in BOARD");
-    } else if (P.Druh == TDruhPrikazu::Done) {
+    else if (Mienil == TDruhPrikazu::Done && P.Druh != TDruhPrikazu::Done)
+        zaznac(P.Text);
+    if (Mienil == TDruhPrikazu::Done) {
         FCitaPlochu = false;
         if (!FChybaPlochy.empty()) {
             Chyba(Vystup, "BOARD not taken: " + FChybaPlochy);
@@ -171,7 +189,10 @@ bool TRelacia::RiadokPlochy(const TPrikaz& P, bool PrilisDlhy, std::vector<std::
             Tahni(Vystup);
         }
         FNovaPlocha.reset();
-    } else if (P.Druh != TDruhPrikazu::Policko) {
+        return true;
+    }
+    if (PrilisDlhy) return true;
+    if (P.Druh != TDruhPrikazu::Policko) {
         zaznac("BOARD takes x,y,field lines up to DONE");
     } else if (FNovaPlocha) {
         const int32_t x = P.Cisla[0], y = P.Cisla[1], pole = P.Cisla[2];
@@ -194,7 +215,9 @@ void TRelacia::Info(const TPrikaz& P, std::vector<std::string>& Vystup) {
     // Other keys (game_type, evaluate, folder, and any the brain does not know) change nothing.
     if (!CiselnyKluc(P.Kluc) || P.Kluc == "game_type") return;
     if (P.Hodnota < 0 && P.Kluc != "time_left") {
-        Chyba(Vystup, "INFO " + P.Kluc + " must not be negative");
+        Sprava(Vystup, "INFO not taken: " + P.Kluc + " must not be negative");
+    } else if (P.Kluc == "thread_num") {
+        FVlakna = P.Hodnota;
     } else if (P.Kluc == "timeout_turn") {
         FTimeoutTurn = P.Hodnota;
     } else if (P.Kluc == "timeout_match") {
@@ -206,7 +229,7 @@ void TRelacia::Info(const TPrikaz& P, std::vector<std::string>& Vystup) {
     } else if (P.Kluc == "max_memory") {
         FMaxMemory = P.Hodnota;
     } else if ((P.Hodnota & NEHRANE_PRAVIDLA) != 0) {
-        Chyba(Vystup, "rule " + P.Text + " is not played: only five or more in a row (0, or 2 to play on)");
+        Sprava(Vystup, "INFO rule " + P.Text + " is not played: it plays " + HRANE_PRAVIDLO);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "mozog/Prikazy.h"
 #include "mozog/Riadky.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -53,6 +54,8 @@ class TRelacia {
     TLimitHladania LimitTahu(THodiny::time_point Prijaty) const;
     // The tables' bound under INFO max_memory.
     std::size_t BajtovTabuliek() const;
+    // The threads the manager allows the search (INFO thread_num); one when it has not said, or said 0.
+    int64_t Vlakna() const { return std::max<int64_t>(FVlakna.value_or(1), 1); }
 
   private:
     void Start(const TPrikaz& P, std::vector<std::string>& Vystup);
@@ -65,7 +68,8 @@ class TRelacia {
     void Info(const TPrikaz& P, std::vector<std::string>& Vystup);
     void About(const TPrikaz& P, std::vector<std::string>& Vystup);
     // A line between BOARD and DONE.
-    bool RiadokPlochy(const TPrikaz& P, bool PrilisDlhy, std::vector<std::string>& Vystup);
+    bool RiadokPlochy(const TPrikaz& P, TDruhPrikazu Mienil, bool PrilisDlhy,
+                      std::vector<std::string>& Vystup);
     // Searches, plays and answers the move.
     void Tahni(std::vector<std::string>& Vystup);
     bool VolnePolicko(const TPrikaz& P, std::vector<std::string>& Vystup) const;
@@ -81,4 +85,5 @@ class TRelacia {
     int64_t FTimeoutMatch = 0;           // ms; 0: no limit for the match
     int64_t FZostavaZapasu = 0;          // ms left of the match, by time_left or by the brain's own count
     int64_t FMaxMemory = 0;              // bytes; 0: no limit
+    std::optional<int64_t> FVlakna;      // INFO thread_num
 };

@@ -63,6 +63,10 @@ int Usek(const TCakanie& Cakanie) {
 TStav CakajNa(int Fd, short Udalosti, const TCakanie& Cakanie) {
     for (;;) {
         if (Cakanie.Zrus && Cakanie.Zrus->load()) return TStav::Zrusene;
+        // Before every poll, not only when one times out: a writer that never stops (a flood of
+        // lines, one endless line) keeps the descriptor ready, and must still meet the deadline.
+        if (Cakanie.Koniec != THodiny::time_point::max() && THodiny::now() >= Cakanie.Koniec)
+            return TStav::Vyprsal;
         const int ms = Usek(Cakanie);
         pollfd p{Fd, Udalosti, 0};
         const int r = poll(&p, 1, ms);
@@ -72,7 +76,6 @@ TStav CakajNa(int Fd, short Udalosti, const TCakanie& Cakanie) {
         }
         // POLLHUP and POLLERR count as ready: the read or write that follows says what happened.
         if (r > 0) return TStav::Hotovo;
-        if (THodiny::now() >= Cakanie.Koniec) return TStav::Vyprsal;
     }
 }
 

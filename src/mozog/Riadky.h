@@ -60,7 +60,9 @@ class TCitacRiadkov {
     bool FKoniec = false;
 };
 
-// Waits until Fd is ready for Udalosti (poll's events): Hotovo when ready, or why not.
+// Waits until Fd is ready for Udalosti (poll's events): Hotovo when ready, or why not. Past the
+// deadline it is Vyprsal even when Fd is ready, so a reader or writer that loops over it ends by
+// the deadline however much the other side sends.
 TStav CakajNa(int Fd, short Udalosti, const TCakanie& Cakanie);
 
 // Writes all of Text to Fd (which may be non-blocking). A reader that has gone away gives Koniec,

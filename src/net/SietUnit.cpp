@@ -3,6 +3,9 @@
 #include "net/Protokol.h"
 #include "net/Sifra.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -46,26 +49,6 @@ bool SkusitZnova(int Chyba) {
     }
 }
 
-// What TCP tells of the read just made on Soket.
-TKoniecCitania KoniecCitania(const TTcpSoket& Soket) {
-    TKoniecCitania koniec;
-    const std::optional<TInfoTcp> info = Soket.InfoTcp();
-    if (!info) return koniec;
-    // A lost segment comes again after the peer's retransmission time-out, which is about this
-    // side's own; backing off doubles it.
-    koniec.CakanieNaZvysok = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(2 * info->Rto),
-                                        TPrijemSprav::USTALENIE, std::chrono::milliseconds(10000));
-    koniec.NaHraniciSegmentu = Soket.VsetkoPrecitane();
-    // Both ends take the smaller of the two announced sizes, so the peer's full segments are as long
-    // as this side's own. The kernel's measure of received segments starts at the smaller of that
-    // and 536 and then grows with the largest segment seen, which may be a short one: it shows a
-    // different size only once two equal full segments have brought it lower.
-    koniec.DlzkySegmentu[0] = info->OdosielanyMss;
-    if (info->PrijimanyMss < std::min({536u, info->OdosielanyMss, info->OznamenyMss}))
-        koniec.DlzkySegmentu[1] = info->PrijimanyMss;
-    return koniec;
-}
-
 } // namespace
 
 std::string TStav::Text() const {
@@ -95,10 +78,24 @@ TPripojenie::~TPripojenie() {
     ZastavVlakno();
     ZatvorSokety();
     if (FPrebudenie >= 0) close(FPrebudenie);
+    Vymaz(FKod);
+}
+
+void TPripojenie::NastavKod(std::string Kod, bool Verejni) {
+    Vymaz(FKod);
+    FKod = std::move(Kod);
+    Vymaz(Kod);
+    FVerejni = Verejni;
+}
+
+bool TPripojenie::Sukromne() const {
+    return FSpojenie.load() && FKanal && FKanal->Sukromny();
 }
 
 void TPripojenie::ZatvorSokety() {
     if (PredZatvorenim) std::exchange(PredZatvorenim, nullptr)();
+    // The channel holds the socket's number, soon another's once closed.
+    FKanal.reset();
     FSock->AbortSocket();
     FKlient->AbortSocket();
 }
@@ -163,7 +160,15 @@ void TPripojenie::ExecuteServer() {
             return;
         }
         FKlient->Adopt(novy);
-        FKlient->SendString(FVerejna_Sifra);
+        if (!FKod.empty() && !Privitaj()) {
+            FKanal.reset();
+            FKlient->AbortSocket();
+            if (Terminated() || FStav.Prazdny()) return;
+            continue;
+        }
+        if (!FKanal) FKanal = std::make_unique<TTcpKanal>(*FKlient);
+        // Inside the private channel the key blob is its first record: the protocol runs unchanged.
+        FKanal->Posli(FVerejna_Sifra);
         // Only one opponent: later connects are refused.
         FSock->AbortSocket();
         // Last, so that whoever sees the link also sees everything the worker did.
@@ -171,15 +176,66 @@ void TPripojenie::ExecuteServer() {
     }
 }
 
+bool TPripojenie::Privitaj() {
+    const int soket = FKlient->Handle();
+    pollfd p[2] = {{soket, POLLIN, 0}, {FPrebudenie, POLLIN, 0}};
+    int r;
+    do r = poll(p, 2, static_cast<int>(CAKANIE_NA_POZDRAV.count()));
+    while (r < 0 && errno == EINTR);
+    if (r < 0 || p[1].revents) return false;
+    // Silence: a player of the plain protocol, who waits for the key.
+    if (r == 0) return FVerejni;
+    std::uint8_t prvy = 0;
+    if (recv(soket, &prvy, 1, MSG_PEEK | MSG_DONTWAIT) != 1 || prvy != ZACIATOK_HANDSHAKE) return false;
+    TPokusKanala pokus = SukromnyServer(soket, FPrebudenie, FKod);
+    switch (pokus.Vysledok) {
+    case TVysledokKanala::Spojene:
+        FZleKody.store(0);
+        FKanal = std::move(pokus.Kanal);
+        return true;
+    case TVysledokKanala::ZlyKod:
+        // Each attempt is one guess; a handful in a row is somebody guessing, not the friend mistyping.
+        if (FZleKody.fetch_add(1) + 1 >= NAJVIAC_ZLYCH_KODOV) {
+            FDovod.store(TDovodZlyhania::PrilisVelaZlychKodov);
+            FStav.Nastav(TRola::Ziadna);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
 void TPripojenie::ExecuteKlient() {
+    // The key is derived before the connect, so that the hello follows the connect at once.
+    TKlucKodu kluc;
+    if (!FKod.empty() && !NovyKlucKodu(FKod, kluc)) {
+        FStav.Nastav(TRola::Ziadna);
+        return;
+    }
+    if (Terminated()) return;
     FSock->Connect(FIP, FPort);
     if (Terminated()) return;
     if (FSock->LastError() != 0) {
         FSock->AbortSocket();
         FStav.Nastav(TRola::Ziadna);
-    } else {
-        FSpojenie.store(true);
+        return;
     }
+    if (FKod.empty()) {
+        FKanal = std::make_unique<TTcpKanal>(*FSock);
+        FSpojenie.store(true);
+        return;
+    }
+    TPokusKanala pokus = SukromnyKlient(FSock->Handle(), FPrebudenie, kluc);
+    if (Terminated()) return;
+    if (pokus.Vysledok != TVysledokKanala::Spojene) {
+        if (pokus.Vysledok == TVysledokKanala::ZlyKod) FDovod.store(TDovodZlyhania::ZlyKod);
+        if (pokus.Vysledok == TVysledokKanala::VerejnyServer) FDovod.store(TDovodZlyhania::VerejnyServer);
+        FSock->AbortSocket();
+        FStav.Nastav(TRola::Ziadna);
+        return;
+    }
+    FKanal = std::move(pokus.Kanal);
+    FSpojenie.store(true);
 }
 
 void TPripojenie::Odpoj() {
@@ -217,10 +273,9 @@ TTcpSoket* TPripojenie::DatovySoket() const {
 bool TPripojenie::Odosli(std::string_view Text) {
     TTcpSoket* soket = DatovySoket();
     // Before the key blob has arrived there is no key to send under.
-    if (!soket || FVerejna_Sifra.empty() || FPrerusene) return false;
-    soket->SendString(ZabalSpravu(Sukromna_Sifra, FVerejna_Sifra, Text));
+    if (!soket || !FKanal || FVerejna_Sifra.empty() || FPrerusene) return false;
     // The next readiness check clears the socket's error; the break must outlive it.
-    if (soket->LastError() != 0) FPrerusene = true;
+    if (!FKanal->Posli(ZabalSpravu(Sukromna_Sifra, FVerejna_Sifra, Text))) FPrerusene = true;
     return true;
 }
 
@@ -279,33 +334,62 @@ namespace {
 constexpr int NAJVIAC_CITANI_NARAZ = 16;
 } // namespace
 
-void TPripojenie::CitajCoCaka(TTcpSoket& Soket) {
+void TPripojenie::PrijmiZaznam(std::string Zaznam) {
+    if (FStav.Rola() == TRola::Klient && FVerejna_Sifra.empty()) {
+        // The private channel's first record is the key blob, whole.
+        if (Zaznam.size() != DLZKA_VEREJNEJ_SIFRY) {
+            FPrerusene = true;
+            return;
+        }
+        FVerejna_Sifra = std::move(Zaznam);
+        OdosliNick();
+        return;
+    }
+    FZaznamy.push_back(std::move(Zaznam));
+}
+
+namespace {
+// Records of the private channel held at once; the rest waits in the channel and the kernel.
+constexpr std::size_t NAJVIAC_ZAZNAMOV = 64;
+} // namespace
+
+void TPripojenie::CitajCoCaka() {
+    if (FKanal->Zaznamy()) {
+        // Every record the channel can give: what it holds beyond what the socket shows must not
+        // wait for bytes that may never come.
+        while (!FPrerusene && FZaznamy.size() < NAJVIAC_ZAZNAMOV) {
+            TPrecitane p = FKanal->Citaj();
+            if (p.Stav == TPrecitane::TStav::Nic) return;
+            if (p.Stav == TPrecitane::TStav::Koniec) {
+                FPrerusene = true;
+                return;
+            }
+            PrijmiZaznam(std::move(p.Data));
+        }
+        return;
+    }
     // Each step hands out one message. Once the buffer holds more than the longest message, its first
     // message is decided and the rest can wait in the kernel: reading on would pile up whole messages
     // of a flooding peer without bound, where the kernel's own window holds the peer back.
     for (int i = 0;
          i < NAJVIAC_CITANI_NARAZ && !FPrerusene && FPrijem.Velkost() < TPrijemSprav::NAJDLHSIA_SPRAVA; ++i) {
-        if (!Soket.CanRead(0)) {
-            if (Soket.LastError() != 0) FPrerusene = true;
-            return;
-        }
-        const std::string data = Soket.RecvPacket(0);
-        if (data.empty()) {
-            // Readable with nothing to read: the peer closed, or the read failed. Nothing more will
-            // come, so a message waiting for its end is final now.
+        const TPrecitane p = FKanal->Citaj();
+        if (p.Stav == TPrecitane::TStav::Nic) return;
+        if (p.Stav == TPrecitane::TStav::Koniec) {
+            // The peer closed, or the read failed. Nothing more will come, so a message waiting for
+            // its end is final now.
             FPrerusene = true;
             FPrijem.UkonciPrud();
             return;
         }
-        PrijmiData(data, KoniecCitania(Soket));
+        PrijmiData(p.Data, p.Koniec);
     }
 }
 
 bool TPripojenie::MozeCitat(int Milisekundy) {
-    TTcpSoket* soket = DatovySoket();
-    if (!soket) return false;
+    if (!DatovySoket() || !FKanal) return false;
     const auto teraz = Hodiny::now();
-    if (FPrijem.Pripravena(teraz)) return true;
+    if (FPrijem.Pripravena(teraz) || !FZaznamy.empty()) return true;
     if (FPrerusene) return false;
     int cakaj = std::max(Milisekundy, 0);
     // A long message that nothing has followed becomes final at its deadline even if no byte arrives.
@@ -313,16 +397,21 @@ bool TPripojenie::MozeCitat(int Milisekundy) {
         const auto zostava = std::chrono::ceil<std::chrono::milliseconds>(*termin - teraz).count();
         cakaj = static_cast<int>(std::clamp<long long>(zostava, 0, cakaj));
     }
-    if (soket->CanRead(cakaj)) return true;
+    if (FKanal->MozeCitat(cakaj)) return true;
     return FPrijem.Pripravena(Hodiny::now());
 }
 
 std::string TPripojenie::Prijat() {
-    TTcpSoket* soket = DatovySoket();
-    if (!soket) return {};
+    if (!DatovySoket() || !FKanal) return {};
     const bool predKlucom = FStav.Rola() == TRola::Klient && FVerejna_Sifra.empty();
-    CitajCoCaka(*soket);
+    CitajCoCaka();
     if (predKlucom) return {};
+    if (FKanal->Zaznamy()) {
+        if (FZaznamy.empty()) return {};
+        std::string zaznam = std::move(FZaznamy.front());
+        FZaznamy.pop_front();
+        return Filtruj(RozbalSpravu(Sukromna_Sifra, FVerejna_Sifra, zaznam));
+    }
     const auto teraz = Hodiny::now();
     if (!FPrijem.Pripravena(teraz)) return {};
     return Filtruj(RozbalSpravu(Sukromna_Sifra, FVerejna_Sifra, FPrijem.Vyber(teraz)));
@@ -349,7 +438,7 @@ std::string TPripojenie::Filtruj(std::string R) {
 }
 
 bool TPripojenie::ChybaSpojenia() const {
-    return DatovySoket() && FPrerusene && !FPrijem.Pripravena(Hodiny::now());
+    return DatovySoket() && FPrerusene && FZaznamy.empty() && !FPrijem.Pripravena(Hodiny::now());
 }
 
 int TPripojenie::DatovyDeskriptor() const {

@@ -26,11 +26,14 @@
 // both return at once and the worker ends within milliseconds, also while it waits in accept or in a
 // connect that nobody answers.
 
+#include "net/Kanal.h"
 #include "net/PrijemSprav.h"
 #include "net/TcpSoket.h"
 #include "smerovac/MapovaniePortu.h"
 
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +62,9 @@ class TStav {
     std::atomic<TRola> FRola;
 };
 
+// Why a private set-up failed (the client), or why a server with a code stopped.
+enum class TDovodZlyhania : unsigned char { Ziadny, ZlyKod, PrilisVelaZlychKodov, VerejnyServer };
+
 class TPripojenie {
   public:
     static constexpr std::string_view CNick = "/nck/";
@@ -84,6 +90,24 @@ class TPripojenie {
     virtual ~TPripojenie();
     TPripojenie(const TPripojenie&) = delete;
     TPripojenie& operator=(const TPripojenie&) = delete;
+
+    // Before Start. Server: Kod is this server's game code (net/KodHry.h, canonical); with it the
+    // server speaks the private channel, and with Verejni it also takes a player of the plain
+    // protocol, known by saying nothing for CAKANIE_NA_POZDRAV after the connect (a private client's
+    // hello comes at once). Without Verejni such a player is closed with nothing sent. Without a code
+    // the server is the plain protocol's as always. Client: with a code the link is private or
+    // nothing; it never falls back. The code is wiped with the connection.
+    void NastavKod(std::string Kod, bool Verejni = false);
+    const std::string& Kod() const { return FKod; }
+    // Linked through the private channel.
+    bool Sukromne() const;
+    static constexpr std::chrono::milliseconds CAKANIE_NA_POZDRAV{1500};
+    // A server with a code stops after this many wrong codes in a row.
+    static constexpr int NAJVIAC_ZLYCH_KODOV = 5;
+    // Written by the worker; the dialogs read them while it runs.
+    std::atomic<TDovodZlyhania> FDovod{TDovodZlyhania::Ziadny};
+    // Server: the wrong codes in a row so far.
+    std::atomic<int> FZleKody{0};
 
     void Start();
     // The thread's terminate request: the worker stops waiting and ends. Harmless once linked.
@@ -156,8 +180,11 @@ class TPripojenie {
     TTcpSoket* DatovySoket() const;
     bool Odosli(std::string_view Text);
     void PrijmiData(std::string_view Data, const TKoniecCitania& Koniec);
-    // Reads everything queued on the data socket into the receive buffer, without waiting.
-    void CitajCoCaka(TTcpSoket& Soket);
+    void PrijmiZaznam(std::string Zaznam);
+    // Reads everything queued on the channel into the receive buffer, without waiting.
+    void CitajCoCaka();
+    // Server with a code: the new peer is linked (privately, or as a plain player when allowed).
+    bool Privitaj();
     void ZatvorSokety();
     // Tells the receiver how each tag begins on the wire under this connection's key.
     void NastavZaciatky();
@@ -171,4 +198,9 @@ class TPripojenie {
     TPrijemSprav FPrijem;
     bool FPrerusene = false; // the link broke: a read or a write failed
     std::unique_ptr<TMapovaniePortu> FMapovanie;
+    // The channel of the linked data socket; records the private channel handed out, one message each.
+    std::unique_ptr<TKanal> FKanal;
+    std::deque<std::string> FZaznamy;
+    std::string FKod;
+    bool FVerejni = false;
 };

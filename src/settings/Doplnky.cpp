@@ -54,6 +54,7 @@ std::vector<TZaznam> Zaznamy() {
          }},
         prepinac("cisla_tahov", &TDoplnky::CislaTahov),
         prepinac("posledny_tah", &TDoplnky::PoslednyTah),
+        prepinac("verejni_hraci", &TDoplnky::VerejniHraci),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The extras' own file, beside the settings file: choices the player makes in the board's context
-// menu (the computer's level, the other program it may play through, the board's overlays). The
+// menu (the computer's level, the other program it may play through, the board's overlays) and
+// whether the host takes players without a game code. Never a code or a key. The
 // settings file keeps exactly its thirteen entries; everything the game learnt to do since lives here.
 //
 // One entry a line, "key = value", the value running to the line's end, so a program's path may hold
@@ -19,6 +20,8 @@ struct TDoplnky {
     // Numbers on the stones, and a mark on the last one played.
     bool CislaTahov = false;
     bool PoslednyTah = false;
+    // The host also takes players without the game code (public games, the plain protocol).
+    bool VerejniHraci = false;
 };
 
 extern TDoplnky Doplnky;

@@ -5,7 +5,9 @@
 //
 // The mapping has a lease and is renewed at half of it while the object lives, so a program that
 // crashes leaves the port open at most one lease long. Releasing the object returns at once; the
-// worker then removes the mapping, and PockajNaOdstranenie lets a program that ends wait for that.
+// worker then asks for nothing more that could add a mapping, and removes what it asked for: a
+// mapping the router made after the release, one whose answer never came, and one whose renewal
+// failed are removed too. PockajNaOdstranenie lets a program that ends wait for that.
 // A mapping that the router already holds, for whichever machine, is never overwritten: another
 // external port is tried (UPnP), or the router chooses one (NAT-PMP).
 
@@ -48,9 +50,14 @@ class TMapovaniePortu {
     // What the worker knows now; may be read from any thread.
     TStavMapovania Stav() const;
 
-    // Waits until the mappings of released objects are removed, at most Limit: true when none is
-    // left. A program that ends calls it, or a mapping would stay until its lease ran out.
-    static bool PockajNaOdstranenie(std::chrono::milliseconds Limit);
+    // How long a NAT-PMP removal (or renewal) tries: five requests, 250 ms apart and doubling.
+    static constexpr std::chrono::milliseconds ODSTRANENIE{4000};
+    // Waits until no released object's mapping can be left at the router, at most Limit: true when
+    // none can. A released object that had asked for no mapping yet is not waited for; one that had
+    // is, until its removal is answered or has tried its time (a NAT-PMP removal ODSTRANENIE, a UPnP
+    // one as long as libminiupnpc's own time-outs let it). A program that ends calls it, or a mapping
+    // would stay until its lease ran out.
+    static bool PockajNaOdstranenie(std::chrono::milliseconds Limit = std::chrono::seconds(10));
 
     struct TSpolocne;
 

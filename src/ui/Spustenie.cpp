@@ -21,8 +21,9 @@ int SpustiProgram(int argc, char** argv, const std::function<void()>& PredZobraz
     MainForm->show();
     const int vysledok = QApplication::exec();
     ZrusOkna();
-    // A port the router still forwards for this game is closed before the program ends; a router
-    // that does not answer in time lets the lease run out instead.
-    TMapovaniePortu::PockajNaOdstranenie(std::chrono::seconds(3));
+    // A port the router forwards, or may forward, for this game is closed before the program ends,
+    // a slow router's retried removal included; only a router silent for the whole wait lets the
+    // lease run out instead.
+    TMapovaniePortu::PockajNaOdstranenie();
     return vysledok;
 }

@@ -81,7 +81,7 @@ manual() {
 # around, answering ABOUT and a first move, and without Qt, which a tournament machine need not have.
 mozog() {
     local prefix=$1 vystup
-    vystup=$(cd / && printf 'ABOUT\r\nSTART 20\r\nBEGIN\r\nEND\r\n' | timeout 60 "$prefix/bin/pbrain-trelun") ||
+    vystup=$(cd / && printf 'ABOUT\r\nSTART 20\r\nBEGIN\r\n' | timeout 60 "$prefix/bin/pbrain-trelun") ||
         zle "pbrain-trelun failed"
     echo "$vystup" | sed 's/^/  /'
     [ "$(echo "$vystup" | wc -l)" -eq 3 ] || zle "pbrain-trelun did not answer three lines"

@@ -34,25 +34,50 @@ std::string TRozhovor::Citaj() {
     }
 }
 
-std::vector<pid_t> ZiveVSkupine(pid_t Skupina) {
-    std::vector<pid_t> zive;
+std::string TRozhovor::CitajOdpoved() {
+    for (;;) {
+        std::string r = Citaj();
+        if (r.rfind("MESSAGE", 0) != 0 && r.rfind("DEBUG", 0) != 0) return r;
+    }
+}
+
+namespace {
+
+// The processes in /proc for which Plati(the file Subor of the process) holds.
+template <typename F> std::vector<pid_t> Procesy(const char* Subor, F Plati) {
+    std::vector<pid_t> vybrane;
     DIR* proc = opendir("/proc");
-    if (!proc) return zive;
+    if (!proc) return vybrane;
     while (const dirent* z = readdir(proc)) {
         const pid_t pid = static_cast<pid_t>(std::atol(z->d_name));
         if (pid <= 0) continue;
-        std::ifstream subor("/proc/" + std::string(z->d_name) + "/stat");
+        std::ifstream subor("/proc/" + std::string(z->d_name) + "/" + Subor);
+        if (Plati(subor)) vybrane.push_back(pid);
+    }
+    closedir(proc);
+    return vybrane;
+}
+
+} // namespace
+
+std::vector<pid_t> ZiveVSkupine(pid_t Skupina) {
+    return Procesy("stat", [&](std::ifstream& Subor) {
         std::string stat;
-        if (!std::getline(subor, stat)) continue;
+        if (!std::getline(Subor, stat)) return false;
         // The name in parentheses may hold spaces; the fields after it are state, parent, group.
         std::istringstream za(stat.substr(stat.rfind(')') + 1));
         char stav = 0;
         long rodic = 0, skupina = 0;
-        if (za >> stav >> rodic >> skupina && skupina == Skupina && stav != 'Z' && stav != 'X')
-            zive.push_back(pid);
-    }
-    closedir(proc);
-    return zive;
+        return za >> stav >> rodic >> skupina && skupina == Skupina && stav != 'Z' && stav != 'X';
+    });
+}
+
+std::vector<pid_t> ZiveSArgumentom(const std::string& Argument) {
+    return Procesy("cmdline", [&](std::ifstream& Subor) {
+        for (std::string a; std::getline(Subor, a, '\0');)
+            if (a == Argument) return true;
+        return false;
+    });
 }
 
 bool SkupinaSkoncila(pid_t Skupina) {

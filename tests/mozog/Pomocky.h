@@ -22,6 +22,8 @@ class TRozhovor {
     void PosliBajty(const std::string& Bajty);
     // The next line, or "<koniec>" once the program closed its output, or "<nic>" after DLHO.
     std::string Citaj();
+    // The next line that is no MESSAGE or DEBUG, as a manager reads an answer.
+    std::string CitajOdpoved();
     TProces& Proces() { return FProces; }
 
   private:
@@ -32,6 +34,9 @@ class TRozhovor {
 std::vector<pid_t> ZiveVSkupine(pid_t Skupina);
 // Waits up to DLHO until nothing in group Skupina runs; true if so.
 bool SkupinaSkoncila(pid_t Skupina);
+// The processes that still run with Argument among their arguments (a zombie has none), from /proc:
+// what a program started with a unique argument left, wherever it went (another group or session).
+std::vector<pid_t> ZiveSArgumentom(const std::string& Argument);
 // True when this process has no child at all, running or zombie.
 bool ZiadneDieta();
 

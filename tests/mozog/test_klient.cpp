@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -248,8 +249,68 @@ INSTANTIATE_TEST_SUITE_P(
                     TZlyMozog{"zatvor", 0, TChybaMozgu::Spadol, ""},
                     TZlyMozog{"nezmysel", 0, TChybaMozgu::Nezmysel, "ahoj svet"},
                     TZlyMozog{"mimo", 0, TChybaMozgu::NeplatnyTah, "10,0"},
-                    TZlyMozog{"obsadene", 0, TChybaMozgu::NeplatnyTah, "5,0"}),
+                    TZlyMozog{"obsadene", 0, TChybaMozgu::NeplatnyTah, "5,0"},
+                    TZlyMozog{"navrhni_inak", 0, TChybaMozgu::NeplatnyTah, "0,1"}),
     [](const testing::TestParamInfo<TZlyMozog>& i) { return std::string(i.param.Rezim); });
+
+// A brain that keeps the game waiting however it can: it says nothing, talks without end, writes one
+// line that never ends, ignores SIGTERM after leaving its group for the game's own, or leaves a
+// grandchild in a session of its own. The wait ends by the time allowed and the grace, plus a second
+// to end it all, and nothing it started is left, wherever it went. Each brain is started with an
+// argument of its own (the log's path), which its children keep, so what is left of it is found.
+class ZdrzujuciMozog : public testing::TestWithParam<const char*> {};
+
+TEST_P(ZdrzujuciMozog, IsEndedByItsDeadlineWithAllItStarted) {
+    const std::string rezim = GetParam();
+    TZaznam zaznam;
+    const TNastaveniaMozgu n = Nastavenia(100ms, 300ms);
+    {
+        TCudziMozog m(ZLY, n, {rezim, zaznam.Cesta()});
+        ASSERT_EQ(m.Spusti(10, 8).Chyba, TChybaMozgu::Ziadna);
+        if (rezim == "utecie") {
+            EXPECT_EQ(getpgid(m.Pid()), getpgrp()) << "it has moved into the game's group";
+        }
+        if (rezim == "sedenie") {
+            const std::vector<pid_t> zive = ZiveSArgumentom(zaznam.Cesta());
+            ASSERT_EQ(zive.size(), 2u) << "the brain and its grandchild";
+            EXPECT_NE(getsid(zive[0]), getsid(zive[1])) << "in a session of its own";
+        }
+        const auto zaciatok = THodiny::now();
+        const TVysledokMozgu v = m.Tahni(Plocha(10, 8, {{5, 5, O}}), X);
+        const auto trvalo = THodiny::now() - zaciatok;
+        EXPECT_EQ(v.Chyba, TChybaMozgu::Neodpovedal) << v.Podrobnosti;
+        EXPECT_LT(trvalo, n.CasNaTah + n.Rezerva + 1s);
+        EXPECT_GE(trvalo, n.CasNaTah + n.Rezerva) << "not before its time";
+        EXPECT_EQ(m.Pid(), -1);
+        EXPECT_EQ(ZiveSArgumentom(zaznam.Cesta()), std::vector<pid_t>{}) << "ended before the result";
+    }
+    EXPECT_TRUE(ZiadneDieta());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rezimy, ZdrzujuciMozog,
+                         testing::Values("zamrzni", "zaplava", "nekonecny", "tvrdohlavy", "potomok", "utecie",
+                                         "sedenie"));
+
+// The game dies with the brain thinking: the warden sees its control pipe close and ends the brain
+// and what it started, though nobody asks it to.
+TEST(CudziMozog, ABrainOutlivesNoGameThatDied) {
+    TZaznam zaznam;
+    const pid_t hra = fork();
+    if (hra == 0) {
+        TCudziMozog m(ZLY, Nastavenia(), {"sedenie", zaznam.Cesta()});
+        m.Spusti(10, 8);
+        std::_Exit(m.Pid() > 0 && ZiveSArgumentom(zaznam.Cesta()).size() == 2 ? 7 : 1);
+    }
+    ASSERT_GT(hra, 0);
+    int stav = 0;
+    ASSERT_EQ(waitpid(hra, &stav, 0), hra);
+    ASSERT_TRUE(WIFEXITED(stav));
+    ASSERT_EQ(WEXITSTATUS(stav), 7) << "the game started the brain and its grandchild";
+    const auto koniec = THodiny::now() + DLHO;
+    while (!ZiveSArgumentom(zaznam.Cesta()).empty() && THodiny::now() < koniec)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(ZiveSArgumentom(zaznam.Cesta()), std::vector<pid_t>{});
+}
 
 TEST(CudziMozog, TellsHowACrashedBrainEnded) {
     TCudziMozog m(ZLY, Nastavenia(), {"spadni"});

@@ -10,6 +10,7 @@
 
 #include <regex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_P(Pbrain, AnswersEveryLineAsTheProtocolAsks) {
         r.Posli({k.Posli});
         sledovac.Poslane(k);
         if (k.Caka.empty()) continue;
-        const std::string odpoved = r.Citaj();
+        const std::string odpoved = r.CitajOdpoved();
         if (k.Caka == TAH) {
             EXPECT_TRUE(sledovac.Tah(odpoved)) << k.Posli << " -> " << odpoved;
         } else {
@@ -212,17 +213,36 @@ const TScenar SCENARE[] = {
       {"SWAP2BOARD", "^UNKNOWN .+"},
       {"DONE", CHYBA},
       {"5,5,1", CHYBA},
-      {"INFO timeout_turn abc", CHYBA},
-      {"INFO rule 1", CHYBA},
-      {"INFO rule 4", CHYBA},
-      {"INFO max_memory -5", CHYBA},
-      {"INFO", CHYBA},
+      // An INFO it cannot honour is no answer: at most a MESSAGE, which a manager passes by.
+      {"INFO timeout_turn abc", NIC},
+      {"INFO rule 1", NIC},
+      {"INFO rule 4", NIC},
+      {"INFO max_memory -5", NIC},
+      {"INFO thread_num -2", NIC},
+      {"INFO", NIC},
+      {"YXSTOP", NIC}, // nothing to stop
       {"   ", NIC},
       {"begin", TAH}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenare, Pbrain, testing::ValuesIn(SCENARE),
                          [](const testing::TestParamInfo<TScenar>& i) { return std::string(i.param.Nazov); });
+
+// The line a manager saw one answer too late: INFO answered nothing, and the rule it does not play
+// is told in a MESSAGE, which a manager shows and passes by.
+TEST(PbrainInfo, AnInfoItCannotHonourIsNoAnswer) {
+    TRozhovor r(PBRAIN);
+    r.Posli({"START 20", "INFO rule 1", "INFO timeout_turn x", "INFO timeout_turn 100", "BEGIN"});
+    EXPECT_EQ(r.Citaj(), "OK");
+    EXPECT_EQ(r.Citaj(),
+              "MESSAGE INFO rule 1 is not played: it plays five or more in a row (freestyle, rule 0; 2 to "
+              "play on after a five)");
+    EXPECT_EQ(r.Citaj(), "MESSAGE INFO not taken: INFO timeout_turn needs a whole number");
+    EXPECT_EQ(r.Citaj(), "10,10");
+    r.Posli({"INFO " + std::string(10000, 'r'), "ABOUT"});
+    EXPECT_EQ(r.Citaj(), "MESSAGE INFO not taken: line too long");
+    EXPECT_TRUE(std::regex_match(r.Citaj(), std::regex(ABOUT)));
+}
 
 // The manager ends lines with CR LF, but a line may end with either alone, and a long line is cut
 // and answered once.
@@ -252,6 +272,63 @@ TEST(PbrainKoniec, EndsCleanlyOnEndAndOnClosedInput) {
         const auto koniec = r.Proces().Skoncil(DLHO);
         ASSERT_TRUE(koniec.has_value()) << sposob;
         EXPECT_EQ(koniec->Popis(), "exit status 0") << sposob;
+    }
+}
+
+// A position that keeps a search busy for the whole of a long limit: three stones apart on a 20 x 20
+// board, nothing forced and nothing a threat search proves.
+std::vector<std::string> RozohranaPlocha() {
+    std::vector<std::string> r = {"BOARD"};
+    const int kamene[][3] = {{9, 9, 2}, {10, 10, 1}, {5, 5, 2}};
+    for (const auto& k : kamene)
+        r.push_back(std::to_string(k[0]) + "," + std::to_string(k[1]) + "," + std::to_string(k[2]));
+    r.push_back("DONE");
+    return r;
+}
+
+// It reads while it thinks: given ten minutes, YXSTOP sent in the middle of the search makes it
+// answer its best move so far at once; an ABOUT sent before the stop waits for the search and is
+// answered after the move, in order.
+TEST(PbrainStop, AStopAnswersTheBestMoveSoFarAndOtherLinesWaitForTheSearch) {
+    TRozhovor r(PBRAIN);
+    r.Posli({"START 20", "INFO timeout_turn 600000"});
+    ASSERT_EQ(r.Citaj(), "OK");
+    r.Posli(RozohranaPlocha());
+    // Only so that the stop comes while it thinks; the answer does not depend on the pause.
+    std::this_thread::sleep_for(200ms);
+    r.Posli({"ABOUT", "YXSTOP"});
+    const std::string tah = r.Citaj();
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(tah.c_str(), "%d,%d", &x, &y), 2) << tah;
+    EXPECT_TRUE(x >= 0 && x < 20 && y >= 0 && y < 20) << tah;
+    const std::vector<std::string> plocha = RozohranaPlocha();
+    for (auto k = plocha.begin() + 1; k + 1 != plocha.end(); ++k)
+        EXPECT_NE(k->substr(0, k->rfind(',')), tah) << "on a stone";
+    EXPECT_TRUE(std::regex_match(r.Citaj(), std::regex(ABOUT)));
+    // A stop with no search running has nothing to answer.
+    r.Posli({"YXSTOP", "ABOUT"});
+    EXPECT_TRUE(std::regex_match(r.Citaj(), std::regex(ABOUT)));
+}
+
+// END ends it at once, in the middle of a ten-minute search, and the move is never given; the end of
+// its input instead lets the search answer first, as a script piped to it expects.
+TEST(PbrainStop, EndEndsItAtOnceAndTheEndOfInputAfterTheAnswer) {
+    for (const bool end : {true, false}) {
+        TRozhovor r(PBRAIN);
+        r.Posli({"START 20", "INFO timeout_turn " + std::string(end ? "600000" : "300")});
+        ASSERT_EQ(r.Citaj(), "OK");
+        r.Posli(RozohranaPlocha());
+        if (end) {
+            std::this_thread::sleep_for(200ms);
+            r.Posli({"END"});
+        } else {
+            r.Proces().ZatvorVstup();
+            EXPECT_TRUE(std::regex_match(r.Citaj(), std::regex("^[0-9]+,[0-9]+$")));
+        }
+        EXPECT_EQ(r.Citaj(), "<koniec>") << end;
+        const auto koniec = r.Proces().Skoncil(DLHO);
+        ASSERT_TRUE(koniec.has_value()) << end;
+        EXPECT_EQ(koniec->Popis(), "exit status 0") << end;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -169,6 +171,159 @@ TEST_F(Relacia, AMoveTheSearchMayNotPlayIsNeverAnswered) {
     FHladac.Odpoved.reset();
     EXPECT_EQ(Povedz({"BEGIN"}), (TRiadky{"0,1"}));
     EXPECT_EQ(FHladac.Pozicie.back().PocetKamenov(), 2);
+}
+
+// The session's whole grammar against the protocol's model: every command, well formed or not, in
+// each state of a session, answers exactly as many lines as the protocol gives it (MESSAGE and DEBUG
+// are no answers, a manager passes them by), and of the kinds it allows. A line answered twice or not
+// at all would put every later answer one line out of step, which the ABOUT (or, inside BOARD, the
+// DONE) after it shows.
+TEST(RelaciaGramatika, EveryCommandAnswersAsManyLinesAsTheProtocolGivesIt) {
+    // The model: what a line's first word makes of it.
+    enum TOdpovede { ZIADNA, TAH_ALEBO_CHYBA, OK_ALEBO_CHYBA, O_SEBE, NEZNAMY, CHYBA };
+    const auto model = [](const std::string& Slovo, bool VPloche) {
+        if (VPloche) return Slovo == "DONE" ? TAH_ALEBO_CHYBA : ZIADNA;
+        if (Slovo == "INFO" || Slovo == "BOARD" || Slovo == "END" || Slovo == "YXSTOP") return ZIADNA;
+        if (Slovo == "BEGIN" || Slovo == "TURN" || Slovo == "PLAY") return TAH_ALEBO_CHYBA;
+        if (Slovo == "START" || Slovo == "RECTSTART" || Slovo == "RESTART" || Slovo == "TAKEBACK")
+            return OK_ALEBO_CHYBA;
+        if (Slovo == "ABOUT") return O_SEBE;
+        if (Slovo == "DONE" || (!Slovo.empty() && std::isdigit(static_cast<unsigned char>(Slovo[0]))))
+            return CHYBA;
+        return NEZNAMY;
+    };
+    const auto druh = [](const std::string& Odpoved) {
+        const TOdpoved o = ParsujOdpoved(Odpoved);
+        if (o.Druh == TDruhOdpovede::Tah) return TAH_ALEBO_CHYBA;
+        if (o.Druh == TDruhOdpovede::Ok) return OK_ALEBO_CHYBA;
+        if (o.Druh == TDruhOdpovede::Unknown) return NEZNAMY;
+        if (o.Druh == TDruhOdpovede::Error) return CHYBA;
+        return Odpoved.rfind("name=\"Trelun\"", 0) == 0 ? O_SEBE : ZIADNA;
+    };
+    struct TStav {
+        const char* Nazov;
+        std::vector<std::string> Riadky;
+        bool VPloche;
+    };
+    const TStav stavy[] = {
+        {"before START", {}, false},
+        {"in a game", {"START 20", "TURN 5,5", "TURN 6,6"}, false},
+        {"inside BOARD before START", {"BOARD"}, true},
+        {"inside BOARD in a game", {"START 20", "TURN 5,5", "BOARD", "1,1,1"}, true},
+    };
+    // Every command of the protocol and its extensions, well formed and not; (line, cut at the bound).
+    const std::pair<std::string, bool> riadky[] = {
+        {"START 20", false},
+        {"START 4", false},
+        {"START x", false},
+        {"start 15", false},
+        {"RECTSTART 20,15", false},
+        {"RECTSTART 20", false},
+        {"RESTART", false},
+        {"RESTART 1", false},
+        {"BEGIN", false},
+        {"BEGIN 1", false},
+        {"TURN 3,3", false},
+        {"TURN 5,5", false},
+        {"TURN 3", false},
+        {"TURN 99,99", false},
+        {"PLAY 4,4", false},
+        {"PLAY x", false},
+        {"TAKEBACK 6,6", false},
+        {"TAKEBACK 9,9", false},
+        {"TAKEBACK", false},
+        {"BOARD", false},
+        {"BOARD 1", false},
+        {"DONE", false},
+        {"DONE 1", false},
+        {"1,1,1", false},
+        {"2,2", false},
+        {"ABOUT", false},
+        {"ABOUT 1", false},
+        {"YXSTOP", false},
+        {"yxstop", false},
+        {"YXSTOP 1", false},
+        {"INFO timeout_turn 100", false},
+        {"INFO timeout_turn -1", false},
+        {"INFO timeout_turn x", false},
+        {"INFO timeout_match 0", false},
+        {"INFO time_left -3", false},
+        {"INFO max_memory -5", false},
+        {"INFO max_memory 99999999999999999999", false},
+        {"INFO game_type 1", false},
+        {"INFO rule 0", false},
+        {"INFO rule 1", false},
+        {"INFO rule 2", false},
+        {"INFO rule 4", false},
+        {"INFO rule abc", false},
+        {"INFO thread_num 4", false},
+        {"INFO thread_num -1", false},
+        {"INFO evaluate 3,3", false},
+        {"INFO folder /tmp", false},
+        {"INFO some_new_key 1", false},
+        {"INFO", false},
+        {"info TIMEOUT_TURN 50", false},
+        {"INFO timeout_turn " + std::string(100, '1'), true},
+        {"START " + std::string(100, '1'), true},
+        {std::string(100, 'x'), true},
+        {"hello", false},
+        {"SWAP2BOARD", false},
+        {"END 1", false},
+        {"END", false},
+    };
+    for (const TStav& stav : stavy)
+        for (const auto& [riadok, dlhy] : riadky) {
+            TZapisovac hladac;
+            TRelacia relacia(hladac);
+            const auto t0 = THodiny::now();
+            std::vector<std::string> vystup;
+            for (const std::string& r : stav.Riadky) relacia.Spracuj(r, false, t0, vystup);
+            vystup.clear();
+            const bool zije = relacia.Spracuj(riadok, dlhy, t0, vystup);
+            std::string slovo = riadok.substr(0, riadok.find(' '));
+            for (char& c : slovo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const TOdpovede cakane = model(slovo, stav.VPloche);
+            const auto kde = std::string(stav.Nazov) + ": " + riadok.substr(0, 40);
+            std::vector<std::string> odpovede;
+            for (const std::string& o : vystup) {
+                const TDruhOdpovede d = ParsujOdpoved(o).Druh;
+                if (d != TDruhOdpovede::Message && d != TDruhOdpovede::Debug) odpovede.push_back(o);
+            }
+            EXPECT_EQ(zije, slovo != "END") << kde;
+            if (!zije) {
+                EXPECT_TRUE(vystup.empty()) << kde;
+                continue;
+            }
+            ASSERT_EQ(odpovede.size(), cakane == ZIADNA ? 0u : 1u)
+                << kde << " -> " << testing::PrintToString(vystup);
+            if (!odpovede.empty()) {
+                const TOdpovede d = druh(odpovede[0]);
+                EXPECT_TRUE(d == cakane || (d == CHYBA && (cakane != NEZNAMY || dlhy)))
+                    << kde << " -> " << odpovede[0];
+            }
+            // Still in step: the next command gets its own one answer.
+            vystup.clear();
+            const bool vPloche = relacia.CitaPlochu();
+            relacia.Spracuj(vPloche ? "DONE" : "ABOUT", false, t0, vystup);
+            ASSERT_EQ(vystup.size(), 1u) << kde << " then " << (vPloche ? "DONE" : "ABOUT");
+            const TOdpovede potom = druh(vystup[0]);
+            EXPECT_TRUE(vPloche ? potom == TAH_ALEBO_CHYBA || potom == CHYBA : potom == O_SEBE) << kde;
+        }
+}
+
+// INFO thread_num is kept for the search; none, 0 or a negative value (which is reported and
+// ignored) leave one thread.
+TEST_F(Relacia, KeepsTheThreadsTheManagerAllows) {
+    EXPECT_EQ(FRelacia.Vlakna(), 1);
+    const std::pair<const char*, int64_t> pripady[] = {{"INFO thread_num 4", 4},
+                                                       {"INFO thread_num -3", 4},
+                                                       {"INFO thread_num 0", 1},
+                                                       {"INFO THREAD_NUM 15", 15}};
+    for (const auto& [riadok, vlakna] : pripady) {
+        const std::vector<std::string> vystup = Povedz({riadok});
+        EXPECT_EQ(FRelacia.Vlakna(), vlakna) << riadok;
+        for (const std::string& o : vystup) EXPECT_EQ(o.rfind("MESSAGE ", 0), 0u) << riadok << ": " << o;
+    }
 }
 
 TEST_F(Relacia, ANewGameForgetsAndEndEnds) {

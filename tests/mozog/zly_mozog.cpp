@@ -9,11 +9,18 @@
 //   zamrzni          never answers a move
 //   tvrdohlavy       never answers a move and ignores SIGTERM
 //   potomok          starts a child that sleeps for ever, then never answers a move
+//   zaplava          answers a move with MESSAGE lines, without end
+//   nekonecny        answers a move with one line that never ends
+//   utecie           ignores SIGTERM, moves into its parent's process group (the game's), and never
+//                    answers a move
+//   sedenie          leaves a grandchild that ignores SIGTERM in a session of its own (its parent has
+//                    ended), then never answers a move
 //   zatvor           closes its output when asked for a move and sleeps
 //   nezmysel         answers a move with "ahoj svet"
 //   mimo             answers a move off the board (its width, 0)
 //   obsadene         answers a move on the first stone it knows of
 //   navrhni          answers SUGGEST first, then the move it is told to PLAY
+//   navrhni_inak     answers SUGGEST first, then PLAY with the cell below the one it is told
 //   dlhy             sends a 100 000-byte MESSAGE and 1000 DEBUG lines before each move
 //   bez_volitelnych  UNKNOWN to RESTART and TAKEBACK
 // A second argument names a file that gets every line it reads.
@@ -24,6 +31,7 @@
 #include <cstring>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -56,7 +64,16 @@ void Tahni() {
     ++tahov;
     if (rezim == "spadni") std::abort();
     if (rezim == "skonci" && tahov == 2) std::exit(3);
-    if (rezim == "zamrzni" || rezim == "tvrdohlavy" || rezim == "potomok") Zamrzni();
+    if (rezim == "zamrzni" || rezim == "tvrdohlavy" || rezim == "potomok" || rezim == "utecie" ||
+        rezim == "sedenie")
+        Zamrzni();
+    // Both write in large pieces, so the pipe never empties: its reader always finds more to read.
+    if (rezim == "zaplava" || rezim == "nekonecny") {
+        std::string kus;
+        while (kus.size() < 65536) kus += rezim == "zaplava" ? "MESSAGE still thinking\n" : "xxxxxxxx";
+        for (;;)
+            if (write(STDOUT_FILENO, kus.data(), kus.size()) < 0) std::exit(1);
+    }
     if (rezim == "zatvor") {
         std::fclose(stdout);
         Zamrzni();
@@ -82,7 +99,8 @@ void Tahni() {
     if (rezim == "mimo") return Povedz(std::to_string(sirka) + ",0");
     if (rezim == "obsadene" && prvyX >= 0) return Povedz(std::to_string(prvyX) + "," + std::to_string(prvyY));
     if (volneX < 0) return Povedz("ERROR the board is full");
-    if (rezim == "navrhni") return Povedz("SUGGEST " + std::to_string(volneX) + "," + std::to_string(volneY));
+    if (rezim == "navrhni" || rezim == "navrhni_inak")
+        return Povedz("SUGGEST " + std::to_string(volneX) + "," + std::to_string(volneY));
     Pole(volneX, volneY) = 1;
     Povedz(std::to_string(volneX) + "," + std::to_string(volneY));
 }
@@ -105,6 +123,22 @@ int main(int argc, char** argv) {
     if (argc > 2) zaznam = std::fopen(argv[2], "a");
     if (rezim == "tvrdohlavy") std::signal(SIGTERM, SIG_IGN);
     if (rezim == "potomok" && fork() == 0) Zamrzni();
+    if (rezim == "utecie") {
+        std::signal(SIGTERM, SIG_IGN);
+        setpgid(0, getpgid(getppid()));
+    }
+    if (rezim == "sedenie") {
+        const pid_t dieta = fork();
+        if (dieta == 0) {
+            setsid();
+            if (fork() == 0) {
+                std::signal(SIGTERM, SIG_IGN);
+                Zamrzni();
+            }
+            _exit(0);
+        }
+        waitpid(dieta, nullptr, 0);
+    }
 
     char riadok[1 << 16];
     bool doska = false;
@@ -135,7 +169,7 @@ int main(int argc, char** argv) {
             Tahni();
         } else if (std::sscanf(riadok, "PLAY %d,%d", &x, &y) == 2 && NaPloche(x, y)) {
             Pole(x, y) = 1;
-            Povedz(std::to_string(x) + "," + std::to_string(y));
+            Povedz(std::to_string(x) + "," + std::to_string(rezim == "navrhni_inak" ? y + 1 : y));
         } else if (std::strcmp(riadok, "BOARD") == 0) {
             doska = true;
             plocha.assign(plocha.size(), 0);

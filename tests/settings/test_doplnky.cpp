@@ -43,13 +43,14 @@ class SuborDoplnkov : public ::testing::Test {
 
 bool Rovnake(const TDoplnky& a, const TDoplnky& b) {
     return a.Super == b.Super && a.CudziProgram == b.CudziProgram && a.CislaTahov == b.CislaTahov &&
-           a.PoslednyTah == b.PoslednyTah;
+           a.PoslednyTah == b.PoslednyTah && a.VerejniHraci == b.VerejniHraci;
 }
 
 TEST_F(SuborDoplnkov, AMissingFileLeavesTheDefaultsAndSavingMakesAPrivateFile) {
     ASSERT_TRUE(NacitajDoplnky(Subor));
     EXPECT_TRUE(Rovnake(Doplnky, TDoplnky{}));
     EXPECT_EQ(Doplnky.Super, "bezny");
+    EXPECT_FALSE(Doplnky.VerejniHraci) << "a host takes only players with the code unless it says so";
     ASSERT_TRUE(UlozDoplnky(Subor));
     struct stat st {};
     ASSERT_EQ(::stat(Subor.c_str(), &st), 0);
@@ -58,10 +59,10 @@ TEST_F(SuborDoplnkov, AMissingFileLeavesTheDefaultsAndSavingMakesAPrivateFile) {
 
 TEST_F(SuborDoplnkov, EveryValueComesBackAsItWasSaved) {
     const TDoplnky pripady[] = {
-        {"majster", "", true, false},
-        {"zaciatocnik", "/usr/bin/pbrain", false, true},
-        {"iny", " /opt/moje hry/mozog;x=1 ", true, true},
-        {"iny", "/home/jána/Plocha/môj mozog", false, false},
+        {"majster", "", true, false, true},
+        {"zaciatocnik", "/usr/bin/pbrain", false, true, false},
+        {"iny", " /opt/moje hry/mozog;x=1 ", true, true, true},
+        {"iny", "/home/jána/Plocha/môj mozog", false, false, false},
     };
     for (const TDoplnky& d : pripady) {
         Doplnky = d;

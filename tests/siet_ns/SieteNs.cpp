@@ -352,7 +352,7 @@ void SietNs::SetUp() {
                         << "port=0\n"
                         << "enable_upnp=" << (m.Upnp ? "yes" : "no") << "\n"
                         << "enable_natpmp=" << (m.NatPmp ? "yes" : "no") << "\n"
-                        << "secure_mode=yes\nsystem_uptime=no\n"
+                        << "secure_mode=" << (m.Bezpecny ? "yes" : "no") << "\nsystem_uptime=no\n"
                         << "uuid=3b6a2f1e-0c5d-4e7f-9a8b-1c2d3e4f5a6b\n"
                         << "allow 1024-65535 192.168.77.0/24 1024-65535\n"
                         << "allow 1024-65535 192.168.78.0/24 1024-65535\n"

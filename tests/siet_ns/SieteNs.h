@@ -63,6 +63,8 @@ struct TMoznostiSiete {
     bool NatPmp = true;
     // The router reaches the outside through the delay program, with a small MTU.
     bool Linka = false;
+    // miniupnpd forwards only to the machine that asks (off: a relay on the router may ask for it).
+    bool Bezpecny = true;
 };
 
 class SietNs : public ::testing::Test {

@@ -3,10 +3,14 @@
 // tells, line by line, what a player would see.
 //
 // Commands:
-//   server NICK PORT     "Vytvoriť server": fills in the dialog and presses "Vytvoriť"
+//   server NICK PORT [sukromne]
+//                        "Vytvoriť server": fills in the dialog and presses "Vytvoriť"; players
+//                        without the game code are allowed unless "sukromne" is given
 //   zrus                 presses "Zrušiť server"
 //   zatvor_dialog        closes the server dialog
-//   pripoj NICK IP PORT  "Pripojiť sa": fills in the dialog and presses "Pripojiť sa"
+//   pripoj NICK IP PORT [KOD]
+//                        "Pripojiť sa": fills in the dialog (the game code when given) and presses
+//                        "Pripojiť sa"
 //   hraj                 asks the opponent for a game (medium board, a new board after a five)
 //   tah X Y              clicks a cell of the board
 //   chat TEXT            types a chat line and sends it
@@ -16,6 +20,7 @@
 // Every question is answered Yes.
 // Reports:
 //   adresa TEXT          the server dialog's address line, whenever it changes while it is shown
+//   pozvanka TEXT        the server dialog's line for the friend ("address:port code"), likewise
 //   spojene / menu       the network game began / ended (the main menu is back)
 //   box TEXT             a message box
 //   chat TEXT            a new line of the chat history, without its time
@@ -59,6 +64,7 @@ void Hlas(const std::string& Riadok) {
 // What was last reported, so that only changes are told.
 struct TVidene {
     std::string Adresa;
+    std::string Pozvanka;
     bool VHre = false;
     int RiadkovChatu = 0;
     std::vector<std::vector<THra::TPolicko>> Mriezka;
@@ -69,6 +75,10 @@ void Porovnaj() {
     const std::string a = adresa && adresa->isVisible() ? adresa->text().toStdString() : "";
     if (a != Videne.Adresa && !a.empty()) Hlas("adresa " + a);
     Videne.Adresa = a;
+    const QLineEdit* pozvanka = VytvoritServerForm ? VytvoritServerForm->EditPozvanka : nullptr;
+    const std::string p = pozvanka && pozvanka->isVisible() ? pozvanka->text().toStdString() : "";
+    if (p != Videne.Pozvanka && !p.empty()) Hlas("pozvanka " + p);
+    Videne.Pozvanka = p;
     const bool vHre = TypHry == 3 && Pripojenie;
     if (vHre != Videne.VHre) Hlas(vHre ? "spojene" : "menu");
     Videne.VHre = vHre;
@@ -105,9 +115,10 @@ void Vykonaj(const std::string& Riadok) {
     std::string prikaz;
     r >> prikaz;
     if (prikaz == "server") {
-        std::string nick, port;
-        r >> nick >> port;
+        std::string nick, port, sukromne;
+        r >> nick >> port >> sukromne;
         VytvoritServerForm->show();
+        VytvoritServerForm->CheckBoxVerejni->setChecked(sukromne != "sukromne");
         VytvoritServerForm->EditNick->setText(QString::fromStdString(nick));
         VytvoritServerForm->EditPort->setText(QString::fromStdString(port));
         VytvoritServerForm->ButtonVytvorit->click();
@@ -116,12 +127,13 @@ void Vykonaj(const std::string& Riadok) {
     } else if (prikaz == "zatvor_dialog") {
         VytvoritServerForm->close();
     } else if (prikaz == "pripoj") {
-        std::string nick, ip, port;
-        r >> nick >> ip >> port;
+        std::string nick, ip, port, kod;
+        r >> nick >> ip >> port >> kod;
         PripojitForm->show();
         PripojitForm->EditNick->setText(QString::fromStdString(nick));
         PripojitForm->EditIp->setText(QString::fromStdString(ip));
         PripojitForm->EditPort->setText(QString::fromStdString(port));
+        PripojitForm->EditKod->setText(QString::fromStdString(kod));
         PripojitForm->ButtonPripojit->click();
     } else if (prikaz == "hraj") {
         QTimer::singleShot(0, [] {

@@ -5,6 +5,8 @@
 
 #include "SieteNs.h"
 
+#include "PlneDeskriptory.h"
+
 #include "net/SietUnit.h"
 #include "net/Sifra.h"
 #include "smerovac/MapovaniePortu.h"
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <set>
 #include <thread>
@@ -344,4 +347,202 @@ TEST_F(SietNsLinka, BurstsFromANaglePeerCutIntoFullSegmentsArriveWhole) {
     std::set_difference(tahy.begin(), tahy.end(), zahrane.begin(), zahrane.end(), std::back_inserter(chyba));
     EXPECT_EQ(navyse, std::vector<std::string>{}) << "played but not sent";
     EXPECT_EQ(chyba, std::vector<std::string>{}) << "sent but not played";
+}
+
+namespace {
+
+// The router's own NAT-PMP replaced by one that answers as the test scripts it (no miniupnpd runs).
+class SietNsNatPmpTestu : public SietNs {
+  protected:
+    TMoznostiSiete Moznosti() const override { return {false, false, false, false}; }
+
+    std::unique_ptr<TProces> Smerovac(const std::vector<std::string>& Sposoby) const {
+        std::vector<std::string> a = {SMEROVAC_NATPMP, "192.168.77.1", VEREJNA};
+        a.insert(a.end(), Sposoby.begin(), Sposoby.end());
+        auto s = std::make_unique<TProces>(VSieti(Ns("router"), a));
+        EXPECT_TRUE(s->Riadok("pripraveny")) << "the router's NAT-PMP did not start";
+        return s;
+    }
+    // The mappings the router holds now.
+    static std::string Mapy(TProces& Smerovac) {
+        Smerovac.Posli("?\n");
+        return Smerovac.Riadok("mapy").value_or("no answer");
+    }
+    static int Ziadosti(TProces& Smerovac, const std::string& Druh) {
+        int n = 0;
+        for (const std::string& r : Smerovac.Riadky()) n += r.starts_with("ziadost " + Druh + " ");
+        return n;
+    }
+};
+
+// The router maps at once but answers the mapping 3 s late, and drops the first four removals.
+const std::vector<std::string> POMALY = {"mapuj=pomaly3000", "odstran=ticho,ticho,ticho,ticho,ok"};
+
+} // namespace
+
+TEST_F(SietNsNatPmpTestu, AMappingTheRouterMadeAfterTheReleaseIsRemovedBeforeTheWaitEnds) {
+    auto smerovac = Smerovac(POMALY);
+    TVNamespace doma(Ns("domov"));
+    ASSERT_TRUE(doma.Ok());
+    auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{2000ms, 3600s});
+    ASSERT_TRUE(smerovac->Riadok("ziadost mapuj 7100 7100 3600", 10s)) << Zaznam(*smerovac);
+    EXPECT_EQ(m->Stav().Faza, TStavMapovania::TFaza::Hlada);
+    // Released while the router's answer is on its way: the router holds the mapping already.
+    m.reset();
+    EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(10s));
+    EXPECT_EQ(Mapy(*smerovac), "mapy") << Zaznam(*smerovac);
+    EXPECT_EQ(Ziadosti(*smerovac, "odstran"), 5) << Zaznam(*smerovac);
+    EXPECT_EQ(Ziadosti(*smerovac, "mapuj"), 1) << "asked again after the release" << Zaznam(*smerovac);
+}
+
+TEST_F(SietNsNatPmpTestu, ClosingTheGameDuringASlowRoutersSearchLeavesNoMapping) {
+    // The removal is answered 3.75 s after the window closed: the program stays until then.
+    auto smerovac = Smerovac(POMALY);
+    auto doma = Hrac("domov");
+    doma->Prikaz("server Jana 7072");
+    ASSERT_TRUE(smerovac->Riadok("ziadost mapuj 7072 7072", 10s)) << Zaznam(*smerovac);
+    doma->Posli("koniec\n");
+    EXPECT_TRUE(doma->Skoncil(20s));
+    EXPECT_EQ(Mapy(*smerovac), "mapy") << Zaznam(*smerovac);
+    EXPECT_EQ(Ziadosti(*smerovac, "odstran"), 5) << Zaznam(*smerovac);
+}
+
+namespace {
+
+struct TZlyRouter {
+    const char* nazov;
+    std::vector<std::string> sposoby;
+    bool prezije; // the mapping outlives a renewal
+};
+
+void PrintTo(const TZlyRouter& Z, std::ostream* O) {
+    *O << Z.nazov;
+}
+
+class SietNsZlyRouter : public SietNsNatPmpTestu, public ::testing::WithParamInterface<TZlyRouter> {};
+
+} // namespace
+
+TEST_P(SietNsZlyRouter, MalformedAnswersAreAskedAgainAndWhatWasMappedIsRemoved) {
+    const TZlyRouter& p = GetParam();
+    auto smerovac = Smerovac(p.sposoby);
+    TVNamespace doma(Ns("domov"));
+    ASSERT_TRUE(doma.Ok());
+    // A lease of 4 s, renewed after 2 s; the search leaves NAT-PMP 2 s, room for three requests.
+    auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{4000ms, 4s});
+    ASSERT_TRUE(CakajNaFazu(*m, TStavMapovania::TFaza::Mapovane, 15s)) << Zaznam(*smerovac);
+    EXPECT_EQ(m->Stav().Sposob, "NAT-PMP");
+    EXPECT_EQ(m->Stav().VonkajsiaAdresa, VEREJNA);
+    EXPECT_EQ(m->Stav().VonkajsiPort, 7100);
+    EXPECT_EQ(Mapy(*smerovac), "mapy 7100→192.168.77.2:7100");
+    if (p.prezije) {
+        ASSERT_TRUE(smerovac->Riadok("ziadost mapuj 7100 7100 4 ok", 10s)) << "no renewal" << Zaznam(*smerovac);
+        EXPECT_EQ(m->Stav().Faza, TStavMapovania::TFaza::Mapovane);
+        m.reset();
+        EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(10s));
+    } else {
+        // The lease is lost; what the router still holds of it goes all the same.
+        ASSERT_TRUE(CakajNaFazu(*m, TStavMapovania::TFaza::Nemapovane, 15s)) << Zaznam(*smerovac);
+        EXPECT_TRUE(smerovac->Riadok("ziadost odstran 7100 0 0 ok", 5s)) << Zaznam(*smerovac);
+    }
+    EXPECT_EQ(Mapy(*smerovac), "mapy") << Zaznam(*smerovac);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Odpovede, SietNsZlyRouter,
+    ::testing::Values(TZlyRouter{"AShortAnswerToTheMapping", {"mapuj=kratka,ok"}, true},
+                      TZlyRouter{"TheAddressAnsweredAsAMapping", {"adresa=kod,ok"}, true},
+                      TZlyRouter{"TheMappingAnsweredAsTheAddressThenShort", {"mapuj=kod,kratka,ok"}, true},
+                      TZlyRouter{"ARefusedRenewal", {"mapuj=ok,chyba"}, false},
+                      TZlyRouter{"ARenewalAnsweredOnlyWithGarbage", {"mapuj=ok,kratka,kod"}, false}),
+    [](const auto& i) { return std::string(i.param.nazov); });
+
+TEST_F(SietNs, DescriptorsAboveSelectsLimitMapAndRemoveThePort) {
+    auto plne = std::make_unique<TPlneDeskriptory>(1100);
+    if (!plne->Ok()) GTEST_SKIP() << "no 1200 descriptors allowed here";
+    {
+        TVNamespace doma(Ns("domov"));
+        ASSERT_TRUE(doma.Ok());
+        auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{2000ms, 4s});
+        EXPECT_TRUE(CakajNaFazu(*m, TStavMapovania::TFaza::Mapovane, 10s));
+        // libminiupnpc would wait on a slow connect with select: NAT-PMP maps instead, on poll.
+        EXPECT_EQ(m->Stav().Sposob, "NAT-PMP");
+        EXPECT_EQ(Mapovania(), Mapy{Mapa(7100, DOMA, 7100)});
+        std::this_thread::sleep_for(3s); // past a renewal
+        EXPECT_EQ(Mapovania(), Mapy{Mapa(7100, DOMA, 7100)});
+        EXPECT_EQ(m->Stav().Faza, TStavMapovania::TFaza::Mapovane);
+        m.reset();
+        EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(10s));
+    }
+    plne.reset();
+    EXPECT_EQ(Mapovania(), Mapy{});
+}
+
+namespace {
+
+// A router whose UPnP answers every request 2 s late: a relay on the router in front of miniupnpd's
+// HTTP port, which the home's requests are redirected to. miniupnpd then sees the relay ask for the
+// home's mapping, and must allow it (secure mode off).
+class SietNsPomalyUpnp : public SietNs {
+  protected:
+    TMoznostiSiete Moznosti() const override {
+        TMoznostiSiete m;
+        m.NatPmp = false;
+        m.Bezpecny = false;
+        return m;
+    }
+    void SetUp() override {
+        SietNs::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        std::ifstream log(Priecinok + "/miniupnpd.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), {});
+        const std::string znacka = "HTTP listening on port ";
+        const size_t k = text.find(znacka);
+        ASSERT_NE(k, std::string::npos) << text;
+        const std::string port = std::to_string(std::atoi(text.c_str() + k + znacka.size()));
+        FPomaly = std::make_unique<TProces>(VSieti(Ns("router"), {POMALY_UPNP, "5001", "192.168.77.1", port, "2000"}));
+        ASSERT_TRUE(FPomaly->Riadok("pripraveny"));
+        ASSERT_TRUE(VNs("router", {"iptables-legacy", "-t", "nat", "-I", "PREROUTING", "1", "-i", Predpona + "r0", "-p",
+                                   "tcp", "--dport", port, "-j", "REDIRECT", "--to-ports", "5001"}));
+    }
+    void TearDown() override {
+        FPomaly.reset();
+        SietNs::TearDown();
+    }
+    // The home asks for port 7100, and releases it once the router's relay passes the action on.
+    void UvolniPocas(const std::string& Akcia) {
+        TVNamespace doma(Ns("domov"));
+        ASSERT_TRUE(doma.Ok());
+        auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{2000ms, 3600s});
+        ASSERT_TRUE(FPomaly->Riadok("akcia " + Akcia, 40s)) << Zaznam(*FPomaly);
+    }
+    bool Videne(const std::string& Akcia) {
+        const auto& r = FPomaly->Riadky();
+        return std::find(r.begin(), r.end(), "akcia " + Akcia) != r.end();
+    }
+    std::unique_ptr<TProces> FPomaly;
+};
+
+} // namespace
+
+TEST_F(SietNsPomalyUpnp, AReleaseBeforeTheAddAsksForNoMappingAndIsNotWaitedFor) {
+    // Released while the router looks up whether the port is free.
+    UvolniPocas("GetSpecificPortMappingEntry");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(0ms)) << "nothing was asked for, yet a program ending waits";
+    // The lookup's answer comes 2 s later: room for an add that must not follow.
+    std::this_thread::sleep_for(4s);
+    EXPECT_FALSE(Videne("AddPortMapping")) << Zaznam(*FPomaly);
+    EXPECT_EQ(Mapovania(), Mapy{});
+}
+
+TEST_F(SietNsPomalyUpnp, AMappingAddedAfterTheReleaseIsRemovedAtOnceAndWaitedFor) {
+    // Released while the router adds it: its answer comes 2 s later.
+    UvolniPocas("AddPortMapping");
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(TMapovaniePortu::PockajNaOdstranenie(0ms)) << "the router may hold it, yet nobody waits";
+    EXPECT_TRUE(TMapovaniePortu::PockajNaOdstranenie(20s));
+    EXPECT_TRUE(Videne("DeletePortMapping")) << Zaznam(*FPomaly);
+    EXPECT_EQ(Mapovania(), Mapy{});
+    EXPECT_EQ(std::count(FPomaly->Riadky().begin(), FPomaly->Riadky().end(), "akcia AddPortMapping"), 1);
 }

@@ -7,6 +7,7 @@
 #include "ui/siet/VytvoritServerUnit.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +108,8 @@ TEST_F(OknaTest, ServerDialogValidatesInOrderAndKeepsTheFocusOnABadPortText) {
 TEST_F(OknaTest, ServerDialogWaitsUntilAnOpponentConnects) {
     const std::string port = VolnyPort();
     VytvoritServerForm->show();
+    // The opponent speaks the plain protocol: the host must allow it.
+    VytvoritServerForm->CheckBoxVerejni->setChecked(true);
     Vytvor("Peter", port.c_str());
     ASSERT_NE(Pripojenie, nullptr);
     EXPECT_FALSE(VytvoritServerForm->ButtonVytvorit->isEnabled());
@@ -182,7 +185,7 @@ TEST_F(OknaTest, ConnectDialogReportsTheFirstBadFieldAndFailsWhenNobodyListens) 
     Nick = "Jana";
     IpAdresaPripojit = "127.0.0.1";
     PripojitForm->show();
-    EXPECT_EQ(PripojitForm->height(), 192);
+    EXPECT_EQ(PripojitForm->height(), TPripojitForm::VYSKA_NECINNE);
     EXPECT_EQ(PripojitForm->focusWidget(), PripojitForm->EditIp)
         << "a known nick moves the focus to the address";
 
@@ -204,10 +207,10 @@ TEST_F(OknaTest, ConnectDialogReportsTheFirstBadFieldAndFailsWhenNobodyListens) 
     PripojitForm->EditIp->setText(QStringLiteral("127.000.0.1"));
     PripojitForm->EditPort->setText(QString::fromStdString(VolnyPort()));
     PripojitForm->ButtonPripojit->click();
-    EXPECT_EQ(PripojitForm->height(), 214);
+    EXPECT_EQ(PripojitForm->height(), TPripojitForm::VYSKA_PRIPAJANIE);
     EXPECT_FALSE(PripojitForm->ButtonPripojit->isEnabled());
     ASSERT_TRUE(Cakaj([&] { return hlasky.Zaznamy.back().Text == "Nepodarilo sa pripojiť na server!"; }));
-    EXPECT_EQ(PripojitForm->height(), 192);
+    EXPECT_EQ(PripojitForm->height(), TPripojitForm::VYSKA_NECINNE);
     EXPECT_TRUE(PripojitForm->ButtonPripojit->isEnabled());
     EXPECT_FALSE(PripojitForm->EditIp->isReadOnly());
     EXPECT_EQ(Pripojenie, nullptr);

@@ -15,6 +15,7 @@
 #include "ui/siet/VytvoritServerUnit.h"
 
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,6 +50,12 @@ int PocetNasichVlakien() {
         n += meno != "Thread (pooled)";
     }
     return n;
+}
+
+// The descriptors of our own: each of Qt's pooled threads (the raster painter's, which come and go
+// with the machine's load and cores) holds the eventfd of its event dispatcher.
+int PocetNasichDeskriptorov() {
+    return PocetDeskriptorov() - (PocetVlakien() - PocetNasichVlakien());
 }
 
 // The longest hold-up of a window that still counts as usable. ThreadSanitizer runs our code several
@@ -128,6 +135,8 @@ class Poruchy : public OknaTest {
         VytvoritServerForm->show();
         VytvoritServerForm->EditNick->setText(QStringLiteral("Jana"));
         VytvoritServerForm->EditPort->setText(QString::fromStdString(port));
+        // The peer speaks the plain protocol: the host must allow it.
+        VytvoritServerForm->CheckBoxVerejni->setChecked(true);
         VytvoritServerForm->ButtonVytvorit->click();
         ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
         peer = std::make_unique<TPeerProces>(port);
@@ -377,7 +386,7 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         {"server dialog closed", true, [] { VytvoritServerForm->close(); }},
         {"connect dialog closed", false, [] { PripojitForm->close(); }},
     };
-    const int deskriptory = PocetDeskriptorov(), vlakna = PocetNasichVlakien();
+    const int deskriptory = PocetNasichDeskriptorov(), vlakna = PocetNasichVlakien();
     for (const Pripad& p : pripady) {
         std::string port;
         if (p.akoServer) {
@@ -385,6 +394,8 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
             VytvoritServerForm->show();
             VytvoritServerForm->EditNick->setText(QStringLiteral("Jana"));
             VytvoritServerForm->EditPort->setText(QString::fromStdString(port));
+            // The peer speaks the plain protocol: the host must allow it.
+            VytvoritServerForm->CheckBoxVerejni->setChecked(true);
             VytvoritServerForm->ButtonVytvorit->click();
             ASSERT_TRUE(Cakaj([&] { return Pocuva(port); })) << p.nazov;
             peer = std::make_unique<TPeerProces>(port);
@@ -410,7 +421,7 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
     }
-    EXPECT_EQ(PocetDeskriptorov(), deskriptory);
+    EXPECT_EQ(PocetNasichDeskriptorov(), deskriptory);
     EXPECT_EQ(PocetNasichVlakien(), vlakna);
 }
 
@@ -420,7 +431,7 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     pomocky::TSurovyServer plny(0);
     pomocky::TSurovySoket prvy;
     ASSERT_TRUE(prvy.Pripoj(plny.Port()));
-    const int deskriptory = PocetDeskriptorov(), vlakna = PocetNasichVlakien();
+    const int deskriptory = PocetNasichDeskriptorov(), vlakna = PocetNasichVlakien();
     PripojitForm->show();
     PripojitForm->EditNick->setText(QStringLiteral("Jana"));
     PripojitForm->EditIp->setText(QStringLiteral("127.0.0.1"));
@@ -435,7 +446,7 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_TRUE(hlasky.Zaznamy.empty());
     OverMenu();
-    EXPECT_EQ(PocetDeskriptorov(), deskriptory);
+    EXPECT_EQ(PocetNasichDeskriptorov(), deskriptory);
     EXPECT_EQ(PocetNasichVlakien(), vlakna);
 }
 
@@ -547,7 +558,7 @@ TEST_F(Poruchy, ConnectionsComeAndGoWithoutLeaks) {
     peer->Zabi();
     ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
     ASSERT_NO_FATAL_FAILURE(Znova());
-    const int deskriptory = PocetDeskriptorov(), vlakna = PocetNasichVlakien();
+    const int deskriptory = PocetNasichDeskriptorov(), vlakna = PocetNasichVlakien();
     for (int kolo = 0; kolo < 12; ++kolo) {
         const bool akoServer = kolo % 2 == 1;
         const Koniec koniec = static_cast<Koniec>(kolo / 2 % 4);
@@ -572,6 +583,6 @@ TEST_F(Poruchy, ConnectionsComeAndGoWithoutLeaks) {
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
     }
-    EXPECT_EQ(PocetDeskriptorov(), deskriptory);
+    EXPECT_EQ(PocetNasichDeskriptorov(), deskriptory);
     EXPECT_EQ(PocetNasichVlakien(), vlakna);
 }

@@ -846,8 +846,82 @@ INSTANTIATE_TEST_SUITE_P(
                     TPripadZlyhania{"potomok", 0, true, " neodpovedal včas. Hra sa skončila."},
                     TPripadZlyhania{"nezmysel", 0, false,
                                     " odpovedal niečo, čomu hra nerozumie. Hra sa skončila."},
-                    TPripadZlyhania{"mimo", 0, false, " zahral neplatný ťah 20:0. Hra sa skončila."}),
+                    TPripadZlyhania{"mimo", 0, false, " zahral neplatný ťah 20:0. Hra sa skončila."},
+                    TPripadZlyhania{"navrhni_inak", 0, false, " zahral neplatný ťah 0:1. Hra sa skončila."}),
     [](const auto& info) { return std::string(info.param.Rezim); });
+
+// A program that holds the game however it can (silence, a flood of MESSAGE lines, one endless line,
+// SIGTERM ignored after leaving its group for the game's own, a grandchild in a session of its own):
+// the game ends with its message by the time for a move and the grace, plus a second; the window
+// answers throughout, its timer never held for as long as the program is waited for; and nothing the
+// program started is left, wherever it went (found by the log's path, which all of it carries).
+class ZdrzanieTest : public ProgramTest, public testing::WithParamInterface<const char*> {
+  protected:
+    // The longest pause of a 10 ms timer of the window while Pokial holds.
+    template <typename F> static std::chrono::milliseconds NajdlhsiaPauza(F Pokial) {
+        QTimer tik;
+        auto posledny = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration najdlhsia{};
+        QObject::connect(&tik, &QTimer::timeout, [&] {
+            const auto teraz = std::chrono::steady_clock::now();
+            najdlhsia = std::max(najdlhsia, teraz - posledny);
+            posledny = teraz;
+        });
+        tik.start(10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Pokial(); }, DLHO_MS));
+        return std::chrono::duration_cast<std::chrono::milliseconds>(najdlhsia);
+    }
+};
+
+TEST_P(ZdrzanieTest, EndsTheGameByItsDeadlineWhileTheWindowAnswersAndLeavesNothing) {
+    const std::string rezim = GetParam();
+    // Long enough that a window held for the wait would show it in its timer.
+    super::Nastavenia.RezervaProgramu = 1500ms;
+    const auto cakanie = super::Nastavenia.CasProgramu + super::Nastavenia.RezervaProgramu;
+    const std::string zaznam = priecinok.filePath("zaznam.txt").toStdString();
+    const std::string skript = ZlyMozog(rezim, zaznam);
+    ZvolProgram(skript);
+    ZacniHru(1, TVelkost::Mala, false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS));
+    ASSERT_TRUE(AktivujOkno());
+    ASSERT_FALSE(ZiveSArgumentom(zaznam).empty());
+    const auto zaciatok = std::chrono::steady_clock::now();
+    KlikNaPolicko(4, 3);
+    const auto pauza = NajdlhsiaPauza([&] { return hlasky.Zaznamy.empty(); });
+    const auto trvalo = std::chrono::steady_clock::now() - zaciatok;
+    EXPECT_EQ(hlasky.Texty(),
+              std::vector<std::string>{"Program „zly_" + rezim + ".sh“ neodpovedal včas. Hra sa skončila."});
+    EXPECT_LT(trvalo, cakanie + 1s);
+    EXPECT_LT(pauza, cakanie) << "the window was held";
+    EXPECT_EQ(TypHry, 0);
+    EXPECT_TRUE(QTest::qWaitFor(ZiadneDieta, DLHO_MS)) << "reaped";
+    EXPECT_EQ(ZiveSArgumentom(zaznam), std::vector<pid_t>{});
+}
+
+// Closing the window while such a program thinks: the window goes within a bounded moment, and the
+// program and what it started go before it.
+TEST_P(ZdrzanieTest, ClosingTheWindowWhileItThinksEndsItAll) {
+    const std::string rezim = GetParam();
+    super::Nastavenia.RezervaProgramu = std::chrono::milliseconds(DLHO_MS);
+    const std::string zaznam = priecinok.filePath("zaznam.txt").toStdString();
+    ZvolProgram(ZlyMozog(rezim, zaznam));
+    ZacniHru(1, TVelkost::Mala, false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS));
+    ASSERT_TRUE(AktivujOkno());
+    KlikNaPolicko(4, 3);
+    ASSERT_TRUE(super::Premysla());
+    hlasky.Odpovedz(true);
+    const auto zaciatok = std::chrono::steady_clock::now();
+    ASSERT_TRUE(MainForm->close());
+    // SIGTERM, its moment and SIGKILL; far below the half minute the program was allowed.
+    EXPECT_LT(std::chrono::steady_clock::now() - zaciatok, 5s);
+    EXPECT_TRUE(ZiadneDieta());
+    EXPECT_EQ(ZiveSArgumentom(zaznam), std::vector<pid_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sposoby, ZdrzanieTest,
+                         testing::Values("zamrzni", "zaplava", "nekonecny", "tvrdohlavy", "utecie",
+                                         "sedenie"));
 
 TEST_F(ProgramTest, AProgramThatIsGoneWhenTheGameBeginsIsReported) {
     const std::string skript = ZlyMozog("dobry");

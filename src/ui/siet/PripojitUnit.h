@@ -13,8 +13,9 @@ class TPripojitForm : public TSietoveOkno {
   public:
     explicit TPripojitForm(QWidget* rodic = nullptr);
 
-    static constexpr int VYSKA_NECINNE = 192;
-    static constexpr int VYSKA_PRIPAJANIE = 214;
+    // The Part's 192 and 214, and a row below the group box for the game code.
+    static constexpr int VYSKA_NECINNE = 220;
+    static constexpr int VYSKA_PRIPAJANIE = 242;
 
     QGroupBox* GroupBoxPripojit = nullptr;
     QLabel* LabelNick = nullptr;
@@ -24,6 +25,9 @@ class TPripojitForm : public TSietoveOkno {
     QLabel* LabelPort = nullptr;
     QLineEdit* EditPort = nullptr;
     QPushButton* ButtonPripojit = nullptr;
+    // Below the group box: the game code of a private game; empty for a public one.
+    QLabel* LabelKod = nullptr;
+    QLineEdit* EditKod = nullptr;
     QLabel* LabelHlaska = nullptr;
 
     void FormShow();
@@ -32,11 +36,14 @@ class TPripojitForm : public TSietoveOkno {
   protected:
     void showEvent(QShowEvent* udalost) override;
     void Enter() override;
-    void Zlyhalo() override;
+    void Zlyhalo(TDovodZlyhania Dovod) override;
     void UlozHodnoty() override;
 
   private:
     void Upravitelne(bool ano);
+    // The host's whole line pasted into the address field fills address, port and code; otherwise
+    // the field keeps to its fifteen characters.
+    void AdresaUpravena(const QString& text);
 };
 
 extern TPripojitForm* PripojitForm;

@@ -6,6 +6,7 @@
 #include "ui/MainUnit.h"
 #include "ui/siet/ChatUnit.h"
 #include "ui/siet/SietovaHraUnit.h"
+#include "ui/siet/TextySukromia.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,9 +25,10 @@ void TSietoveOkno::Timer1Timer() {
         Spojene();
     } else if (Pripojenie->FStav.Prazdny()) {
         Timer1->stop();
+        const TDovodZlyhania dovod = Pripojenie->FDovod.load();
         Pripojenie->Terminate();
         Pripojenie.reset();
-        Zlyhalo();
+        Zlyhalo(dovod);
     }
 }
 
@@ -48,6 +50,7 @@ void TSietoveOkno::Spojene() {
     ZobrazTlacidlaMenuSiet();
     SpojenieOK = true;
     VymazSpravy();
+    PridajSpravu(Pripojenie->Sukromne() ? texty_sukromia::SPOJENIE_SUKROMNE : texty_sukromia::SPOJENIE_VEREJNE, "");
     ChatForm->show();
     SietovaHraForm->close();
     close();

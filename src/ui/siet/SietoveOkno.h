@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QTimer;
+enum class TDovodZlyhania : unsigned char;
 
 class TSietoveOkno : public TOkno {
     Q_OBJECT
@@ -26,8 +27,9 @@ class TSietoveOkno : public TOkno {
     // symbol: the side this dialog's player gets, true for X.
     TSietoveOkno(QWidget* rodic, const char* nadpis, int sirka, int vyska, bool symbol);
 
-    // The set-up failed and the connection is already dropped: the dialog resets and reports it.
-    virtual void Zlyhalo() = 0;
+    // The set-up failed and the connection is already dropped: the dialog resets and reports it,
+    // saying why when the connection knew.
+    virtual void Zlyhalo(TDovodZlyhania Dovod) = 0;
     // Keeps what was typed in the globals that the settings file stores.
     virtual void UlozHodnoty() = 0;
     // Gives up the attempt: the worker is told to end and the connection is dropped.

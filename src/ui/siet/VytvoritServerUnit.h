@@ -3,6 +3,7 @@
 
 #include "ui/siet/SietoveOkno.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,8 +21,12 @@ class TVytvoritServerForm : public TSietoveOkno {
     QLineEdit* EditPort = nullptr;
     QPushButton* ButtonVytvorit = nullptr;
     QPushButton* ButtonZrusit = nullptr;
-    // Below the group box while the server waits: the address the opponent should type.
+    // Below the group box: whether players without the game code are taken too (doplnky.cfg).
+    QCheckBox* CheckBoxVerejni = nullptr;
+    // Below it while the server waits: the address the opponent should type, and the line to hand
+    // the friend, "address:port code", to be copied in one piece.
     QLabel* LabelAdresa = nullptr;
+    QLineEdit* EditPozvanka = nullptr;
 
     void FormShow();
     void ButtonVytvoritClick();
@@ -30,7 +35,7 @@ class TVytvoritServerForm : public TSietoveOkno {
   protected:
     void showEvent(QShowEvent* udalost) override;
     void Enter() override;
-    void Zlyhalo() override;
+    void Zlyhalo(TDovodZlyhania Dovod) override;
     void UlozHodnoty() override;
 
   private:
@@ -38,6 +43,9 @@ class TVytvoritServerForm : public TSietoveOkno {
     // Shows what the router said, growing the dialog to fit; Skry takes the line away again.
     void ZobrazAdresu();
     void SkryAdresu();
+    // Tells the host of each wrong code since the last one told.
+    void OznamZleKody();
+    int FOznameneZleKody = 0;
 };
 
 extern TVytvoritServerForm* VytvoritServerForm;
