@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -76,7 +78,10 @@ struct TMajster::TPomocnici {
     TPozicia Pozicia;
     std::vector<int16_t> Tahy;
     TStrazca::THodiny::time_point Koniec;
+    std::mutex Zamok; // over Uzly and Hotovych
+    std::condition_variable Hotove;
     std::vector<uint64_t> Uzly;
+    int Hotovych = 0;
     std::vector<std::thread> Vlakna;
 };
 
@@ -88,8 +93,6 @@ void TMajster::Dokonci() {
     if (!Pomocnici) return;
     Pomocnici->Stop.store(true, std::memory_order_relaxed);
     for (std::thread& t : Pomocnici->Vlakna) t.join();
-    PoslednePomocnikov = 0;
-    for (uint64_t u : Pomocnici->Uzly) PoslednePomocnikov += u;
     Pomocnici.reset();
 }
 
@@ -241,7 +244,8 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
     // every other one a ply deeper than this thread, in a rotated order, and stores what it learns in
     // the shared table. Their nodes count in the result's, not in this thread's budget. Cancelled, this
     // thread returns at once and leaves them to end by themselves; the next call (or the destructor)
-    // waits for them: on a busy machine a helper may wait milliseconds for a processor to see its stop.
+    // waits for them: on a busy machine a helper may wait many milliseconds for a processor to see its
+    // stop.
     if (PocetVlakien > 1) {
         Pomocnici = std::make_unique<TPomocnici>();
         TPomocnici& p = *Pomocnici;
@@ -264,18 +268,33 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
                 std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(k / 2) % t.size()),
                             t.end());
                 st.Prehladaj(ja, t, MAX_HLBKA, TStrazca::THodiny::time_point::max(), 1 + k % 2);
+                const std::lock_guard<std::mutex> z(p.Zamok);
                 p.Uzly[static_cast<size_t>(k - 1)] = s.PocetUzlov();
+                ++p.Hotovych;
+                p.Hotove.notify_all();
             });
     }
     const TStrom::TKoren koren =
         strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(napate ? NOVA_ITERACIA_NAPATO : NOVA_ITERACIA));
+    // The helpers are waited for no later than the caller's deadline: a helper that has not seen its
+    // stop by then (it waits for a processor) is left to the next call, its nodes uncounted.
     uint64_t uzlyPomocnikov = 0;
     if (Pomocnici) {
-        Pomocnici->Stop.store(true, std::memory_order_relaxed);
+        TPomocnici& p = *Pomocnici;
+        p.Stop.store(true, std::memory_order_relaxed);
+        bool vsetci = false;
         if (Zrus == nullptr || !Zrus->load(std::memory_order_relaxed)) {
-            Dokonci();
-            uzlyPomocnikov = PoslednePomocnikov;
+            std::unique_lock<std::mutex> z(p.Zamok);
+            auto hotovi = [&] { return p.Hotovych == static_cast<int>(p.Vlakna.size()); };
+            if (Limit.Koniec == TStrazca::THodiny::time_point::max()) {
+                p.Hotove.wait(z, hotovi);
+                vsetci = true;
+            } else {
+                vsetci = p.Hotove.wait_until(z, Limit.Koniec, hotovi);
+            }
+            for (uint64_t u : p.Uzly) uzlyPomocnikov += u;
         }
+        if (vsetci) Dokonci();
     }
     v.Hlbka = koren.Hlbka;
     for (int16_t i : koren.Variant) v.Variant.push_back(D.Bod(i));

@@ -57,8 +57,9 @@ class TMajster {
     // How many threads the tree search runs on (1 unless told; below 1 counts as 1, above
     // NAJVIAC_VLAKIEN as that). The helpers search the same moves and share the table, so the main
     // thread finds more of its positions there; they start and end with each search, and inherit the
-    // calling thread's priority; after a cancel the call returns without waiting for them, and the
-    // next call, Vycisti or the destructor does. Not while NajdiTah runs.
+    // calling thread's priority, five nice steps lower; after a cancel, or at the deadline, the call
+    // returns without waiting for them, and the next call, Vycisti or the destructor does. Not while
+    // NajdiTah runs.
     void NastavVlakna(int Pocet);
     int Vlakna() const { return PocetVlakien; }
     static constexpr int NAJVIAC_VLAKIEN = 64;
@@ -71,7 +72,6 @@ class TMajster {
     // after the tables they use, so they end first.
     struct TPomocnici;
     std::unique_ptr<TPomocnici> Pomocnici;
-    uint64_t PoslednePomocnikov = 0;
     // Stops and waits for the last search's helpers.
     void Dokonci();
 };
