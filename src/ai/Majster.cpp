@@ -276,8 +276,8 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
     }
     const TStrom::TKoren koren =
         strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(napate ? NOVA_ITERACIA_NAPATO : NOVA_ITERACIA));
-    // The helpers are waited for no later than the caller's deadline: a helper that has not seen its
-    // stop by then (it waits for a processor) is left to the next call, its nodes uncounted.
+    // The helpers are waited for no later than shortly before the caller's deadline: a helper that has
+    // not seen its stop by then (it waits for a processor) is left to the next call, its nodes uncounted.
     uint64_t uzlyPomocnikov = 0;
     if (Pomocnici) {
         TPomocnici& p = *Pomocnici;
@@ -290,7 +290,8 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
                 p.Hotove.wait(z, hotovi);
                 vsetci = true;
             } else {
-                vsetci = p.Hotove.wait_until(z, Limit.Koniec, hotovi);
+                // Half the guard's reserve: the answer must still be back by the deadline.
+                vsetci = p.Hotove.wait_until(z, S.Termin() + (Limit.Koniec - S.Termin()) / 2, hotovi);
             }
             for (uint64_t u : p.Uzly) uzlyPomocnikov += u;
         }
