@@ -84,8 +84,8 @@ void OverOdpoved(const std::string& Riadok) {
 class THladacZKorpusu final : public THladac {
   public:
     explicit THladacZKorpusu(std::string_view Bajty) : FBajty(Bajty) {}
-    TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania&,
-                             std::size_t) override {
+    TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania&, std::size_t,
+                             pravidla::TPravidlo, bool) override {
         KONTROLA(Strana);
         Posledna = Pozicia;
         TVysledokHladania v;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class THrac {
@@ -29,15 +30,28 @@ class THrac {
     virtual std::optional<POINT> Tah(const TPozicia& Pozicia, bool Strana) = 0;
 };
 
-// Bezny keeps its own copy, as the game's controller feeds it.
+// Bezny keeps its own copy, as the game's controller feeds it; the board's referee tells it the cells
+// its rule forbids it, as the game's board does.
 class TBeznyHrac : public THrac {
   public:
-    TBeznyHrac(bool Strana, uint8_t VelX, uint8_t VelY) : Ai(Strana, VelX, VelY, nullptr) {}
+    TBeznyHrac(bool Strana, uint8_t VelX, uint8_t VelY, pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne)
+        : Ai(Strana, VelX, VelY, nullptr), Pravidlo(Pravidlo) {}
     void Kamen(int32_t X, int32_t Y, bool Strana) override {
         Ai.ZaznacTah(X, Y, Strana);
         Ai.OhodnotPolicka(X, Y);
     }
-    std::optional<POINT> Tah(const TPozicia& Pozicia, bool) override {
+    std::optional<POINT> Tah(const TPozicia& Pozicia, bool Strana) override {
+        if (Pravidlo == pravidla::TPravidlo::Renju && Strana) {
+            const pravidla::TRozhodca r = Pozicia.Rozhodca();
+            Ai.Nesmie = [&r](int32_t x, int32_t y) { return r.JeZakazany(x, y); };
+            const POINT p = Ai.MaxOhodnotenie();
+            Ai.Nesmie = nullptr;
+            if (Pozicia.Na(p.X, p.Y) == TObsah::Prazdne && !r.JeZakazany(p.X, p.Y)) return p;
+            for (int32_t x = 0; x < Pozicia.VelX; ++x)
+                for (int32_t y = 0; y < Pozicia.VelY; ++y)
+                    if (r.MozeHrat(Pravidlo, x, y, true)) return POINT{x, y};
+            return std::nullopt;
+        }
         const POINT p = Ai.MaxOhodnotenie();
         if (Pozicia.Na(p.X, p.Y) == TObsah::Prazdne) return p;
         // No free cell scores 0 or more: the game would refuse its move; the first free cell stands in.
@@ -49,6 +63,7 @@ class TBeznyHrac : public THrac {
 
   private:
     TTrelunAI Ai;
+    pravidla::TPravidlo Pravidlo;
 };
 
 // Majster as it is (TMajster) or the frozen baseline (stary::TMajster): the same face.
@@ -56,14 +71,17 @@ template <class Majster_, class Limit_, class Vysledok_>
 class TMajsterHracZ : public THrac {
   public:
     // A move gets Ms milliseconds, or Uzly nodes when Ms is 0.
-    TMajsterHracZ(int32_t Ms, uint64_t Uzly, size_t Bajtov = TMajster::PREDVOLENE_BAJTY)
-        : Majster(Bajtov), Ms(Ms), Uzly(Uzly) {}
+    TMajsterHracZ(int32_t Ms, uint64_t Uzly, size_t Bajtov = TMajster::PREDVOLENE_BAJTY,
+                  pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne)
+        : Majster(Bajtov), Ms(Ms), Uzly(Uzly), Pravidlo(Pravidlo) {}
     void Kamen(int32_t, int32_t, bool) override {}
     std::optional<POINT> Tah(const TPozicia& Pozicia, bool Strana) override {
         Limit_ l;
         if (Ms > 0) l.Koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(Ms);
         else l.MaxUzlov = Uzly;
-        Posledny = Majster.NajdiTah(Pozicia, Strana, l);
+        // The baseline knows freestyle only.
+        if constexpr (std::is_same_v<Majster_, TMajster>) Posledny = Majster.NajdiTah(Pozicia, Strana, l, nullptr, Pravidlo);
+        else Posledny = Majster.NajdiTah(Pozicia, Strana, l);
         return Posledny.Tah;
     }
     Majster_& Objekt() { return Majster; }
@@ -73,20 +91,23 @@ class TMajsterHracZ : public THrac {
     Majster_ Majster;
     int32_t Ms;
     uint64_t Uzly;
+    pravidla::TPravidlo Pravidlo;
 };
 using TMajsterHrac = TMajsterHracZ<TMajster, TLimitHladania, TVysledokHladania>;
 using TStaryMajsterHrac = TMajsterHracZ<stary::TMajster, stary::TLimitHladania, stary::TVysledokHladania>;
 
 class TZaciatocnikHrac : public THrac {
   public:
-    explicit TZaciatocnikHrac(uint64_t Zarodok) : Zaciatocnik(Zarodok) {}
+    explicit TZaciatocnikHrac(uint64_t Zarodok, pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne)
+        : Zaciatocnik(Zarodok), Pravidlo(Pravidlo) {}
     void Kamen(int32_t, int32_t, bool) override {}
     std::optional<POINT> Tah(const TPozicia& Pozicia, bool Strana) override {
-        return Zaciatocnik.NajdiTah(Pozicia, Strana);
+        return Zaciatocnik.NajdiTah(Pozicia, Strana, Pravidlo);
     }
 
   private:
     TZaciatocnik Zaciatocnik;
+    pravidla::TPravidlo Pravidlo;
 };
 
 inline const char* NazovUrovne(TUroven u) {

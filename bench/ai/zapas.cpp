@@ -3,7 +3,9 @@
 // draw counts half) with its 95 % interval, the time its moves took, and for the beginner how often it
 // let its own five or the block of a four go.
 //
-//   zapas [options] [first] [second] [openings per board] [ms per move of Majster, or Nnodes] [seed]
+//   zapas [options] [first] [second] [openings per board] [ms per move of Majster, or Nnodes] [seed] [rule]
+//   rule: volne, standard or renju; the referee of the game judges fives and forbidden moves (the
+//   baseline knows freestyle only)
 //   players: majster, stary (Majster frozen as the baseline, bench/ai/stary), bezny, zaciatocnik
 //   openings per board: a number of random ones (2 to 4 stones near the middle), or "subor" for the
 //   forty even openings of otvorenia.txt (shifted to the middle of each board)
@@ -57,6 +59,7 @@ struct TNastavenie {
     int32_t Naraz = 1;
     int32_t Vlakna = 1;
     std::vector<TRozmer> Rozmery;
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
 };
 
 THracZapasu Hrac(const char* s) {
@@ -87,14 +90,14 @@ struct TMeranie {
 std::unique_ptr<THrac> Vytvor(THracZapasu u, bool Strana, uint8_t vx, uint8_t vy, const TNastavenie& n,
                               uint64_t zarodok) {
     switch (u) {
-    case THracZapasu::Bezny: return std::make_unique<TBeznyHrac>(Strana, vx, vy);
+    case THracZapasu::Bezny: return std::make_unique<TBeznyHrac>(Strana, vx, vy, n.Pravidlo);
     case THracZapasu::Majster: {
-        auto m = std::make_unique<TMajsterHrac>(n.Ms, n.Uzly);
+        auto m = std::make_unique<TMajsterHrac>(n.Ms, n.Uzly, TMajster::PREDVOLENE_BAJTY, n.Pravidlo);
         m->Objekt().NastavVlakna(n.Vlakna);
         return m;
     }
     case THracZapasu::Stary: return std::make_unique<TStaryMajsterHrac>(n.Ms, n.Uzly);
-    case THracZapasu::Zaciatocnik: return std::make_unique<TZaciatocnikHrac>(zarodok);
+    case THracZapasu::Zaciatocnik: return std::make_unique<TZaciatocnikHrac>(zarodok, n.Pravidlo);
     }
     return nullptr;
 }
@@ -145,7 +148,8 @@ int32_t Hraj(uint8_t vx, uint8_t vy, const TOtvorenie& o, bool PrvyJeX, const TN
         const std::optional<POINT> t = hraci[strana]->Tah(p, strana);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!t) return vypis(0);
-        if (!p.NaPloche(t->X, t->Y) || p.Na(t->X, t->Y) != TObsah::Prazdne) {
+        if (!p.NaPloche(t->X, t->Y) || p.Na(t->X, t->Y) != TObsah::Prazdne ||
+            !p.Rozhodca().MozeHrat(n.Pravidlo, t->X, t->Y, strana)) {
             ++m.NeplatneTahy;
             return vypis(prvy ? -1 : 1);
         }
@@ -162,7 +166,9 @@ int32_t Hraj(uint8_t vx, uint8_t vy, const TOtvorenie& o, bool PrvyJeX, const TN
             else if (vlastne.empty() && !jeho.empty() && !medzi(jeho)) ++m.ZmeskaneBloky;
         }
         poloz(*t);
-        if (JePatka(p, t->X, t->Y)) return vypis(prvy ? 1 : -1);
+        if (n.Pravidlo == pravidla::TPravidlo::Volne ? JePatka(p, t->X, t->Y)
+                                                    : p.Rozhodca().JePatka(n.Pravidlo, t->X, t->Y, strana))
+            return vypis(prvy ? 1 : -1);
         strana = !strana;
     }
 }
@@ -212,6 +218,10 @@ int main(int argc, char** argv) {
         }
     }
     if (poradie.size() > 4) n.Zarodok = std::strtoull(poradie[4], nullptr, 10);
+    if (poradie.size() > 5 && !pravidla::PravidloZKluca(poradie[5], n.Pravidlo)) {
+        std::fprintf(stderr, "nezname pravidlo: %s\n", poradie[5]);
+        return 2;
+    }
     if (n.Rozmery.empty()) n.Rozmery = {{20, 16}, {30, 23}, {40, 28}};
 
     // Every game is drawn up first, in the order a match of one game at a time plays them, so the
@@ -238,9 +248,9 @@ int main(int argc, char** argv) {
 
     const auto zaciatok = std::chrono::steady_clock::now();
     const std::string limit = n.Ms > 0 ? std::to_string(n.Ms) + " ms a move" : std::to_string(n.Uzly) + " nodes a move";
-    std::printf("%s against %s, %s, %zu games, %d at once, new Majster on %d thread(s); %s\n", Nazov(n.Prvy),
-                Nazov(n.Druhy), n.ZoSuboru ? "the openings of otvorenia.txt" : "random openings", hry.size(), n.Naraz,
-                n.Vlakna, limit.c_str());
+    std::printf("%s against %s, %s, %zu games, %d at once, new Majster on %d thread(s), rule %s; %s\n",
+                Nazov(n.Prvy), Nazov(n.Druhy), n.ZoSuboru ? "the openings of otvorenia.txt" : "random openings",
+                hry.size(), n.Naraz, n.Vlakna, pravidla::KlucPravidla(n.Pravidlo), limit.c_str());
     std::fflush(stdout);
     std::atomic<size_t> dalsia{0};
     std::mutex zamok;

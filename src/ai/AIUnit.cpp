@@ -195,7 +195,7 @@ POINT TTrelunAI::MaxOhodnotenie() const {
     for (int32_t x = 0; x < FVelX; ++x)
         for (int32_t y = 0; y < FVelY; ++y) {
             const int32_t skore = Ohodnotenie[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            if (skore > najlepsie) {
+            if (skore > najlepsie && !(Nesmie && Nesmie(x, y))) {
                 najlepsie = skore;
                 tah = {x, y};
             }

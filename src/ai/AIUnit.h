@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,7 +41,8 @@ class TTrelunAI {
     void AplikujMatice(int32_t HX, int32_t HY);
     // Rescores every cell within VzdialenostOhodnotenia of a new stone on (HX, HY) whose score is not -1.
     void OhodnotPolicka(int32_t HX, int32_t HY);
-    // The first cell in column-then-row order with the highest score of 0 or more; (0, 0) if none.
+    // The first cell in column-then-row order with the highest score of 0 or more that Nesmie does not
+    // rule out; (0, 0) if none.
     POINT MaxOhodnotenie() const;
     // Records the human's stone on (HX, HY), then chooses, records and returns the computer's answer.
     // -1 in either coordinate asks for the opening move in the middle of the board instead.
@@ -60,6 +62,9 @@ class TTrelunAI {
     uint8_t VelY() const { return FVelY; }
 
     TPlatno* Image = nullptr;
+    // When set, the cells the rule forbids this player now (renju's for X): never chosen. The scores
+    // stay the patterns' own.
+    std::function<bool(int32_t X, int32_t Y)> Nesmie;
     // Score per cell, indexed [x][y]: -1 marks an occupied cell, anything else is the current score.
     std::vector<std::vector<int32_t>> Ohodnotenie;
     const bool MojSymbol;

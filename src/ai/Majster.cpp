@@ -66,6 +66,11 @@ POINT NajblizsieStredu(const TDoska& D) {
     return najlepsi;
 }
 
+int32_t NajblizsieStreduIndex(const TDoska& D) {
+    const POINT b = NajblizsieStredu(D);
+    return D.Index(b.X, b.Y);
+}
+
 } // namespace
 
 TMajster::TMajster(size_t BajtovTabuliek)
@@ -111,14 +116,42 @@ void TMajster::Vycisti() {
 }
 
 TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
-                                     const std::atomic<bool>* Zrus) {
+                                     const std::atomic<bool>* Zrus, pravidla::TPravidlo Pravidlo) {
     // The helpers a cancel left have stopped long since; none may write to the tables from here on.
     Dokonci();
     TStrazca S(Limit, Zrus);
     TDoska D(Pozicia);
     TVysledokHladania v;
     const bool ja = Strana, on = !Strana;
+    // The rule's points, all at the root: which five scores, which cell the rule forbids.
+    const bool volne = Pravidlo == pravidla::TPravidlo::Volne;
+    // The threat searches' wins hold where every five scores and the side has no forbidden cell:
+    // freestyle, and O under renju (X's answers on forbidden cells are only assumed, in X's favour).
+    const bool hrozbyPlatia = volne || (Pravidlo == pravidla::TPravidlo::Renju && !ja);
+    const std::optional<pravidla::TRozhodca> R = volne ? std::nullopt : std::optional(Pozicia.Rozhodca());
+    auto smie = [&](int32_t i) {
+        const POINT b = D.Bod(i);
+        return volne || R->MozeHrat(Pravidlo, b.X, b.Y, ja);
+    };
+    auto patka = [&](bool strana, int32_t i) {
+        const POINT b = D.Bod(i);
+        return D.Trieda(strana, i) == TTrieda::Patka && (volne || R->JePatka(Pravidlo, b.X, b.Y, strana));
+    };
     auto hotovo = [&](int32_t tah, int32_t hodnota, bool vynuteny) {
+        if (!smie(tah)) {
+            // A search below the root knows no forbidden cell: the most urgent allowed cell instead.
+            int32_t najlepsi = -1;
+            for (int16_t i : D.Kandidati())
+                if (smie(i) && (najlepsi < 0 || Naliehavost(D, ja, i) > Naliehavost(D, ja, najlepsi))) najlepsi = i;
+            for (int32_t i = 0; najlepsi < 0 && i < D.PocetPolicok(); ++i)
+                if (D.Prazdne(i) && smie(i)) najlepsi = i;
+            if (najlepsi >= 0) {
+                tah = najlepsi;
+                hodnota = 0;
+                vynuteny = false;
+                v.Variant.clear();
+            }
+        }
         v.Tah = D.Bod(tah);
         v.Hodnota = hodnota;
         v.Vynuteny = vynuteny;
@@ -132,29 +165,61 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         const POINT stred = NajblizsieStredu(D);
         return hotovo(D.Index(stred.X, stred.Y), 0, true);
     }
-    if (const int32_t p = D.Najdi(ja, TTrieda::Patka); p >= 0) return hotovo(p, VYHRA - 1, true);
-    if (const int32_t n = D.Pocet(on, TTrieda::Patka); n > 0) {
+    if (volne) {
+        if (const int32_t p = D.Najdi(ja, TTrieda::Patka); p >= 0) return hotovo(p, VYHRA - 1, true);
+    } else {
+        for (int16_t i : D.Hrozby(ja))
+            if (patka(ja, i)) return hotovo(i, VYHRA - 1, true);
+    }
+    int32_t n = volne ? D.Pocet(on, TTrieda::Patka) : 0;
+    if (!volne)
+        for (int16_t i : D.Hrozby(on)) n += patka(on, i);
+    if (n > 0) {
         // One four is blocked; against two the game is lost, and the block that builds most is played.
         int32_t najlepsi = -1;
         for (int16_t i : D.Hrozby(on))
-            if (D.Trieda(on, i) == TTrieda::Patka &&
-                (najlepsi < 0 || Naliehavost(D, ja, i) > Naliehavost(D, ja, najlepsi)))
+            if (patka(on, i) && smie(i) && (najlepsi < 0 || Naliehavost(D, ja, i) > Naliehavost(D, ja, najlepsi)))
                 najlepsi = i;
-        return hotovo(najlepsi, n >= 2 ? -(VYHRA - 2) : 0, true);
+        // Under renju X's only block may be forbidden: the loss is certain, any allowed move will do.
+        if (najlepsi >= 0) return hotovo(najlepsi, n >= 2 ? -(VYHRA - 2) : 0, true);
     }
     if (D.PocetPrazdnych() == 1) {
         const POINT jedine = NajblizsieStredu(D);
         return hotovo(D.Index(jedine.X, jedine.Y), 0, true);
     }
-    if (const int32_t w = D.Najdi(ja, TTrieda::Vyhra); w >= 0) return hotovo(w, VYHRA - 3, false);
+    if (const int32_t w = D.Najdi(ja, TTrieda::Vyhra); w >= 0 && hrozbyPlatia) return hotovo(w, VYHRA - 3, false);
+    if (Pravidlo == pravidla::TPravidlo::Renju && !ja) {
+        // O's four whose every answer is a cell renju forbids X wins: X cannot block it.
+        const std::vector<int16_t> stvorky(D.Hrozby(ja).begin(), D.Hrozby(ja).end());
+        for (int16_t m : stvorky) {
+            if (D.Trieda(ja, m) < TTrieda::Stvorka) continue;
+            D.Poloz(m, ja);
+            bool vyhra = !D.Ma(on, TTrieda::Patka);
+            int32_t odpovedi = 0;
+            if (vyhra) {
+                const pravidla::TRozhodca r = D.Pozicia().Rozhodca();
+                for (int16_t q : D.Hrozby(ja))
+                    if (D.Trieda(ja, q) == TTrieda::Patka) {
+                        ++odpovedi;
+                        const POINT b = D.Bod(q);
+                        vyhra = vyhra && r.JeZakazany(b.X, b.Y);
+                    }
+            }
+            D.Zober();
+            if (vyhra && odpovedi > 0) return hotovo(m, VYHRA - 3, false);
+        }
+    }
 
     Tabulka->NovyVek();
     Hrozieb->NovyVek();
     THrozby H(D, S, *Hrozieb);
     TStrom strom(D, S, *Tabulka, H);
     int32_t tah = -1;
-    if (H.Vyhra(ja, THrozby::TDruh::Vcf, HLBKA_STVORIEK, Obmedzenie(S, Limit, 0, VLASTNE_STVORKY), &tah) ||
-        H.Vyhra(ja, THrozby::TDruh::Vct, HLBKA_HROZIEB, Obmedzenie(S, Limit, VLASTNE_STVORKY, VLASTNE_HROZBY), &tah)) {
+    // Under another rule the threat searches' wins may stand on a line that does not score; the tree
+    // decides there.
+    if (hrozbyPlatia &&
+        (H.Vyhra(ja, THrozby::TDruh::Vcf, HLBKA_STVORIEK, Obmedzenie(S, Limit, 0, VLASTNE_STVORKY), &tah) ||
+         H.Vyhra(ja, THrozby::TDruh::Vct, HLBKA_HROZIEB, Obmedzenie(S, Limit, VLASTNE_STVORKY, VLASTNE_HROZBY), &tah))) {
         v.Hlbka = 0;
         return hotovo(tah, ISTA_VYHRA + 1, false);
     }
@@ -162,6 +227,10 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
 
     std::vector<int16_t> tahy;
     strom.Tahy(ja, SIRKA_KORENA, strom.TahZTabulky(ja), 0, tahy);
+    if (!volne) {
+        std::erase_if(tahy, [&](int16_t m) { return !smie(m); });
+        if (tahy.empty()) return hotovo(D.Kandidati().empty() ? NajblizsieStreduIndex(D) : D.Kandidati()[0], 0, false);
+    }
 
     // The other side's threats, as if it were to move: moves that leave it a win are dropped. Fours
     // first (cheap), then threes. A move that does not defend leaves a win about as easy to find as
@@ -192,7 +261,7 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         std::vector<int16_t> poradie, mimo;
         auto medzi = [](const std::vector<int16_t>& v, int16_t m) { return std::find(v.begin(), v.end(), m) != v.end(); };
         for (int16_t m : bunky)
-            if (D.Prazdne(m) && !medzi(poradie, m)) poradie.push_back(m);
+            if (D.Prazdne(m) && smie(m) && !medzi(poradie, m)) poradie.push_back(m);
         for (int16_t m : tahy)
             if (!medzi(poradie, m)) (D.Trieda(ja, m) >= TTrieda::Stvorka ? poradie : mimo).push_back(m);
         const size_t vLinii = poradie.size();

@@ -10,6 +10,7 @@
 #include "ai/Hodnotenie.h"
 #include "ai/Pozicia.h"
 #include "base/Typy.h"
+#include "pravidla/Pravidla.h"
 
 #include <atomic>
 #include <cstddef>
@@ -48,8 +49,13 @@ class TMajster {
     // its manager says stop; the game ignores it). Deterministic for a node budget on one thread and
     // a fresh or cleared object (the tables carry what they learnt from one call into the next); the
     // budget counts the main thread's nodes, the result's Uzly every thread's.
+    // Under another rule than freestyle, the referee has the last word at the root: a five that does
+    // not score is no forced win, a five of the other side that does not score needs no block, and
+    // the move is never a cell the rule forbids Strana (renju's for X). The searches below the root
+    // still see five or more as a five.
     TVysledokHladania NajdiTah(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
-                               const std::atomic<bool>* Zrus = nullptr);
+                               const std::atomic<bool>* Zrus = nullptr,
+                               pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne);
     // Forgets what the tables learnt (a new game).
     void Vycisti();
     // What the tables hold: never more than the constructor's bytes.

@@ -32,3 +32,22 @@ int32_t TPozicia::PocetKamenov() const {
     for (TObsah o : Policka) n += (o == TObsah::Krizik || o == TObsah::Kruzok) ? 1 : 0;
     return n;
 }
+
+pravidla::TRozhodca TPozicia::Rozhodca() const {
+    pravidla::TRozhodca r(VelX, VelY);
+    for (int32_t x = 0; x < VelX; ++x)
+        for (int32_t y = 0; y < VelY; ++y) switch (Na(x, y)) {
+            case TObsah::Prazdne:
+                break;
+            case TObsah::Krizik:
+                r.Nastav(x, y, pravidla::KRIZIK);
+                break;
+            case TObsah::Kruzok:
+                r.Nastav(x, y, pravidla::KRUZOK);
+                break;
+            case TObsah::Zablokovane:
+                r.Nastav(x, y, pravidla::STENA);
+                break;
+            }
+    return r;
+}

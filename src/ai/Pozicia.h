@@ -2,6 +2,8 @@
 // A position handed to a search: a value the caller copies to the thinking thread, so the board the
 // person sees can change while the computer thinks.
 
+#include "pravidla/Pravidla.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -30,4 +32,6 @@ struct TPozicia {
     bool NaPloche(int32_t X, int32_t Y) const { return X >= 0 && Y >= 0 && X < VelX && Y < VelY; }
     // How many cells hold a stone of X or O (blocked cells not counted).
     int32_t PocetKamenov() const;
+    // The referee of this position: its stones, blocked cells and edge.
+    pravidla::TRozhodca Rozhodca() const;
 };

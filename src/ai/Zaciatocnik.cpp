@@ -34,25 +34,55 @@ uint32_t TZaciatocnik::Nahodne(uint32_t Rozsah) {
     return Rozsah == 0 ? 0 : static_cast<uint32_t>(z % Rozsah);
 }
 
-std::optional<POINT> TZaciatocnik::NajdiTah(const TPozicia& Pozicia, bool Strana) {
+std::optional<POINT> TZaciatocnik::NajdiTah(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo) {
     const TDoska D(Pozicia);
     if (D.PocetPrazdnych() == 0) return std::nullopt;
-    if (const int32_t p = D.Najdi(Strana, TTrieda::Patka); p >= 0) return D.Bod(p);
+    // Freestyle asks the board's shapes alone; another rule asks the referee which five scores and
+    // which cell it forbids.
+    const bool volne = Pravidlo == pravidla::TPravidlo::Volne;
+    const std::optional<pravidla::TRozhodca> R = volne ? std::nullopt : std::optional(Pozicia.Rozhodca());
+    auto patka = [&](bool strana, int32_t i) {
+        if (D.Trieda(strana, i) != TTrieda::Patka) return false;
+        const POINT b = D.Bod(i);
+        return volne || R->JePatka(Pravidlo, b.X, b.Y, strana);
+    };
+    auto smie = [&](int32_t i) {
+        const POINT b = D.Bod(i);
+        return volne || R->MozeHrat(Pravidlo, b.X, b.Y, Strana);
+    };
+    if (volne) {
+        if (const int32_t p = D.Najdi(Strana, TTrieda::Patka); p >= 0) return D.Bod(p);
+    } else {
+        for (int16_t i : D.Hrozby(Strana))
+            if (patka(Strana, i)) return D.Bod(i);
+    }
 
     std::vector<std::pair<int32_t, int16_t>> kandidati;
-    if (D.Ma(!Strana, TTrieda::Patka)) {
+    bool hrozi = false;
+    for (int16_t i : D.Hrozby(!Strana)) hrozi = hrozi || patka(!Strana, i);
+    if (hrozi) {
         for (int16_t i : D.Hrozby(!Strana))
-            if (D.Trieda(!Strana, i) == TTrieda::Patka) kandidati.emplace_back(Naliehavost(D, Strana, i), i);
-    } else {
-        for (int16_t i : D.Kandidati()) kandidati.emplace_back(Naliehavost(D, Strana, i), i);
+            if (patka(!Strana, i) && smie(i)) kandidati.emplace_back(Naliehavost(D, Strana, i), i);
+    }
+    // A five it cannot stop (two, or its only block forbidden) leaves it to play as if none threatened.
+    if (kandidati.empty()) {
+        hrozi = false;
+        for (int16_t i : D.Kandidati())
+            if (smie(i)) kandidati.emplace_back(Naliehavost(D, Strana, i), i);
     }
     if (kandidati.empty()) {
         // No stone yet (or none near an empty cell): a cell next to the middle.
         for (int32_t pokus = 0; pokus < 64; ++pokus) {
             const POINT b{D.VelX() / 2 - 1 + static_cast<int32_t>(Nahodne(3)),
                           D.VelY() / 2 - 1 + static_cast<int32_t>(Nahodne(3))};
-            if (b.X >= 0 && b.Y >= 0 && b.X < D.VelX() && b.Y < D.VelY() && D.Prazdne(D.Index(b.X, b.Y))) return b;
+            if (b.X >= 0 && b.Y >= 0 && b.X < D.VelX() && b.Y < D.VelY() && D.Prazdne(D.Index(b.X, b.Y)) &&
+                smie(D.Index(b.X, b.Y)))
+                return b;
         }
+        for (int32_t x = 0; x < D.VelX(); ++x)
+            for (int32_t y = 0; y < D.VelY(); ++y)
+                if (D.Prazdne(D.Index(x, y)) && smie(D.Index(x, y))) return POINT{x, y};
+        // Every empty cell forbidden: the first empty one, which the game then refuses.
         for (int32_t x = 0; x < D.VelX(); ++x)
             for (int32_t y = 0; y < D.VelY(); ++y)
                 if (D.Prazdne(D.Index(x, y))) return POINT{x, y};
@@ -61,7 +91,7 @@ std::optional<POINT> TZaciatocnik::NajdiTah(const TPozicia& Pozicia, bool Strana
     std::sort(kandidati.begin(), kandidati.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
-    if (D.Ma(!Strana, TTrieda::Patka)) return D.Bod(kandidati.front().second);
+    if (hrozi) return D.Bod(kandidati.front().second);
     const uint32_t los = Nahodne(100);
     uint32_t z = 0;
     for (const TVolba& v : VOLBY)

@@ -5,6 +5,7 @@
 
 #include "ai/Pozicia.h"
 #include "base/Typy.h"
+#include "pravidla/Pravidla.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +14,10 @@ class TZaciatocnik {
   public:
     explicit TZaciatocnik(uint64_t Zarodok); // its own randomness, seeded by the caller
     // None only when no empty cell is left. The same seed and the same positions give the same moves.
-    std::optional<POINT> NajdiTah(const TPozicia& Pozicia, bool Strana);
+    // Under another rule than freestyle it completes only a line that scores and never plays a cell
+    // the rule forbids it.
+    std::optional<POINT> NajdiTah(const TPozicia& Pozicia, bool Strana,
+                                  pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne);
 
   private:
     uint32_t Nahodne(uint32_t Rozsah);

@@ -51,6 +51,7 @@ void THra::VygumujPlochu() {
 void THra::ZabudniTahy() {
     Tahy.clear();
     PoslednaPatka = 0;
+    Otvorenie = 0;
     PoslednyCas = Hodiny();
     Zmenene();
 }
@@ -150,10 +151,18 @@ BODY THra::JePatka(int32_t X, int32_t Y) {
     TPatka p;
     p.X = X;
     p.Y = Y;
-    for (const auto& os : Osi) {
+    // The axes are the referee's in its order; it measures the whole line where the rule asks how long
+    // it is (a five or more counts as five without asking).
+    std::optional<pravidla::TRozhodca> rozhodca;
+    for (int32_t o = 0; o < 4; ++o) {
+        const auto& os = Osi[o];
         NastavBody(p);
         Analyzuj(p, os[0], os[1], 1);
         Analyzuj(p, os[2], os[3], 2);
+        if (p.Pocet == 5 && Pravidlo != pravidla::TPravidlo::Volne) {
+            if (!rozhodca) rozhodca = Rozhodca();
+            if (!pravidla::Boduje(Pravidlo, NaTahu, rozhodca->Dlzka(X, Y, NaTahu, o))) continue;
+        }
         if (p.Pocet == 5) {
             Vymen(p);
             if (!ModHry) Zablokuj(p);
@@ -161,6 +170,26 @@ BODY THra::JePatka(int32_t X, int32_t Y) {
         }
     }
     return BODY{};
+}
+
+pravidla::TRozhodca THra::Rozhodca() const {
+    pravidla::TRozhodca r(PocetStlpcov(), PocetRiadkov());
+    for (int32_t x = 0; x < PocetStlpcov(); ++x)
+        for (int32_t y = 0; y < PocetRiadkov(); ++y) {
+            const TPolicko& c = Mriezka[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            if (c) r.Nastav(x, y, *c == ZABLOKOVANE ? pravidla::STENA : pravidla::KodStrany(*c == 1));
+        }
+    return r;
+}
+
+bool THra::JeZakazany(int32_t X, int32_t Y) const {
+    OverPolicko(X, Y);
+    return Pravidlo == pravidla::TPravidlo::Renju && NaTahu && Rozhodca().JeZakazany(X, Y);
+}
+
+std::vector<POINT> THra::ZakazanePolicka() const {
+    if (Pravidlo != pravidla::TPravidlo::Renju || !NaTahu || Mriezka.empty()) return {};
+    return Rozhodca().Zakazane();
 }
 
 void THra::NastavBody(TPatka& p) const {

@@ -3,9 +3,11 @@
 
 #include "base/Kresba.h"
 #include "base/Typy.h"
+#include "pravidla/Pravidla.h"
 #include "render/TPlatno.h"
 #include "render/TPlocha.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -38,10 +40,17 @@ class THra {
     BODY JePatka(int32_t X, int32_t Y);
     // True while the last move of the board can be taken back: play goes on and the move came after
     // the board's last five, whose point stays scored.
-    bool MozeVratit() const { return HraSa && Tahy.size() > PoslednaPatka; }
+    bool MozeVratit() const { return HraSa && Tahy.size() > std::max(PoslednaPatka, Otvorenie); }
     // Takes back the last move: its cell empties, the pixels its drawing covered come back exactly
     // and its side is to move again. False, changing nothing, when no move can be taken back.
     bool VratTah();
+    // The referee of the board as it stands: stones, blocked cells and the edge.
+    pravidla::TRozhodca Rozhodca() const;
+    // Renju: X is to move and may not play on (X, Y). False under the other rules and for a cell
+    // that is taken.
+    bool JeZakazany(int32_t X, int32_t Y) const;
+    // The cells X may not play while X is to move on a board played under renju; none otherwise.
+    std::vector<POINT> ZakazanePolicka() const;
     uint8_t ZistiXP(int32_t X) const { return Plocha.ZistiXP(X); }
     uint8_t ZistiYP(int32_t Y) const { return Plocha.ZistiYP(Y); }
 
@@ -67,6 +76,9 @@ class THra {
     bool HraSa = false;
     bool NaTahu = true;
     bool ModHry = false;
+    // The rule of the board in play: which line scores (five or more, exactly five, renju) and, under
+    // renju, the cells X may not play. The controller sets it for every empty board it lays out.
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
     TPlocha Plocha;
     PodlaStrany<std::string> Hraci;
     PodlaStrany<char> Symboly;
@@ -86,6 +98,8 @@ class THra {
     std::vector<TTah> Tahy;
     // How many of Tahy lead up to and include the board's last five.
     size_t PoslednaPatka = 0;
+    // How many of Tahy an opening placed (swap2): they are never taken back.
+    size_t Otvorenie = 0;
     // Told after every change of Tahy: a move made or taken back, the board laid out or rubbed out.
     std::function<void()> PoZmeneTahov;
     // The clock of the moves' times; tests replace it.

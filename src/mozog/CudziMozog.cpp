@@ -11,9 +11,22 @@ namespace {
 constexpr std::string_view KONIEC_RIADKU = "\r\n";
 // time_left when only a move has a limit: a brain that divides the match's time still has plenty.
 constexpr int64_t BEZ_LIMITU_ZAPASU = 2147483647;
-// INFO game_type: the program plays a person. INFO rule: five or more; 2 adds play after a five.
+// INFO game_type: the program plays a person. INFO rule: five or more (0), exactly five (1), renju
+// (4); 2 adds play after a five.
 constexpr int64_t PROTI_CLOVEKU = 0;
-constexpr int64_t PRAVIDLO_VOLNE = 0, PRAVIDLO_POKRACUJE = 2;
+constexpr int64_t PRAVIDLO_VOLNE = 0, PRAVIDLO_PRESNE_PAT = 1, PRAVIDLO_POKRACUJE = 2, PRAVIDLO_RENJU = 4;
+
+int64_t BityPravidla(pravidla::TPravidlo Pravidlo) {
+    switch (Pravidlo) {
+    case pravidla::TPravidlo::Volne:
+        return PRAVIDLO_VOLNE;
+    case pravidla::TPravidlo::Standard:
+        return PRAVIDLO_PRESNE_PAT;
+    case pravidla::TPravidlo::Renju:
+        return PRAVIDLO_RENJU;
+    }
+    return PRAVIDLO_VOLNE;
+}
 // How long END may take to be written to a program about to be ended.
 constexpr std::chrono::milliseconds CAS_NA_END{100};
 // A cancelled program that leaves at once on SIGTERM is reaped before the cancel returns.
@@ -125,7 +138,7 @@ TVysledokMozgu TCudziMozog::Spusti(uint8_t VelX, uint8_t VelY, const std::atomic
         Info("timeout_match", 0),
         Info("max_memory", static_cast<int64_t>(FNastavenia.Pamat)),
         Info("game_type", PROTI_CLOVEKU),
-        Info("rule", FNastavenia.HraPokracuje ? PRAVIDLO_POKRACUJE : PRAVIDLO_VOLNE),
+        Info("rule", BityPravidla(FNastavenia.Pravidlo) | (FNastavenia.HraPokracuje ? PRAVIDLO_POKRACUJE : 0)),
     };
     const TStav stav = FProces.Zapis(Text(info), {THodiny::now() + FNastavenia.CasNaPrikaz, Zrus});
     if (stav != TStav::Hotovo) return Prerusene(stav);

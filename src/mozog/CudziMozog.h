@@ -50,6 +50,7 @@ struct TNastaveniaMozgu {
     std::chrono::milliseconds Rezerva{1000};     // past CasNaTah before it counts as hung
     std::chrono::milliseconds CasNaPrikaz{5000}; // for the answer to START, RESTART or TAKEBACK
     bool HraPokracuje = false;                   // play goes on after a five, its cells blocked (INFO rule 2)
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne; // INFO rule 1 (exactly five) or 4 (renju)
     uint64_t Pamat = uint64_t{256} << 20;        // INFO max_memory
 };
 

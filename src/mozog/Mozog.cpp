@@ -100,10 +100,22 @@ class TMajstrovHladac final : public THladac {
   public:
     explicit TMajstrovHladac(TVstup& Vstup) : FVstup(Vstup) {}
     TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
-                             std::size_t BajtovTabuliek) override {
+                             std::size_t BajtovTabuliek, pravidla::TPravidlo Pravidlo, bool Cierny) override {
         if (!FMajster || BajtovTabuliek != FBajtov) Vytvor(BajtovTabuliek);
+        // Majster's renju forbids X: the brain playing white searches the board with the colours
+        // swapped, as O.
+        const bool obratit = Pravidlo == pravidla::TPravidlo::Renju && !Cierny;
+        TPozicia obratena = Pozicia;
+        if (obratit) {
+            for (TObsah& o : obratena.Policka) {
+                if (o == TObsah::Krizik)
+                    o = TObsah::Kruzok;
+                else if (o == TObsah::Kruzok)
+                    o = TObsah::Krizik;
+            }
+        }
         FVstup.Hlada(true);
-        TVysledokHladania v = FMajster->NajdiTah(Pozicia, Strana, Limit, &FVstup.Zrus());
+        TVysledokHladania v = FMajster->NajdiTah(obratena, obratit ? !Strana : Strana, Limit, &FVstup.Zrus(), Pravidlo);
         FVstup.Hlada(false);
         return v;
     }

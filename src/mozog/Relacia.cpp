@@ -19,10 +19,10 @@ constexpr int64_t TAHOV_DO_KONCA = 15;
 // table worth having.
 constexpr int64_t PAMAT_PROGRAMU = int64_t{8} << 20;
 constexpr int64_t NAJMENSIE_TABULKY = int64_t{1} << 20;
-// INFO rule: the bits of rules this brain does not play (exactly five, renju, caro); bit 2, play
-// going on after a five, is this game's own variant and needs nothing of the brain.
-constexpr int64_t NEHRANE_PRAVIDLA = 1 | 4 | 8;
-constexpr const char* HRANE_PRAVIDLO = "five or more in a row (freestyle, rule 0; 2 to play on after a five)";
+// INFO rule: exactly five (1) and renju (4), alone; bit 2, play going on after a five, is this game's
+// own variant and needs nothing of the brain but the blocked cells BOARD gives. Other bits (caro,
+// and anything later) and both rules at once are not played.
+constexpr int64_t PRESNE_PAT = 1, POKRACUJE = 2, RENJU = 4;
 
 void Chyba(std::vector<std::string>& Vystup, std::string Text) {
     Vystup.push_back(ZapisOdpoved({TDruhOdpovede::Error, {}, std::move(Text)}));
@@ -228,8 +228,19 @@ void TRelacia::Info(const TPrikaz& P, std::vector<std::string>& Vystup) {
         FZostavaZapasu = P.Hodnota;
     } else if (P.Kluc == "max_memory") {
         FMaxMemory = P.Hodnota;
-    } else if ((P.Hodnota & NEHRANE_PRAVIDLA) != 0) {
-        Sprava(Vystup, "INFO rule " + P.Text + " is not played: it plays " + HRANE_PRAVIDLO);
+    } else if (P.Kluc == "rule") {
+        const int64_t v = P.Hodnota;
+        if ((v & ~(PRESNE_PAT | POKRACUJE | RENJU)) != 0 || ((v & PRESNE_PAT) && (v & RENJU))) {
+            // Not an answer: the manager expects none to INFO. The brain plays five or more meanwhile.
+            Sprava(Vystup, "INFO rule " + P.Text +
+                               " is not played: it plays five or more in a row (freestyle), exactly five (1) "
+                               "or renju (4), each with 2 to play on after a five");
+            FPravidlo = pravidla::TPravidlo::Volne;
+        } else {
+            FPravidlo = (v & RENJU)        ? pravidla::TPravidlo::Renju
+                        : (v & PRESNE_PAT) ? pravidla::TPravidlo::Standard
+                                           : pravidla::TPravidlo::Volne;
+        }
     }
 }
 
@@ -244,12 +255,39 @@ void TRelacia::Tahni(std::vector<std::string>& Vystup) {
         Chyba(Vystup, "the board is full");
         return;
     }
-    const TVysledokHladania v = FHladac.Hladaj(*FPlocha, true, LimitTahu(FPrijaty), BajtovTabuliek());
+    // Under renju the brain is black when it is to move with as many stones as the manager: it
+    // opened (or BEGIN on an empty board).
+    const bool cierny = std::count(FPlocha->Policka.begin(), FPlocha->Policka.end(), VLASTNY) ==
+                        std::count(FPlocha->Policka.begin(), FPlocha->Policka.end(), SUPEROV);
+    TVysledokHladania v =
+        FHladac.Hladaj(*FPlocha, true, LimitTahu(FPrijaty), BajtovTabuliek(), FPravidlo, cierny);
     // The search's answer is checked like anyone's: a brain never plays a cell it may not.
     if (!v.Tah || !FPlocha->NaPloche(v.Tah->X, v.Tah->Y) ||
         FPlocha->Na(v.Tah->X, v.Tah->Y) != TObsah::Prazdne) {
         Chyba(Vystup, "the search found no move");
         return;
+    }
+    if (FPravidlo == pravidla::TPravidlo::Renju && cierny) {
+        // The referee sees the brain's stones as black's (X's); a forbidden answer gives way to the
+        // nearest allowed cell.
+        pravidla::TRozhodca r = FPlocha->Rozhodca();
+        if (r.JeZakazany(v.Tah->X, v.Tah->Y)) {
+            std::optional<POINT> najblizsi;
+            int64_t vzdialenost = INT64_MAX;
+            for (int32_t x = 0; x < FPlocha->VelX; ++x)
+                for (int32_t y = 0; y < FPlocha->VelY; ++y) {
+                    const int64_t dx = x - v.Tah->X, dy = y - v.Tah->Y;
+                    if (dx * dx + dy * dy < vzdialenost && r.MozeHrat(FPravidlo, x, y, true)) {
+                        vzdialenost = dx * dx + dy * dy;
+                        najblizsi = POINT{x, y};
+                    }
+                }
+            if (!najblizsi) {
+                Chyba(Vystup, "every empty cell is forbidden");
+                return;
+            }
+            v.Tah = najblizsi;
+        }
     }
     FPlocha->Poloz(v.Tah->X, v.Tah->Y, VLASTNY);
     if (FTimeoutMatch > 0)

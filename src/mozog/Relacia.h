@@ -19,9 +19,11 @@
 class THladac {
   public:
     virtual ~THladac() = default;
-    // The move for Strana in Pozicia within Limit, its tables taking at most BajtovTabuliek.
+    // The move for Strana in Pozicia within Limit, its tables taking at most BajtovTabuliek, under
+    // Pravidlo; under renju Cierny is the side that opened, the one the rule forbids cells.
     virtual TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
-                                     std::size_t BajtovTabuliek) = 0;
+                                     std::size_t BajtovTabuliek, pravidla::TPravidlo Pravidlo,
+                                     bool Cierny) = 0;
     // A new game: nothing learnt in the last one applies. Tables of at most BajtovTabuliek are
     // made now, while no move's clock runs: making them is no small part of a short move.
     virtual void NovaHra(std::size_t BajtovTabuliek) = 0;
@@ -43,6 +45,8 @@ class TRelacia {
 
     // None before START.
     const std::optional<TPozicia>& Plocha() const { return FPlocha; }
+    // The rule INFO rule chose: freestyle until it says otherwise, and for bits it cannot play.
+    pravidla::TPravidlo Pravidlo() const { return FPravidlo; }
     // The brain's own stones and the manager's, as the session keeps them.
     static constexpr TObsah VLASTNY = TObsah::Krizik;
     static constexpr TObsah SUPEROV = TObsah::Kruzok;
@@ -86,4 +90,5 @@ class TRelacia {
     int64_t FZostavaZapasu = 0;          // ms left of the match, by time_left or by the brain's own count
     int64_t FMaxMemory = 0;              // bytes; 0: no limit
     std::optional<int64_t> FVlakna;      // INFO thread_num
+    pravidla::TPravidlo FPravidlo = pravidla::TPravidlo::Volne;
 };

@@ -4,6 +4,7 @@
 // Nothing here knows the rules of a five; the board replays a record move by move and finds them.
 
 #include "base/Kresba.h"
+#include "pravidla/Pravidla.h"
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,10 @@ struct TPartia {
     // The names of the first and the second player, in the order of play.
     std::array<std::string, 2> Hraci;
     TVysledok Vysledok = TVysledok::ZiadnaPatka;
+    // The rule the board was played under; a record that does not say was played freestyle.
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
+    // How many of the first moves a swap2 opening placed (3 or 5); 0 for a board without one.
+    uint32_t Otvorenie = 0;
     friend bool operator==(const TPartia&, const TPartia&) = default;
 };
 

@@ -137,6 +137,21 @@ void NasaPartia(const std::vector<std::string_view>& slova, TPartia& p, bool& ma
     mame = true;
 }
 
+// "trelun pravidlo volne|standard|renju"; the first line that names a rule counts.
+void NasePravidlo(const std::vector<std::string_view>& slova, TPartia& p, bool& mame) {
+    if (mame || slova.size() != 3) return;
+    mame = pravidla::PravidloZKluca(slova[2], p.Pravidlo);
+}
+
+// "trelun otvorenie swap2 <3|5>", at most the moves there are; the first such line counts.
+void NaseOtvorenie(const std::vector<std::string_view>& slova, TPartia& p, bool& mame) {
+    if (mame || slova.size() != 4 || slova[2] != "swap2" || (slova[3] != "3" && slova[3] != "5")) return;
+    const uint32_t n = static_cast<uint32_t>(slova[3][0] - '0');
+    if (n > p.Tahy.size()) return;
+    p.Otvorenie = n;
+    mame = true;
+}
+
 // "trelun kresba <move> <a|-><k|-> [values]"
 void NasaKresba(const std::vector<std::string_view>& slova, TPartia& p) {
     if (slova.size() != 4 && slova.size() != 5) return;
@@ -208,7 +223,7 @@ std::variant<TPartia, TChyba> CitajPsq(std::string_view Obsah, std::span<const T
     // Empty lines at the very end are no part of the footer.
     while (riadky.size() > i && Orez(riadky.back()).empty()) riadky.pop_back();
     const size_t pata = i;
-    bool mameNasu = false;
+    bool mameNasu = false, mamePravidlo = false, mameOtvorenie = false;
     for (; i < riadky.size(); ++i) {
         const std::string_view r = riadky[i];
         // Reported where the moves stopped: a move follows, so that line was meant as one.
@@ -223,6 +238,8 @@ std::variant<TPartia, TChyba> CitajPsq(std::string_view Obsah, std::span<const T
             const auto slova = Rozdel(r, ' ');
             if (slova[1] == "partia") NasaPartia(slova, p, mameNasu);
             if (slova[1] == "kresba") NasaKresba(slova, p);
+            if (slova[1] == "pravidlo") NasePravidlo(slova, p, mamePravidlo);
+            if (slova[1] == "otvorenie") NaseOtvorenie(slova, p, mameOtvorenie);
         }
     }
     return p;
@@ -243,6 +260,11 @@ std::string ZapisPsq(const TPartia& Partia) {
     riadok(std::to_string(static_cast<int32_t>(Partia.Vysledok)));
     riadok(std::string(NASE) + "partia zacina=" + (Partia.ZacinaX ? "x" : "o") +
            " plocha=" + (Partia.PatkaKonciPlochu ? "nova" : "ista"));
+    // Freestyle, the rule every program reads a file by, is not written: such a file stays as it was.
+    if (Partia.Pravidlo != pravidla::TPravidlo::Volne)
+        riadok(std::string(NASE) + "pravidlo " + pravidla::KlucPravidla(Partia.Pravidlo));
+    if ((Partia.Otvorenie == 3 || Partia.Otvorenie == 5) && Partia.Otvorenie <= Partia.Tahy.size())
+        riadok(std::string(NASE) + "otvorenie swap2 " + std::to_string(Partia.Otvorenie));
     for (size_t n = 0; n < Partia.Tahy.size(); ++n) {
         const std::optional<TKresba>& k = Partia.Tahy[n].Kresba;
         // Only what the reader takes back: one digit per value.

@@ -55,6 +55,9 @@ std::vector<TZaznam> Zaznamy() {
         prepinac("cisla_tahov", &TDoplnky::CislaTahov),
         prepinac("posledny_tah", &TDoplnky::PoslednyTah),
         prepinac("verejni_hraci", &TDoplnky::VerejniHraci),
+        prepinac("swap2", &TDoplnky::Swap2),
+        {"pravidlo", [] { return std::string(pravidla::KlucPravidla(Doplnky.Pravidlo)); },
+         [](const std::string& v) { return pravidla::PravidloZKluca(v, Doplnky.Pravidlo); }},
     };
 }
 

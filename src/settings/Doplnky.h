@@ -8,6 +8,8 @@
 // any character but a line end. Unknown keys and values that do not fit are ignored and the entry
 // keeps its default.
 
+#include "pravidla/Pravidla.h"
+
 #include <string>
 
 inline constexpr const char* SUBOR_S_DOPLNKAMI = "doplnky.cfg";
@@ -22,6 +24,10 @@ struct TDoplnky {
     bool PoslednyTah = false;
     // The host also takes players without the game code (public games, the plain protocol).
     bool VerejniHraci = false;
+    // The rule of the next empty board of a game at one computer: "volne", "standard" or "renju".
+    pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne;
+    // The swap2 opening on the next empty board of a game at one computer.
+    bool Swap2 = false;
 };
 
 extern TDoplnky Doplnky;

@@ -4,6 +4,7 @@
 #include "settings/Doplnky.h"
 #include "ui/MainUnit.h"
 #include "ui/PomocHracovi.h"
+#include "ui/PravidlaHry.h"
 #include "ui/Prehravanie.h"
 #include "widgets/TImage.h"
 
@@ -56,6 +57,7 @@ void Obnov() {
         posledny->Elipsa = true;
     }
     plocha.NastavZnacku(ZNACKA_POSLEDNY_TAH, posledny);
+    pravidla_hry::ObnovZnacky();
 }
 
 } // namespace cisla_tahov

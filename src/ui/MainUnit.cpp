@@ -16,8 +16,10 @@
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
+#include "ui/PravidlaHry.h"
 #include "ui/Pristupnost.h"
 #include "ui/Super.h"
+#include "ui/Swap2.h"
 #include "ui/Texty.h"
 #include "ui/siet/ChatUnit.h"
 #include "ui/siet/PripojitUnit.h"
@@ -119,6 +121,10 @@ const TPopisStitku STITKY[] = {
     {&TMainForm::LabelTah, "Na ťahu je X", {465, 18, 93, 18}, true, false},
     // Beside the score, clear of the game's buttons even on the small board.
     {&TMainForm::LabelPremysla, texty::PREMYSLA, {100, 413, 170, 18}, false, true},
+    // Above the thinking, beside the score.
+    {&TMainForm::LabelPravidlo, pravidla_hry::STITOK_RENJU, {100, 395, 170, 18}, false, true},
+    // Above the score, the whole width of the smallest board.
+    {&TMainForm::LabelOtvorenie, swap2::TRI_VY, {16, 377, 460, 18}, false, true},
 };
 
 QString Q(const std::string& text) {
@@ -161,7 +167,11 @@ unsigned ZmenyHry = 0;
 
 void NovaPrazdnaPlocha() {
     ++ZmenyHry;
+    // A board keeps the rule it was laid out with; a rule chosen meanwhile waits for this.
+    Hra->Pravidlo = pravidla_hry::PravidloNovejPlochy();
     Hra->VykresliPozadie(AktualneR.StvorcekyX, AktualneR.StvorcekyY, VELKOST_STVORCA);
+    swap2::NovaPlocha();
+    pravidla_hry::ObnovStitok();
 }
 
 std::optional<bool> OtazkaKHre(bool (*otazka)(const std::string&), const std::string& text) {
@@ -269,6 +279,7 @@ void SpustiHru(TVelkost Velkost, bool ModHry) {
         ChcemNovuPlochu = false;
     }
     if (NastaveniaForm) NastaveniaForm->close();
+    swap2::NovaHra();
     NastavOkno(RozmeryPodla(Velkost).StvorcekyX, RozmeryPodla(Velkost).StvorcekyY);
     Hra->SpustiHru(ModHry);
     NovaPrazdnaPlocha();
@@ -332,11 +343,13 @@ void ZobrazBody() {
         l->adjustSize();
         l->show();
     }
+    pravidla_hry::ObnovStitok();
 }
 
 void SkryBody() {
     MainForm->LabelBodyX->hide();
     MainForm->LabelBodyO->hide();
+    pravidla_hry::ObnovStitok();
 }
 
 void ZobrazTah() {
@@ -417,6 +430,8 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     MainForm = this;
     ovladanie::Instaluj(this);
     super::PridajPolozky();
+    pravidla_hry::PridajPolozky();
+    swap2::PridajPolozky();
     FormCreate();
     partie::Instaluj();
 }
@@ -540,6 +555,7 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         // While the computer thinks, the board is its.
         if (super::Premysla()) return;
         if (Hra->HraSa) {
+            if (swap2::Klik(C, R) || pravidla_hry::OdmietniTah(C, R)) return;
             const uint8_t V = Hra->UrobTah(C, R);
             if (V == 2) {
                 PriratajBod();
@@ -553,11 +569,12 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         } else if (Hra->ModHry) {
             Hra->SpustiHru(true);
             NovaPrazdnaPlocha();
-            if (!Hra->NaTahu) super::Odpovedz(std::nullopt);
+            if (Hra->NaTahu != MojSymbol) super::Odpovedz(std::nullopt);
         }
         break;
     case 2:
         if (Hra->HraSa) {
+            if (swap2::Klik(C, R) || pravidla_hry::OdmietniTah(C, R)) return;
             const uint8_t V = Hra->UrobTah(C, R);
             // A hint still sought is for the board before this move.
             if (V != 0) ZrusRadu();
@@ -614,12 +631,12 @@ void TMainForm::ImageNovaPlochaClick() {
             if (TypHry == 1) {
                 super::VygumujPlochu();
                 // Rubbed out while the computer thought: it is still to move, and opens the board.
-                if (!Hra->NaTahu) super::Odpovedz(std::nullopt);
+                if (Hra->NaTahu != MojSymbol) super::Odpovedz(std::nullopt);
             }
         } else {
             Hra->SpustiHru(true);
             NovaPrazdnaPlocha();
-            if (TypHry == 1 && !Hra->NaTahu) {
+            if (TypHry == 1 && Hra->NaTahu != MojSymbol) {
                 super::VygumujPlochu();
                 super::Odpovedz(std::nullopt);
             }

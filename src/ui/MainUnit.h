@@ -49,6 +49,10 @@ class TMainForm : public QWidget {
     QLabel* LabelBodyX = nullptr;
     // Shown while the computer thinks longer than a moment.
     QLabel* LabelPremysla = nullptr;
+    // The rule of the board in play, when it is not freestyle.
+    QLabel* LabelPravidlo = nullptr;
+    // The step of the swap2 opening, or what the computer chose in it.
+    QLabel* LabelOtvorenie = nullptr;
     QTimer* Timer1 = nullptr;
 
     void FormCreate();

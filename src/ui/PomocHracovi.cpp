@@ -6,6 +6,7 @@
 #include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
 #include "ui/Super.h"
+#include "ui/Swap2.h"
 #include "widgets/TImage.h"
 
 #include <QPointer>
@@ -42,7 +43,7 @@ QRect OblastPolicka(POINT b) {
 }
 
 bool MozeVratitTah() {
-    if (!LokalnaHra() || !Hra->MozeVratit()) return false;
+    if (!LokalnaHra() || !Hra->MozeVratit() || swap2::Prebieha()) return false;
     if (TypHry == 2) return true;
     if (!super::Existuje()) return false;
     for (size_t i = Hra->PoslednaPatka; i < Hra->Tahy.size(); ++i)
@@ -71,7 +72,7 @@ void VratTahHraca() {
 }
 
 bool MozePoradit() {
-    if (!LokalnaHra() || (TypHry == 1 && Hra->NaTahu != MojSymbol)) return false;
+    if (!LokalnaHra() || (TypHry == 1 && Hra->NaTahu != MojSymbol) || swap2::Prebieha()) return false;
     for (const auto& stlpec : Hra->Mriezka)
         for (const THra::TPolicko& p : stlpec)
             if (!p) return true;
@@ -96,12 +97,12 @@ void PoradTahHraca() {
     ZrusRadu();
     const uint64_t id =
         Premyslanie().Zacni([p = super::Snimka(), strana = Hra->NaTahu, hladaj = super::Hladanie(),
-                             cas = super::Nastavenia.CasRady](const std::atomic<bool>& zrus) {
+                             cas = super::Nastavenia.CasRady, pravidlo = Hra->Pravidlo](const std::atomic<bool>& zrus) {
             // The time runs from the start, making the table included. A table of its own, made
             // afresh: the hint depends on the position alone.
             const auto koniec = std::chrono::steady_clock::now() + cas;
             TMajster majster(super::BAJTY_RADY);
-            const std::optional<POINT> rada = hladaj(majster, p, strana, koniec, zrus).Tah;
+            const std::optional<POINT> rada = hladaj(majster, p, strana, koniec, zrus, pravidlo).Tah;
             return TPremyslanie::TVysledok([rada, p, strana] {
                 UlohaRady = 0;
                 // Moves, a take-back or another game since it was asked make it someone else's.

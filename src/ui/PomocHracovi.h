@@ -17,7 +17,9 @@ enum ZnackaPlochy : int {
     ZNACKA_RADA = 2,
     ZNACKA_FOKUS = 3,
     ZNACKA_POSLEDNY_TAH = 4,
-    ZNACKA_CISLO = 1000
+    ZNACKA_CISLO = 1000,
+    // The cells renju forbids X, one key each from here: above every move's number.
+    ZNACKA_ZAKAZANE = 1 << 20
 };
 
 // The pixels of a cell with the grid lines on all four of its borders, where a mark is drawn.

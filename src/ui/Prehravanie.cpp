@@ -7,8 +7,10 @@
 #include "ui/MainUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
+#include "ui/PravidlaHry.h"
 #include "ui/Premyslanie.h"
 #include "ui/Super.h"
+#include "ui/Swap2.h"
 #include "ui/Texty.h"
 #include "ui/TextyPartie.h"
 #include "widgets/TImage.h"
@@ -52,6 +54,7 @@ void Dalsi(TStav& s) {
 bool Postav(TStav& s, size_t krok) {
     THra& h = *s.Hra;
     PrevezmiVzhlad(h);
+    h.Pravidlo = s.Zaznam.Pravidlo;
     h.VykresliPozadie(s.Zaznam.Stlpcov, s.Zaznam.Riadkov, VELKOST_STVORCA);
     h.SpustiHru(s.Zaznam.PatkaKonciPlochu);
     h.NaTahu = s.Zaznam.ZacinaX;
@@ -72,6 +75,8 @@ partia::TPartia ZaznamHry(const THra& h) {
     for (const THra::TTah& t : h.Tahy) p.Tahy.push_back({t.X, t.Y, t.Cas, t.Kresba});
     p.ZacinaX = h.Tahy.empty() ? h.NaTahu : h.Tahy.front().Strana;
     p.PatkaKonciPlochu = h.ModHry;
+    p.Pravidlo = h.Pravidlo;
+    p.Otvorenie = static_cast<uint32_t>(h.Otvorenie);
     if (h.PoslednaPatka > 0)
         p.Vysledok = h.Tahy[h.PoslednaPatka - 1].Strana == p.ZacinaX ? partia::TVysledok::Prvy
                                                                      : partia::TVysledok::Druhy;
@@ -188,12 +193,18 @@ void Pokracuj(uint8_t Typ) {
     if (TypHry == 1) super::SkonciHru();
     TypHry = Typ;
     ::SpustiHru(static_cast<TVelkost>(velkost - Rozmery.begin()), p.PatkaKonciPlochu);
+    // The board goes on under the rule it was played under; the next empty board takes the chosen one.
+    Hra->Pravidlo = p.Pravidlo;
+    swap2::Zrus();
+    pravidla_hry::ObnovStitok();
     Hra->NaTahu = p.ZacinaX;
     for (const partia::TTah& t : p.Tahy) {
         // A five scores as it did when it was played; nothing is announced again.
         if (Hra->PrehrajTah(t.X, t.Y, t.Kresba) == 2) Body[!Hra->NaTahu] += 1;
         Hra->Tahy.back().Cas = t.Cas;
     }
+    // The opening's stones stay out of reach of a take-back, as when they were played.
+    Hra->Otvorenie = std::min<size_t>(p.Otvorenie, Hra->Tahy.size());
     ZobrazBody();
     ZobrazTah();
     // On a board a five has finished, the opponent the game's start made for an empty board is the

@@ -11,6 +11,7 @@
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
+#include "ui/Swap2.h"
 #include "ui/Texty.h"
 #include "widgets/TImage.h"
 
@@ -47,7 +48,9 @@ class TMozog {
     virtual ~TMozog() { --pocetMozgov; }
     TMozog(const TMozog&) = delete;
     TMozog& operator=(const TMozog&) = delete;
-    virtual TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) = 0;
+    // Pravidlo is the rule of the board asked about.
+    virtual TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
+                           const std::atomic<bool>& Zrus) = 0;
     // What is done before its first move on a board of VelX x VelY, when anything is: empty when
     // ready, else the message the game ends with.
     virtual bool TrebaPripravit() const { return false; }
@@ -59,8 +62,9 @@ class TMozog {
 class TMozogZaciatocnika : public TMozog {
   public:
     explicit TMozogZaciatocnika(uint64_t Zarodok) : Zaciatocnik(Zarodok) {}
-    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>&) override {
-        return {Zaciatocnik.NajdiTah(Pozicia, Strana), {}};
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
+                   const std::atomic<bool>&) override {
+        return {Zaciatocnik.NajdiTah(Pozicia, Strana, Pravidlo), {}};
     }
 
   private:
@@ -77,11 +81,12 @@ class TMozogMajstra : public TMozog {
         Vytvor();
         return {};
     }
-    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) override {
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
+                   const std::atomic<bool>& Zrus) override {
         // The time runs from the start of the job, making the tables included.
         const auto koniec = std::chrono::steady_clock::now() + Cas;
         Vytvor();
-        return {Hladaj(*Majster, Pozicia, Strana, koniec, Zrus).Tah, {}};
+        return {Hladaj(*Majster, Pozicia, Strana, koniec, Zrus, Pravidlo).Tah, {}};
     }
 
   private:
@@ -110,10 +115,17 @@ class TMozogProgramu : public TMozog {
     std::string Priprav(uint8_t VelX, uint8_t VelY, const std::atomic<bool>& Zrus) override {
         return Sprava(Program.Spusti(VelX, VelY, &Zrus), VelX, VelY);
     }
-    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, const std::atomic<bool>& Zrus) override {
+    TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
+                   const std::atomic<bool>& Zrus) override {
         const TVysledokMozgu v = Program.Tahni(Pozicia, KamenStrany(Strana), &Zrus);
-        if (v.Chyba == TChybaMozgu::Ziadna) return {v.Tah, {}};
-        return {std::nullopt, Sprava(v, Pozicia.VelX, Pozicia.VelY)};
+        if (v.Chyba != TChybaMozgu::Ziadna) return {std::nullopt, Sprava(v, Pozicia.VelX, Pozicia.VelY)};
+        // A cell the rule forbids ends the game as an illegal move does; the program is ended.
+        if (v.Tah && !Pozicia.Rozhodca().MozeHrat(Pravidlo, v.Tah->X, v.Tah->Y, Strana)) {
+            Program.Ukonci();
+            return {std::nullopt, texty::PROGRAM + Meno + texty::ZAKAZANY_TAH + std::to_string(v.Tah->X) + ":" +
+                                      std::to_string(v.Tah->Y) + "." + texty::HRA_SKONCILA};
+        }
+        return {v.Tah, {}};
     }
 
   private:
@@ -153,6 +165,7 @@ std::shared_ptr<TMozog> NovyProgram() {
     n.Rezerva = Nastavenia.RezervaProgramu;
     n.CasNaPrikaz = Nastavenia.CasPrikazuProgramu;
     n.HraPokracuje = !Hra->ModHry;
+    n.Pravidlo = Hra->Pravidlo;
     return std::make_shared<TMozogProgramu>(Doplnky.CudziProgram, n);
 }
 
@@ -275,9 +288,9 @@ void Priprav() {
 }
 
 void Mysli() {
-    ZacniPremyslat([m = Stav.Mozog, p = Snimka(),
-                    strana = !MojSymbol](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
-        TOdpoved o = m->Tahni(p, strana, zrus);
+    ZacniPremyslat([m = Stav.Mozog, p = Snimka(), strana = !MojSymbol,
+                    pravidlo = Hra->Pravidlo](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
+        TOdpoved o = m->Tahni(p, strana, pravidlo, zrus);
         return [o = std::move(o)] {
             Dopremyslal();
             if (!o.Chyba.empty())
@@ -292,7 +305,8 @@ void Mysli() {
 // move, it moves.
 void VytvorSupera() {
     const TUrovenSupera& u = Uroven(Doplnky.Super);
-    const bool naTahu = Hra->HraSa && Hra->NaTahu != MojSymbol;
+    // During the swap2 opening the computer places and chooses by the opening's own steps.
+    const bool naTahu = Hra->HraSa && Hra->NaTahu != MojSymbol && !swap2::Prebieha();
     if (u.Vytvor) {
         Stav.Mozog = u.Vytvor();
         if (naTahu)
@@ -303,6 +317,11 @@ void VytvorSupera() {
     }
     AI = std::make_unique<TTrelunAI>(!MojSymbol, NaBajt(Hra->PocetStlpcov(), "stlpce"),
                                      NaBajt(Hra->PocetRiadkov(), "riadky"), &MainForm->ImagePlocha->Platno);
+    // Bežný answers at once on the interface thread, with the person's move on the board: the board
+    // itself says which cells its rule forbids the computer.
+    AI->Nesmie = [strana = !MojSymbol](int32_t x, int32_t y) {
+        return Hra->NaTahu == strana && Hra->JeZakazany(x, y);
+    };
     // The person's last move goes through UrobTah, so that its take-back is one exchange of AI's.
     const std::span<const THra::TTah> tahy(Hra->Tahy);
     if (naTahu && !tahy.empty()) {
@@ -345,14 +364,15 @@ void Zvol(const std::string& Kluc) {
 THladanie Hladanie() {
     return [uzly = Nastavenia.MaxUzlov, nahrada = Nastavenia.Hladanie](
                TMajster& Majster, const TPozicia& Pozicia, bool Strana,
-               std::chrono::steady_clock::time_point Koniec, const std::atomic<bool>& Zrus) {
+               std::chrono::steady_clock::time_point Koniec, const std::atomic<bool>& Zrus,
+               pravidla::TPravidlo Pravidlo) {
         TLimitHladania limit;
         limit.Koniec = Koniec;
         limit.MaxUzlov = uzly;
         if (nahrada) return nahrada(Pozicia, Strana, limit, &Zrus);
         // A node budget (the tests') gives the same move every time only on one thread.
         if (uzly != 0) Majster.NastavVlakna(1);
-        return Majster.NajdiTah(Pozicia, Strana, limit, &Zrus);
+        return Majster.NajdiTah(Pozicia, Strana, limit, &Zrus, Pravidlo);
     };
 }
 
@@ -384,7 +404,7 @@ bool Existuje() {
 }
 
 void Odpovedz(std::optional<POINT> TahHraca) {
-    if (!Stav.Hra) return;
+    if (!Stav.Hra || swap2::Prebieha()) return;
     // A hint still being sought is of no use after a move, and would hold the thread.
     ZrusRadu();
     if (!Stav.Mozog) {

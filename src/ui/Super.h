@@ -46,7 +46,7 @@ extern TNastavenia Nastavenia;
 // thread), given the time it must answer by. Majster's moves and the hint use it.
 using THladanie = std::function<TVysledokHladania(TMajster&, const TPozicia&, bool Strana,
                                                   std::chrono::steady_clock::time_point Koniec,
-                                                  const std::atomic<bool>& Zrus)>;
+                                                  const std::atomic<bool>& Zrus, pravidla::TPravidlo Pravidlo)>;
 THladanie Hladanie();
 
 // The hint's search has a table of its own, made afresh for every hint, so a hint depends only on

@@ -47,4 +47,5 @@ inline constexpr const char* NEODPOVEDAL = "“ neodpovedal včas.";
 inline constexpr const char* NEZMYSEL = "“ odpovedal niečo, čomu hra nerozumie.";
 inline constexpr const char* NEPLATNY_TAH = "“ zahral neplatný ťah ";
 inline constexpr const char* HRA_SKONCILA = " Hra sa skončila.";
+inline constexpr const char* ZAKAZANY_TAH = "“ zahral ťah, ktorý pravidlá renju krížiku zakazujú: ";
 } // namespace texty

@@ -413,3 +413,33 @@ TEST(CudziMozog, ACancelEndsTheWaitAndTheNextMoveStartsAfresh) {
 }
 
 } // namespace
+
+namespace {
+
+// The game's rule reaches the program as INFO rule: exactly five 1, renju 4, play going on after a
+// five adds 2.
+TEST(CudziMozog, TellsTheBrainTheRuleOfTheBoard) {
+    const std::tuple<pravidla::TPravidlo, bool, const char*> pripady[] = {
+        {pravidla::TPravidlo::Volne, true, "INFO rule 2"},
+        {pravidla::TPravidlo::Standard, false, "INFO rule 1"},
+        {pravidla::TPravidlo::Standard, true, "INFO rule 3"},
+        {pravidla::TPravidlo::Renju, false, "INFO rule 4"},
+        {pravidla::TPravidlo::Renju, true, "INFO rule 6"},
+    };
+    for (const auto& [pravidlo, pokracuje, riadok] : pripady) {
+        TZaznam zaznam;
+        {
+            TNastaveniaMozgu n = Nastavenia();
+            n.Pravidlo = pravidlo;
+            n.HraPokracuje = pokracuje;
+            TCudziMozog m(ZLY, n, {"dobry", zaznam.Cesta()});
+            ASSERT_EQ(m.Spusti(10, 8).Chyba, TChybaMozgu::Ziadna);
+            ASSERT_EQ(m.Tahni(TPozicia(10, 8), X).Chyba, TChybaMozgu::Ziadna);
+        }
+        const TRiadky riadky = zaznam.Nove(true);
+        EXPECT_NE(std::find(riadky.begin(), riadky.end(), riadok), riadky.end()) << riadok;
+    }
+    EXPECT_TRUE(ZiadneDieta());
+}
+
+} // namespace

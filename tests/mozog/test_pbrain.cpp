@@ -215,8 +215,8 @@ const TScenar SCENARE[] = {
       {"5,5,1", CHYBA},
       // An INFO it cannot honour is no answer: at most a MESSAGE, which a manager passes by.
       {"INFO timeout_turn abc", NIC},
-      {"INFO rule 1", NIC},
-      {"INFO rule 4", NIC},
+      {"INFO rule 5", NIC},
+      {"INFO rule 8", NIC},
       {"INFO max_memory -5", NIC},
       {"INFO thread_num -2", NIC},
       {"INFO", NIC},
@@ -232,11 +232,11 @@ INSTANTIATE_TEST_SUITE_P(Scenare, Pbrain, testing::ValuesIn(SCENARE),
 // is told in a MESSAGE, which a manager shows and passes by.
 TEST(PbrainInfo, AnInfoItCannotHonourIsNoAnswer) {
     TRozhovor r(PBRAIN);
-    r.Posli({"START 20", "INFO rule 1", "INFO timeout_turn x", "INFO timeout_turn 100", "BEGIN"});
+    r.Posli({"START 20", "INFO rule 8", "INFO timeout_turn x", "INFO timeout_turn 100", "BEGIN"});
     EXPECT_EQ(r.Citaj(), "OK");
     EXPECT_EQ(r.Citaj(),
-              "MESSAGE INFO rule 1 is not played: it plays five or more in a row (freestyle, rule 0; 2 to "
-              "play on after a five)");
+              "MESSAGE INFO rule 8 is not played: it plays five or more in a row (freestyle), exactly five (1) "
+              "or renju (4), each with 2 to play on after a five");
     EXPECT_EQ(r.Citaj(), "MESSAGE INFO not taken: INFO timeout_turn needs a whole number");
     EXPECT_EQ(r.Citaj(), "10,10");
     r.Posli({"INFO " + std::string(10000, 'r'), "ABOUT"});
@@ -426,5 +426,69 @@ TEST(PbrainHra, MakesFiveAgainstAPlayerWhoNeverBlocks) {
     }
     ADD_FAILURE() << "no five after " << std::size(hrac) << " moves of its own";
 }
+
+} // namespace
+
+namespace {
+
+// Under INFO rule the brain plays that rule: the answer is checked by the referee.
+struct TPravidlovyPripad {
+    const char* Nazov;
+    const char* Pravidlo;
+    std::vector<std::string> Plocha; // BOARD lines, the brain to move
+    pravidla::TPravidlo Rozhoduje;
+    std::string Caka; // the only right answer, when there is one
+};
+
+void PrintTo(const TPravidlovyPripad& p, std::ostream* os) {
+    *os << p.Nazov;
+}
+
+class PbrainPravidla : public testing::TestWithParam<TPravidlovyPripad> {};
+
+TEST_P(PbrainPravidla, PlaysTheRuleItIsTold) {
+    const TPravidlovyPripad& p = GetParam();
+    TRozhovor r(PBRAIN);
+    r.Posli({"START 15", "INFO timeout_turn 300", p.Pravidlo, "BOARD"});
+    r.Posli(p.Plocha);
+    r.Posli({"DONE"});
+    EXPECT_EQ(r.Citaj(), "OK");
+    const std::string odpoved = r.Citaj();
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(odpoved.c_str(), "%d,%d", &x, &y), 2) << odpoved;
+    pravidla::TRozhodca rozhodca(15, 15);
+    for (const std::string& l : p.Plocha) {
+        int a = 0, b = 0, c = 0;
+        ASSERT_EQ(std::sscanf(l.c_str(), "%d,%d,%d", &a, &b, &c), 3);
+        // The brain opened in these positions: its stones are black's.
+        rozhodca.Nastav(a, b, c == 1 ? pravidla::KRIZIK : c == 2 ? pravidla::KRUZOK : pravidla::STENA);
+    }
+    EXPECT_TRUE(rozhodca.MozeHrat(p.Rozhoduje, x, y, true)) << odpoved;
+    if (!p.Caka.empty()) {
+        EXPECT_EQ(odpoved, p.Caka);
+    }
+    r.Posli({"ABOUT"});
+    EXPECT_TRUE(std::regex_match(r.Citaj(), std::regex(ABOUT))) << "no stray line";
+}
+
+const TPravidlovyPripad PRAVIDLOVE_PRIPADY[] = {
+    // Two open threes in one move would win; renju forbids the brain, which opened, that cell.
+    {"renju_dvojita_trojka", "INFO rule 4",
+     {"3,4,1", "4,4,1", "5,2,1", "5,3,1", "10,10,2", "12,10,2", "10,12,2", "12,13,2"},
+     pravidla::TPravidlo::Renju, ""},
+    {"renju_dvojita_trojka_pokracuje", "INFO rule 6",
+     {"3,4,1", "4,4,1", "5,2,1", "5,3,1", "10,10,2", "12,10,2", "10,12,2", "12,13,2"},
+     pravidla::TPravidlo::Renju, ""},
+    // The gap makes six, the far end exactly five: only the five wins (five or more would take the gap).
+    {"presne_pat", "INFO rule 1",
+     {"1,5,1", "3,5,1", "4,5,1", "5,5,1", "6,5,1", "10,10,2", "12,10,2", "10,12,2", "12,13,2", "0,14,2"},
+     pravidla::TPravidlo::Standard, "7,5"},
+    {"renju_presne_pat", "INFO rule 4",
+     {"1,5,1", "3,5,1", "4,5,1", "5,5,1", "6,5,1", "10,10,2", "12,10,2", "10,12,2", "12,13,2", "0,14,2"},
+     pravidla::TPravidlo::Renju, "7,5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pravidla, PbrainPravidla, testing::ValuesIn(PRAVIDLOVE_PRIPADY),
+                         [](const testing::TestParamInfo<TPravidlovyPripad>& i) { return std::string(i.param.Nazov); });
 
 } // namespace

@@ -14,7 +14,9 @@ using namespace std::chrono_literals;
 class TZapisovac final : public THladac {
   public:
     TVysledokHladania Hladaj(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
-                             std::size_t BajtovTabuliek) override {
+                             std::size_t BajtovTabuliek, pravidla::TPravidlo Pravidlo, bool Cierny) override {
+        Pravidla.push_back(Pravidlo);
+        Cierne.push_back(Cierny);
         Pozicie.push_back(Pozicia);
         Strany.push_back(Strana);
         Limity.push_back(Limit);
@@ -35,6 +37,8 @@ class TZapisovac final : public THladac {
     std::vector<bool> Strany;
     std::vector<TLimitHladania> Limity;
     std::vector<std::size_t> Bajty;
+    std::vector<pravidla::TPravidlo> Pravidla;
+    std::vector<bool> Cierne;
     std::vector<std::size_t> NoveHry; // the tables' bound at each
 
     std::optional<std::optional<POINT>> Odpoved; // what it answers instead of the first empty cell
@@ -333,6 +337,64 @@ TEST_F(Relacia, ANewGameForgetsAndEndEnds) {
     EXPECT_TRUE(FZije);
     Povedz({"BOARD", "1,1,1", "END"});
     EXPECT_FALSE(FZije) << "END ends even between BOARD and DONE";
+}
+
+} // namespace
+
+namespace {
+
+// INFO rule: exactly five and renju are played, alone or with play going on after a five; what the
+// brain cannot play gets a MESSAGE, never an answer, and freestyle.
+TEST_F(Relacia, InfoRuleChoosesTheRuleAndWhatCannotBePlayedGetsAMessage) {
+    const std::tuple<const char*, pravidla::TPravidlo, bool> pripady[] = {
+        {"INFO rule 0", pravidla::TPravidlo::Volne, false},
+        {"INFO rule 1", pravidla::TPravidlo::Standard, false},
+        {"INFO rule 2", pravidla::TPravidlo::Volne, false},
+        {"INFO rule 3", pravidla::TPravidlo::Standard, false},
+        {"INFO rule 4", pravidla::TPravidlo::Renju, false},
+        {"INFO rule 6", pravidla::TPravidlo::Renju, false},
+        {"INFO rule 5", pravidla::TPravidlo::Volne, true},
+        {"INFO rule 8", pravidla::TPravidlo::Volne, true},
+        {"INFO rule 12", pravidla::TPravidlo::Volne, true},
+    };
+    for (const auto& [info, pravidlo, sprava] : pripady) {
+        TZapisovac hladac;
+        TRelacia relacia(hladac);
+        std::vector<std::string> vystup;
+        relacia.Spracuj("START 15", false, T0, vystup);
+        relacia.Spracuj("INFO rule 4", false, T0, vystup);
+        relacia.Spracuj(info, false, T0, vystup);
+        EXPECT_EQ(relacia.Pravidlo(), pravidlo) << info;
+        ASSERT_EQ(vystup.size(), sprava ? 2u : 1u) << info;
+        if (sprava) {
+            EXPECT_EQ(vystup[1].rfind("MESSAGE ", 0), 0u) << vystup[1];
+        }
+        relacia.Spracuj("BEGIN", false, T0, vystup);
+        ASSERT_EQ(hladac.Pravidla.size(), 1u);
+        EXPECT_EQ(hladac.Pravidla[0], pravidlo) << info;
+    }
+}
+
+// Under renju the side that opened is black: the brain after BEGIN, or after a BOARD with as many
+// stones of each; a forbidden cell the search proposes gives way to the nearest allowed one.
+TEST_F(Relacia, UnderRenjuTheBrainThatOpenedNeverPlaysAForbiddenCell) {
+    EXPECT_EQ(Povedz({"START 15", "INFO rule 4", "BOARD", "3,4,1", "4,4,1", "5,2,1", "5,3,1", "10,10,2", "11,10,2",
+                      "12,12,2", "13,13,2", "DONE"})
+                  .size(),
+              2u);
+    EXPECT_TRUE(FHladac.Cierne.back());
+    EXPECT_EQ(Povedz({"TAKEBACK 0,0"}), (TRiadky{"OK"}));
+    FHladac.Odpoved = POINT{5, 4}; // two open threes for black
+    const TRiadky odpoved = Povedz({"BOARD", "3,4,1", "4,4,1", "5,2,1", "5,3,1", "10,10,2", "11,10,2", "12,12,2",
+                                    "13,13,2", "DONE"});
+    ASSERT_EQ(odpoved.size(), 1u);
+    EXPECT_NE(odpoved[0], "5,4");
+    EXPECT_EQ(FRelacia.Plocha()->Na(5, 4), TObsah::Prazdne);
+    // As white the same cell is the brain's to play.
+    FHladac.Odpoved = POINT{5, 4};
+    EXPECT_EQ(Povedz({"BOARD", "3,4,2", "4,4,2", "5,2,2", "5,3,2", "10,10,1", "11,10,1", "12,12,1", "DONE"}),
+              (TRiadky{"5,4"}));
+    EXPECT_FALSE(FHladac.Cierne.back());
 }
 
 } // namespace

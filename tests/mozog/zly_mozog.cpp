@@ -23,6 +23,8 @@
 //   navrhni_inak     answers SUGGEST first, then PLAY with the cell below the one it is told
 //   dlhy             sends a 100 000-byte MESSAGE and 1000 DEBUG lines before each move
 //   bez_volitelnych  UNKNOWN to RESTART and TAKEBACK
+//   postupnost       plays the cells of ZLY_TAHY ("x,y;x,y;..."), the first of them still empty,
+//                    whatever any rule says of them; then the first empty cell
 // A second argument names a file that gets every line it reads.
 
 #include <csignal>
@@ -101,6 +103,19 @@ void Tahni() {
     if (volneX < 0) return Povedz("ERROR the board is full");
     if (rezim == "navrhni" || rezim == "navrhni_inak")
         return Povedz("SUGGEST " + std::to_string(volneX) + "," + std::to_string(volneY));
+    if (rezim == "postupnost" && std::getenv("ZLY_TAHY") != nullptr) {
+        const std::string tahy = std::getenv("ZLY_TAHY");
+        for (size_t i = 0; i < tahy.size();) {
+            int x = -1, y = -1;
+            if (std::sscanf(tahy.c_str() + i, "%d,%d", &x, &y) == 2 && NaPloche(x, y) && Pole(x, y) == 0) {
+                volneX = x, volneY = y;
+                break;
+            }
+            const size_t dalsi = tahy.find(';', i);
+            if (dalsi == std::string::npos) break;
+            i = dalsi + 1;
+        }
+    }
     Pole(volneX, volneY) = 1;
     Povedz(std::to_string(volneX) + "," + std::to_string(volneY));
 }

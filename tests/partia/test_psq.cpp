@@ -78,6 +78,40 @@ TEST(Psq, WhatIsWrittenReadsBackAsTheSameGame) {
     }
 }
 
+// The rule of a game of ours is a line of its own after the footer; freestyle writes none, and a file
+// without the line (another program's) reads as freestyle, as does a word that names no rule.
+TEST(Psq, TheRuleIsKeptInALineOfOurs) {
+    TPartia p = Partia(20, 16, {{9, 7, 0, std::nullopt}, {10, 8, 10, std::nullopt}});
+    for (auto pravidlo : {pravidla::TPravidlo::Standard, pravidla::TPravidlo::Renju}) {
+        p.Pravidlo = pravidlo;
+        const std::string text = ZapisPsq(p);
+        EXPECT_NE(text.find(std::string("\r\ntrelun pravidlo ") + pravidla::KlucPravidla(pravidlo) + "\r\n"),
+                  std::string::npos)
+            << text;
+        const auto precitana = Citaj(text);
+        ASSERT_TRUE(std::holds_alternative<TPartia>(precitana));
+        EXPECT_EQ(std::get<TPartia>(precitana), p);
+    }
+    p.Pravidlo = pravidla::TPravidlo::Volne;
+    EXPECT_EQ(ZapisPsq(p).find("pravidlo"), std::string::npos);
+    // A swap2 opening of three stones cannot be written for two moves; of none nothing is written.
+    p.Otvorenie = 3;
+    EXPECT_EQ(ZapisPsq(p).find("otvorenie"), std::string::npos);
+    p.Tahy.push_back({1, 1, 0, std::nullopt});
+    {
+        const auto precitana = Citaj(ZapisPsq(p));
+        ASSERT_TRUE(std::holds_alternative<TPartia>(precitana));
+        EXPECT_EQ(std::get<TPartia>(precitana), p);
+    }
+    p.Otvorenie = 0;
+    for (const char* text : {"Piskvorky 20x16, 11:11, 0\r\n10,8,0\r\n11,9,10\r\nA\r\nB\r\n0\r\n",
+                             "Piskvorky 20x16, 11:11, 0\r\n10,8,0\r\nA\r\nB\r\n0\r\ntrelun pravidlo caro\r\n"}) {
+        const auto precitana = Citaj(text);
+        ASSERT_TRUE(std::holds_alternative<TPartia>(precitana)) << text;
+        EXPECT_EQ(std::get<TPartia>(precitana).Pravidlo, pravidla::TPravidlo::Volne) << text;
+    }
+}
+
 TEST(Psq, NamesAreKeptAsALineCanHoldThem) {
     TPartia p = Partia(20, 16, {{1, 1, 0, std::nullopt}});
     p.Hraci = {"  1,2,3\x01\t", std::string(70, 'a') + "\xC5\xBE"};

@@ -43,7 +43,8 @@ class SuborDoplnkov : public ::testing::Test {
 
 bool Rovnake(const TDoplnky& a, const TDoplnky& b) {
     return a.Super == b.Super && a.CudziProgram == b.CudziProgram && a.CislaTahov == b.CislaTahov &&
-           a.PoslednyTah == b.PoslednyTah && a.VerejniHraci == b.VerejniHraci;
+           a.PoslednyTah == b.PoslednyTah && a.VerejniHraci == b.VerejniHraci && a.Pravidlo == b.Pravidlo &&
+           a.Swap2 == b.Swap2;
 }
 
 TEST_F(SuborDoplnkov, AMissingFileLeavesTheDefaultsAndSavingMakesAPrivateFile) {
@@ -82,6 +83,21 @@ TEST_F(SuborDoplnkov, ValuesThatDoNotFitKeepTheirEntrysDefault) {
     EXPECT_FALSE(Doplnky.CislaTahov);
     EXPECT_TRUE(Doplnky.PoslednyTah);
     EXPECT_EQ(Doplnky.CudziProgram, "/bin/true");
+}
+
+TEST_F(SuborDoplnkov, TheRuleComesBackAndAWordOfNoRuleKeepsFreestyle) {
+    for (auto p : {pravidla::TPravidlo::Standard, pravidla::TPravidlo::Renju, pravidla::TPravidlo::Volne}) {
+        Doplnky.Pravidlo = p;
+        ASSERT_TRUE(UlozDoplnky(Subor));
+        Doplnky = TDoplnky{};
+        Doplnky.Pravidlo = p == pravidla::TPravidlo::Volne ? pravidla::TPravidlo::Renju : pravidla::TPravidlo::Volne;
+        ASSERT_TRUE(NacitajDoplnky(Subor));
+        EXPECT_EQ(Doplnky.Pravidlo, p) << Obsah();
+    }
+    Zapis("pravidlo = gomoku\npravidlo = renju\n");
+    Doplnky = TDoplnky{};
+    ASSERT_TRUE(NacitajDoplnky(Subor));
+    EXPECT_EQ(Doplnky.Pravidlo, pravidla::TPravidlo::Volne);
 }
 
 TEST_F(SuborDoplnkov, APathWithALineEndCannotAddAnEntry) {

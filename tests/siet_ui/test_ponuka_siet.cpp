@@ -15,6 +15,7 @@ TEST_F(SietTest, NetworkMenusHaveNoTakeBackAndNoHint) {
     ASSERT_TRUE(AktivujOkno());
     PravyKlikNaPolicko(5, 5);
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Poradiť ťah", "H", false},
+                                    {"Pravidlá", "", true},
                                     {"Partia", "", true},
                                     {"Čísla ťahov", "N", true},
                                     {"Označiť posledný ťah", "L", true},
@@ -27,6 +28,7 @@ TEST_F(SietTest, NetworkMenusHaveNoTakeBackAndNoHint) {
     ZacniHruOdPeera(true);
     PravyKlikNaPolicko(5, 5);
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Poradiť ťah", "H", false},
+                                    {"Pravidlá", "", true},
                                     {"Partia", "", true},
                                     {"Čísla ťahov", "N", true},
                                     {"Označiť posledný ťah", "L", true},

@@ -13,6 +13,7 @@
 #include "ui/PomocHracovi.h"
 #include "ui/Premyslanie.h"
 #include "ui/Super.h"
+#include "ui/Swap2.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -944,6 +945,35 @@ TEST_F(ProgramTest, AnIllegalMoveOnAnOccupiedCellIsCaught) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !hlasky.Zaznamy.empty(); }, DLHO_MS));
     EXPECT_EQ(hlasky.Texty(), std::vector<std::string>{
                                   "Program „zly_obsadene.sh“ zahral neplatný ťah 3:2. Hra sa skončila."});
+    EXPECT_EQ(TypHry, 0);
+    EXPECT_TRUE(QTest::qWaitFor(ZiadneDieta, DLHO_MS));
+}
+
+// Under renju another program that took X in the swap2 opening and plays a cell renju forbids X
+// (two open threes) ends the game with a message, as an illegal move does; the program is ended.
+TEST_F(ProgramTest, UnderRenjuAForbiddenMoveOfTheProgramEndsTheGame) {
+    const std::string skript = priecinok.filePath("zly_renju.sh").toStdString();
+    std::ofstream(skript) << "#!/bin/sh\nZLY_TAHY='5,2;5,3;5,4' exec '" << ZLY_MOZOG << "' postupnost\n";
+    chmod(skript.c_str(), 0700);
+    ZvolProgram(skript);
+    Doplnky.Pravidlo = pravidla::TPravidlo::Renju;
+    Doplnky.Swap2 = true;
+    ZacniHru(1, TVelkost::Mala, false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS));
+    ASSERT_TRUE(AktivujOkno());
+    // Two X side by side against a lone O: the computer's evaluation takes X, or places two more
+    // and the person then takes O.
+    for (const POINT& b : {POINT{3, 4}, POINT{12, 12}, POINT{4, 4}}) KlikNaPolicko(b.X, b.Y);
+    if (MainForm->LabelOtvorenie->text().toStdString() == swap2::VOLBA2_VY) Klaves(Qt::Key_O);
+    ASSERT_FALSE(MojSymbol) << MainForm->LabelOtvorenie->text().toStdString();
+    for (const POINT& b : {POINT{14, 14}, POINT{16, 14}, POINT{18, 14}}) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return !super::Premysla(); }, DLHO_MS));
+        if (TypHry == 0) break;
+        KlikNaPolicko(b.X, b.Y);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hlasky.Zaznamy.empty(); }, DLHO_MS));
+    EXPECT_EQ(hlasky.Texty(), std::vector<std::string>{"Program „zly_renju.sh“ zahral ťah, ktorý pravidlá renju "
+                                                       "krížiku zakazujú: 5:4. Hra sa skončila."});
     EXPECT_EQ(TypHry, 0);
     EXPECT_TRUE(QTest::qWaitFor(ZiadneDieta, DLHO_MS));
 }

@@ -2,7 +2,7 @@
 # it, so no two folders can include each other, directly or through a third.
 #   cmake -DSRC=<path to src> -P over_vrstvy.cmake
 cmake_minimum_required(VERSION 3.25)
-set(vrstvy base partia render core widgets ai mozog smerovac net settings ui)
+set(vrstvy base pravidla partia render core widgets ai mozog smerovac net settings ui)
 
 file(GLOB priecinky LIST_DIRECTORIES true RELATIVE ${SRC} ${SRC}/*)
 foreach(p ${priecinky})

@@ -1,0 +1,108 @@
+#include "ui/PravidlaHry.h"
+
+#include "base/Hlasky.h"
+#include "base/Konstanty.h"
+#include "settings/Doplnky.h"
+#include "ui/MainUnit.h"
+#include "ui/Ovladanie.h"
+#include "ui/PomocHracovi.h"
+#include "ui/Prehravanie.h"
+#include "ui/Swap2.h"
+#include "widgets/TImage.h"
+
+#include <QLabel>
+
+namespace pravidla_hry {
+namespace {
+
+using pravidla::TPravidlo;
+
+// How many marks are shown, so that those no longer forbidden go.
+size_t Ukazane = 0;
+
+void Zvol(TPravidlo P) {
+    if (Doplnky.Pravidlo == P) return;
+    Doplnky.Pravidlo = P;
+    if (!UlozDoplnky(SUBOR_S_DOPLNKAMI)) hlasky::Varovanie(NEULOZENE);
+}
+
+} // namespace
+
+TPravidlo PravidloNovejPlochy() {
+    return TypHry == 3 ? TPravidlo::Volne : Doplnky.Pravidlo;
+}
+
+void PridajPolozky() {
+    struct TVolba {
+        const char* Text;
+        Qt::Key Klaves;
+        TPravidlo Pravidlo;
+    };
+    const TVolba volby[] = {
+        {VOLNE, Qt::Key_F5, TPravidlo::Volne},
+        {STANDARD, Qt::Key_F6, TPravidlo::Standard},
+        {RENJU, Qt::Key_F7, TPravidlo::Renju},
+    };
+    std::vector<ovladanie::TPolozka> polozky;
+    const QString ponuka = QString::fromUtf8(PONUKA);
+    for (const TVolba& v : volby) {
+        const TPravidlo p = v.Pravidlo;
+        polozky.push_back({QString::fromUtf8(v.Text), QKeySequence(Qt::SHIFT | v.Klaves), [] { return true; },
+                           [] { return TypHry != 3; }, [p] { Zvol(p); }, ponuka,
+                           [p] { return Doplnky.Pravidlo == p; }, true});
+    }
+    polozky.push_back({QString::fromUtf8(swap2::PREPINAC), QKeySequence(Qt::SHIFT | Qt::Key_F8), [] { return true; },
+                       [] { return TypHry != 3; },
+                       [] {
+                           Doplnky.Swap2 = !Doplnky.Swap2;
+                           if (!UlozDoplnky(SUBOR_S_DOPLNKAMI)) hlasky::Varovanie(NEULOZENE);
+                       },
+                       ponuka, [] { return Doplnky.Swap2; }});
+    // While connected the submenu says why its choices do nothing.
+    polozky.push_back({QString::fromUtf8(V_SIETI), {}, [] { return TypHry == 3; }, [] { return false; }, [] {},
+                       ponuka});
+    ovladanie::PridajPolozky(std::move(polozky));
+}
+
+void ObnovStitok() {
+    if (!MainForm || !MainForm->LabelPravidlo || !Hra) return;
+    QLabel* l = MainForm->LabelPravidlo;
+    const bool ukaz = !MainForm->LabelBodyX->isHidden() && TypHry != 3 && Hra->Pravidlo != TPravidlo::Volne;
+    if (ukaz) {
+        l->setText(QString::fromUtf8(Hra->Pravidlo == TPravidlo::Renju ? STITOK_RENJU : STITOK_STANDARD));
+        l->adjustSize();
+    }
+    l->setVisible(ukaz);
+    swap2::ObnovRiadok();
+}
+
+bool OdmietniTah(int32_t X, int32_t Y) {
+    if (!Hra->HraSa || Hra->Mriezka[static_cast<size_t>(X)][static_cast<size_t>(Y)].has_value() ||
+        !Hra->JeZakazany(X, Y))
+        return false;
+    hlasky::Informacia(ZAKAZANY_TAH);
+    return true;
+}
+
+void ObnovZnacky() {
+    if (!MainForm || !MainForm->ImagePlocha) return;
+    TImage& plocha = *MainForm->ImagePlocha;
+    const THra* hra = prehravanie::Zobrazena();
+    std::vector<POINT> zakazane;
+    if (hra && hra->HraSa) zakazane = hra->ZakazanePolicka();
+    for (size_t i = 0; i < zakazane.size(); ++i) {
+        const POINT b = zakazane[i];
+        // A small dark red square in the middle of the cell, which no symbol of the game looks like.
+        TImage::TZnacka z;
+        z.Oblast = QRect(b.X * VELKOST_STVORCA + 7, b.Y * VELKOST_STVORCA + 7, 10, 10);
+        z.Farba = QColor(170, 0, 0);
+        z.Hrubka = 2;
+        z.Vypln = QColor(230, 90, 90, 140);
+        plocha.NastavZnacku(ZNACKA_ZAKAZANE + static_cast<int>(i), z);
+    }
+    for (size_t i = zakazane.size(); i < Ukazane; ++i)
+        plocha.NastavZnacku(ZNACKA_ZAKAZANE + static_cast<int>(i), std::nullopt);
+    Ukazane = zakazane.size();
+}
+
+} // namespace pravidla_hry
