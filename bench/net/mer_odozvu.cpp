@@ -12,6 +12,7 @@
 #include "base/Konstanty.h"
 #include "net/SietUnit.h"
 #include "settings/Doplnky.h"
+#include "ui/Analyza.h"
 #include "ui/MainUnit.h"
 #include "ui/PomocHracovi.h"
 #include "ui/Premyslanie.h"
@@ -217,6 +218,29 @@ int main(int argc, char** argv) {
     std::printf(
         "hint through a game on a 40 x 28 board: %zu hints, median %.0f ms, p90 %.0f ms, max %.0f ms\n",
         rady.size(), rady[rady.size() / 2], rady[rady.size() * 9 / 10], rady.back());
+    SkonciHru();
+
+    // The analysis thinks about a board of two players all the while, looking longer and longer, and
+    // its marks and verdict are drawn over the board as each look comes.
+    TypHry = 2;
+    SpustiHru(TVelkost::Velka, false);
+    Hra->NastavAnimacie(false);
+    // Stones apart from each other: no move is forced, and every look searches.
+    for (int n = 0; n < 12; ++n)
+        MainForm->ImagePlochaMouseDown((4 + n * 7 % 32) * VELKOST_STVORCA + 12, (3 + n * 5 % 22) * VELKOST_STVORCA + 12);
+    analyza::Prepni();
+    Bez(300);
+    const TVysledok analyzuje = Meraj(MainForm->ImageKoniec, vzoriek, ++semienko);
+    // Between two looks the thread is idle for a moment: it counts as thinking when it is at work at
+    // any of a few moments after the measurement.
+    bool analyzoval = false;
+    for (int i = 0; i < 10 && !analyzoval; ++i) {
+        analyzoval = PremyslanieAkJe() && PremyslanieAkJe()->Pracuje();
+        Bez(20);
+    }
+    Vypis("analysis thinking", analyzuje, nepripojene);
+    if (!analyzoval) std::printf("  (the analysis was no longer thinking at the end)\n");
+    analyza::Prepni();
     SkonciHru();
     TypHry = 0;
 

@@ -10,11 +10,28 @@ Odpovedac& Aktualny() {
     return odpovedac;
 }
 
+std::function<void(bool)>& Sledovanie() {
+    static std::function<void(bool)> sledovanie;
+    return sledovanie;
+}
+
 bool Ukaz(Druh druh, const std::string& text) {
     if (!Aktualny()) throw std::logic_error("no message box responder installed for: " + text);
+    struct TOtvorena {
+        TOtvorena() {
+            if (Sledovanie()) Sledovanie()(true);
+        }
+        ~TOtvorena() {
+            if (Sledovanie()) Sledovanie()(false);
+        }
+    } otvorena;
     return Aktualny()(druh, text);
 }
 } // namespace
+
+void NastavSledovanie(std::function<void(bool)> sledovanie) {
+    Sledovanie() = std::move(sledovanie);
+}
 
 Odpovedac NastavOdpovedac(Odpovedac odpovedac) {
     return std::exchange(Aktualny(), std::move(odpovedac));

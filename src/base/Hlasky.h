@@ -17,6 +17,9 @@ using Odpovedac = std::function<bool(Druh, const std::string& text)>;
 // Installs the responder and returns the previous one.
 Odpovedac NastavOdpovedac(Odpovedac odpovedac);
 
+// Told when a box opens (true) and when it has been answered (false): the game's clocks stop meanwhile.
+void NastavSledovanie(std::function<void(bool otvorena)> sledovanie);
+
 // A confirmation with Yes and No; only Yes goes on. Yes is its default button.
 bool Otazka(const std::string& text);
 // The same for a request made on someone else's behalf (the peer's): No is its default button, so that

@@ -135,7 +135,7 @@ TVysledokMozgu TCudziMozog::Spusti(uint8_t VelX, uint8_t VelY, const std::atomic
     // INFO has no answer.
     const std::vector<std::string> info = {
         Info("timeout_turn", FNastavenia.CasNaTah.count()),
-        Info("timeout_match", 0),
+        Info("timeout_match", FNastavenia.CasZapasu.count()),
         Info("max_memory", static_cast<int64_t>(FNastavenia.Pamat)),
         Info("game_type", PROTI_CLOVEKU),
         Info("rule", BityPravidla(FNastavenia.Pravidlo) | (FNastavenia.HraPokracuje ? PRAVIDLO_POKRACUJE : 0)),
@@ -197,7 +197,8 @@ std::optional<TVysledokMozgu> TCudziMozog::Nadvaz(const TPozicia& Plocha, TObsah
     return std::nullopt;
 }
 
-TVysledokMozgu TCudziMozog::Tahni(const TPozicia& Plocha, TObsah Jeho, const std::atomic<bool>* Zrus) {
+TVysledokMozgu TCudziMozog::Tahni(const TPozicia& Plocha, TObsah Jeho, const std::atomic<bool>* Zrus,
+                                  std::optional<std::chrono::milliseconds> Zostava) {
     if (!Kamen(Jeho)) throw std::invalid_argument("the program plays X or O");
     if (!FPripraveny || FZnama.VelX != Plocha.VelX || FZnama.VelY != Plocha.VelY) {
         TVysledokMozgu v = Spusti(Plocha.VelX, Plocha.VelY, Zrus);
@@ -242,7 +243,8 @@ TVysledokMozgu TCudziMozog::Tahni(const TPozicia& Plocha, TObsah Jeho, const std
     }
     if (novy) FPoradie.push_back(*novy);
 
-    ziadost.insert(ziadost.begin(), Info("time_left", BEZ_LIMITU_ZAPASU));
+    ziadost.insert(ziadost.begin(), Info("time_left", Zostava ? Zostava->count() : BEZ_LIMITU_ZAPASU));
+    // On a clock its own time left runs out on the game's side: the board is lost, the game goes on.
     TOdpoved o;
     if (auto v = Posli(ziadost, FNastavenia.CasNaTah + FNastavenia.Rezerva, Zrus, o)) return *v;
     if (o.Druh == TDruhOdpovede::Suggest) {

@@ -50,6 +50,7 @@ struct TNastaveniaMozgu {
     std::chrono::milliseconds Rezerva{1000};     // past CasNaTah before it counts as hung
     std::chrono::milliseconds CasNaPrikaz{5000}; // for the answer to START, RESTART or TAKEBACK
     bool HraPokracuje = false;                   // play goes on after a five, its cells blocked (INFO rule 2)
+    std::chrono::milliseconds CasZapasu{0};      // INFO timeout_match: the program's time for a board, 0 none
     pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne; // INFO rule 1 (exactly five) or 4 (renju)
     uint64_t Pamat = uint64_t{256} << 20;        // INFO max_memory
 };
@@ -65,8 +66,10 @@ class TCudziMozog {
 
     // (Re)starts the program on an empty board of VelX x VelY.
     TVysledokMozgu Spusti(uint8_t VelX, uint8_t VelY, const std::atomic<bool>* Zrus = nullptr);
-    // Its move in Plocha, where it plays Jeho (Krizik or Kruzok) and is to move.
-    TVysledokMozgu Tahni(const TPozicia& Plocha, TObsah Jeho, const std::atomic<bool>* Zrus = nullptr);
+    // Its move in Plocha, where it plays Jeho (Krizik or Kruzok) and is to move; on a clock, Zostava
+    // is its time left (INFO time_left).
+    TVysledokMozgu Tahni(const TPozicia& Plocha, TObsah Jeho, const std::atomic<bool>* Zrus = nullptr,
+                         std::optional<std::chrono::milliseconds> Zostava = std::nullopt);
     // END, then what TProces::Ukonci does; nothing when the program does not run.
     void Ukonci();
 

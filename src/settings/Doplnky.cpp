@@ -1,6 +1,7 @@
 #include "settings/Doplnky.h"
 
 #include "base/Subory.h"
+#include "core/Hodiny.h"
 
 #include <functional>
 #include <optional>
@@ -54,6 +55,19 @@ std::vector<TZaznam> Zaznamy() {
          }},
         prepinac("cisla_tahov", &TDoplnky::CislaTahov),
         prepinac("posledny_tah", &TDoplnky::PoslednyTah),
+        {"strana", [] { return std::string(Doplnky.HramZaX ? "x" : "o"); },
+         [](const std::string& v) {
+             if (v != "x" && v != "o") return false;
+             Doplnky.HramZaX = v == "x";
+             return true;
+         }},
+        {"hodiny", [] { return Doplnky.Hodiny; },
+         [](const std::string& v) {
+             if (!hodiny::Kontrola(v)) return false;
+             Doplnky.Hodiny = v;
+             return true;
+         }},
+        prepinac("suradnice", &TDoplnky::Suradnice),
         prepinac("verejni_hraci", &TDoplnky::VerejniHraci),
         prepinac("swap2", &TDoplnky::Swap2),
         {"pravidlo", [] { return std::string(pravidla::KlucPravidla(Doplnky.Pravidlo)); },

@@ -21,7 +21,14 @@ struct TDoplnky {
     std::string CudziProgram;
     // Numbers on the stones, and a mark on the last one played.
     bool CislaTahov = false;
-    bool PoslednyTah = false;
+    // On for a new installation; a file that says otherwise keeps its value.
+    bool PoslednyTah = true;
+    // The side the person plays against the computer: X (true), or O, and the computer opens.
+    bool HramZaX = true;
+    // The time control of games at one computer, a key of hodiny::Kontroly().
+    std::string Hodiny = "ziadne";
+    // The columns' letters and the rows' numbers along the board's edges.
+    bool Suradnice = false;
     // The host also takes players without the game code (public games, the plain protocol).
     bool VerejniHraci = false;
     // The rule of the next empty board of a game at one computer: "volne", "standard" or "renju".

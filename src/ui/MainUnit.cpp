@@ -7,6 +7,8 @@
 #include "render/Obrazky.h"
 #include "settings/CFGUnit.h"
 #include "settings/Doplnky.h"
+#include "ui/Analyza.h"
+#include "ui/HodinyHry.h"
 #include "ui/NastaveniaHryUnit.h"
 #include "ui/NastaveniaUnit.h"
 #include "ui/OhreUnit.h"
@@ -17,6 +19,7 @@
 #include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
 #include "ui/PravidlaHry.h"
+#include "ui/Prekrytia.h"
 #include "ui/Pristupnost.h"
 #include "ui/Super.h"
 #include "ui/Swap2.h"
@@ -119,10 +122,9 @@ const TPopisStitku STITKY[] = {
     {&TMainForm::LabelBodyX, "X: 0", {16, 404, 29, 18}, false, true},
     {&TMainForm::LabelBodyO, "O: 0", {16, 423, 31, 18}, false, true},
     {&TMainForm::LabelTah, "Na ťahu je X", {465, 18, 93, 18}, true, false},
-    // Beside the score, clear of the game's buttons even on the small board.
-    {&TMainForm::LabelPremysla, texty::PREMYSLA, {100, 413, 170, 18}, false, true},
-    // Above the thinking, beside the score.
-    {&TMainForm::LabelPravidlo, pravidla_hry::STITOK_RENJU, {100, 395, 170, 18}, false, true},
+    // Beside the score and the clocks, below the game's state, clear of the game's buttons even on
+    // the small board.
+    {&TMainForm::LabelPremysla, texty::PREMYSLA, {134, 423, 170, 18}, false, true},
     // Above the score, the whole width of the smallest board.
     {&TMainForm::LabelOtvorenie, swap2::TRI_VY, {16, 377, 460, 18}, false, true},
 };
@@ -265,15 +267,16 @@ void ZobrazTlacidlaHry() {
     ZobrazBody();
     ZobrazTah();
     ovladanie::ZacniHru();
+    prekrytia::Obnov();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The game controller
 
-void SpustiHru(TVelkost Velkost, bool ModHry) {
+void SpustiHru(TVelkost Velkost, bool ModHry, bool SuperOtvori) {
     prehravanie::Skonci();
     if (TypHry != 3) VynulujBody();
-    if (TypHry == 1) MojSymbol = true;
+    if (TypHry == 1) MojSymbol = Doplnky.HramZaX;
     if (TypHry == 3) {
         ChcemHrat = false;
         ChcemNovuPlochu = false;
@@ -284,7 +287,7 @@ void SpustiHru(TVelkost Velkost, bool ModHry) {
     Hra->SpustiHru(ModHry);
     NovaPrazdnaPlocha();
     ZobrazTlacidlaHry();
-    if (TypHry == 1) super::ZacniHru();
+    if (TypHry == 1 && SuperOtvori) super::ZacniHru();
 }
 
 void SkonciHru() {
@@ -430,6 +433,8 @@ TMainForm::TMainForm(QWidget* rodic) : QWidget(rodic) {
     MainForm = this;
     ovladanie::Instaluj(this);
     super::PridajPolozky();
+    hodiny_hry::PridajPolozky();
+    analyza::PridajPolozky();
     pravidla_hry::PridajPolozky();
     swap2::PridajPolozky();
     FormCreate();
@@ -440,7 +445,9 @@ TMainForm::~TMainForm() {
     // Before the controls go: the focus they give up on the way must reach no handler of theirs.
     ovladanie::Odinstaluj();
     Timer1->stop();
+    analyza::Zrus();
     super::Ukonci();
+    hodiny_hry::Zrus();
     prehravanie::Zrus();
     AI.reset();
     Pripojenie.reset();
@@ -545,8 +552,11 @@ void TMainForm::FormResize() {
 // Handlers
 
 void TMainForm::ImagePlochaMouseDown(int X, int Y) {
-    // The board shown is not the game's.
-    if (prehravanie::Aktivne()) return;
+    // The board shown is not the game's: a line over it says how to go on or leave.
+    if (prehravanie::Aktivne()) {
+        prehravanie::UkazPokyn();
+        return;
+    }
     const uint8_t C = Hra->ZistiXP(X);
     const uint8_t R = Hra->ZistiYP(Y);
     if (!NaPloche(C, R)) return;
@@ -555,7 +565,9 @@ void TMainForm::ImagePlochaMouseDown(int X, int Y) {
         // While the computer thinks, the board is its.
         if (super::Premysla()) return;
         if (Hra->HraSa) {
-            if (swap2::Klik(C, R) || pravidla_hry::OdmietniTah(C, R)) return;
+            if (swap2::Klik(C, R)) return;
+            // The computer's turn (it opens as X): its answer is on its way.
+            if (Hra->NaTahu != MojSymbol || pravidla_hry::OdmietniTah(C, R)) return;
             const uint8_t V = Hra->UrobTah(C, R);
             if (V == 2) {
                 PriratajBod();

@@ -49,8 +49,6 @@ class TMainForm : public QWidget {
     QLabel* LabelBodyX = nullptr;
     // Shown while the computer thinks longer than a moment.
     QLabel* LabelPremysla = nullptr;
-    // The rule of the board in play, when it is not freestyle.
-    QLabel* LabelPravidlo = nullptr;
     // The step of the swap2 opening, or what the computer chose in it.
     QLabel* LabelOtvorenie = nullptr;
     QTimer* Timer1 = nullptr;
@@ -147,7 +145,9 @@ void NovaPrazdnaPlocha();
 std::optional<bool> OtazkaKHre(bool (*otazka)(const std::string&), const std::string& text);
 // Yes to a question about the game, given while that game is still the one on the board.
 bool AnoKHre(const std::string& text);
-void SpustiHru(TVelkost Velkost, bool ModHry);
+// SuperOtvori false: the computer's opponent is left for the caller to make, once the board holds the
+// moves it goes on from.
+void SpustiHru(TVelkost Velkost, bool ModHry, bool SuperOtvori = true);
 void SkonciHru();
 void PriratajBod();
 void VynulujBody();

@@ -51,7 +51,8 @@ class TOvladanie : public QObject {
     std::vector<TPolozka> Polozky;
     size_t KoniecVlastnych = 0;
     size_t KoniecDoplnkov = 0;
-    QMenu* Ponuka;
+    // Made when first opened: the first picture does not wait for it.
+    QMenu* Ponuka = nullptr;
     POINT Kurzor;
     // The mouse was used on the window since the last key (or no key yet): the cursor and the focus
     // frame stay out of its way.
@@ -90,7 +91,6 @@ TOvladanie::TOvladanie(TMainForm* okno) : QObject(okno), Okno(okno), Plocha(okno
                            viditelne, [i] { emit i->Click(); }});
     }
     for (const TPolozka& p : Polozky) PridajKlaves(p);
-    Ponuka = new QMenu(okno);
 }
 
 void TOvladanie::PridajKlaves(const TPolozka& p) {
@@ -219,6 +219,7 @@ bool TOvladanie::KlavesPlochy(const QKeyEvent& k) {
 }
 
 void TOvladanie::UkazPonuku(const QPoint& globalne) {
+    if (!Ponuka) Ponuka = new QMenu(Okno);
     if (Ponuka->isVisible()) return;
     Ponuka->clear();
     // Submenus and radio groups of the last showing go with the menu's entries.

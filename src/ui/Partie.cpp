@@ -7,7 +7,9 @@
 #include "partia/Pozicia.h"
 #include "partia/Psq.h"
 #include "settings/Doplnky.h"
-#include "ui/CislaTahov.h"
+#include "ui/Analyza.h"
+#include "ui/HodinyHry.h"
+#include "ui/Prekrytia.h"
 #include "ui/MainUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/Prehravanie.h"
@@ -111,7 +113,7 @@ void UlozDoplnkyAObnov() {
         DoplnkyNeulozene = true;
         hlasky::Varovanie(t::NEULOZENE_DOPLNKY);
     }
-    cisla_tahov::Obnov();
+    prekrytia::Obnov();
 }
 
 } // namespace
@@ -224,7 +226,12 @@ void PrepniPoslednyTah() {
 }
 
 void Instaluj() {
-    if (Hra) Hra->PoZmeneTahov = [] { cisla_tahov::Obnov(); };
+    if (Hra)
+        Hra->PoZmeneTahov = [] {
+            hodiny_hry::PoZmeneTahov();
+            analyza::Obnov();
+            prekrytia::Obnov();
+        };
     auto vzdy = [] { return true; };
     auto prehravanie = [] { return prehravanie::Aktivne(); };
     auto klaves = [](auto k) { return QKeySequence(k); };
@@ -247,6 +254,7 @@ void Instaluj() {
         {text(t::VLOZIT),                  klaves(Qt::CTRL | Qt::Key_V),         vzdy,         vzdy,                                                     VlozPoziciu, partia},
         {text(t::CISLA_TAHOV),             klaves(Qt::Key_N),                    vzdy,         vzdy,                                                     PrepniCisla, {}, [] { return Doplnky.CislaTahov; }},
         {text(t::POSLEDNY_TAH),            klaves(Qt::Key_L),                    vzdy,         vzdy,                                                     PrepniPoslednyTah, {}, [] { return Doplnky.PoslednyTah; }},
+        {text(t::SURADNICE),               klaves(Qt::Key_K),                    vzdy,         vzdy,                                                     [] { Doplnky.Suradnice = !Doplnky.Suradnice; UlozDoplnkyAObnov(); }, {}, [] { return Doplnky.Suradnice; }},
     });
     // clang-format on
 }

@@ -2,6 +2,7 @@
 
 #include "ai/Majster.h"
 #include "base/Konstanty.h"
+#include "ui/Analyza.h"
 #include "ui/MainUnit.h"
 #include "ui/Prehravanie.h"
 #include "ui/Premyslanie.h"
@@ -95,6 +96,8 @@ QTimer* CasovacRady() {
 void PoradTahHraca() {
     if (!MozePoradit()) return;
     ZrusRadu();
+    // The hint comes first on the thinking thread; the analysis goes on after it.
+    analyza::Zastav();
     const uint64_t id =
         Premyslanie().Zacni([p = super::Snimka(), strana = Hra->NaTahu, hladaj = super::Hladanie(),
                              cas = super::Nastavenia.CasRady, pravidlo = Hra->Pravidlo](const std::atomic<bool>& zrus) {
@@ -113,6 +116,7 @@ void PoradTahHraca() {
             });
         });
     if (Premyslanie().Caka(id)) UlohaRady = id;
+    analyza::Obnov();
 }
 
 void ZrusRadu() {

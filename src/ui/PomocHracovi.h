@@ -10,16 +10,27 @@
 
 class QTimer;
 
-// The marks the board's image control shows over its picture.
-// A move's number is ZNACKA_CISLO plus its index, so it comes after the others and lies over them.
+// The marks the board's image control shows over its picture, drawn in the order of their keys.
+// A move's number is ZNACKA_CISLO plus its index, so it comes after the cell marks and lies over them;
+// the analysis' line and the coordinates have ranges of their own; the texts over the board (the
+// replay's banner, the clocks, the game's state) come last of all.
 enum ZnackaPlochy : int {
     ZNACKA_KURZOR = 1,
     ZNACKA_RADA = 2,
     ZNACKA_FOKUS = 3,
     ZNACKA_POSLEDNY_TAH = 4,
-    ZNACKA_CISLO = 1000,
-    // The cells renju forbids X, one key each from here: above every move's number.
-    ZNACKA_ZAKAZANE = 1 << 20
+    ZNACKA_ANALYZA = 5,
+    ZNACKA_NOVA_SPRAVA = 6, // on the "Chat" button
+    ZNACKA_VARIANT = 100,   // up to 199
+    ZNACKA_SURADNICA = 200, // up to 999
+    ZNACKA_CISLO = 1000,    // up to 2999
+    // The cells renju forbids X, one key each: above every move's number, below the texts.
+    ZNACKA_ZAKAZANE = 3000, // up to 3999
+    ZNACKA_PREHRAVANIE = 10000,
+    ZNACKA_POKYN = 10001,
+    ZNACKA_HODINY = 10002, // and 10003: X, then O
+    ZNACKA_STAV = 10004,
+    ZNACKA_VERDIKT = 10005,
 };
 
 // The pixels of a cell with the grid lines on all four of its borders, where a mark is drawn.

@@ -6,7 +6,8 @@
 #include "ui/MainUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
-#include "ui/Prehravanie.h"
+#include "ui/Prekrytia.h"
+#include "ui/Super.h"
 #include "ui/Swap2.h"
 #include "widgets/TImage.h"
 
@@ -16,9 +17,6 @@ namespace pravidla_hry {
 namespace {
 
 using pravidla::TPravidlo;
-
-// How many marks are shown, so that those no longer forbidden go.
-size_t Ukazane = 0;
 
 void Zvol(TPravidlo P) {
     if (Doplnky.Pravidlo == P) return;
@@ -64,15 +62,13 @@ void PridajPolozky() {
     ovladanie::PridajPolozky(std::move(polozky));
 }
 
+std::string Popis() {
+    if (!Hra || TypHry == 3 || Hra->Pravidlo == TPravidlo::Volne) return {};
+    return Hra->Pravidlo == TPravidlo::Renju ? STITOK_RENJU : STITOK_STANDARD;
+}
+
 void ObnovStitok() {
-    if (!MainForm || !MainForm->LabelPravidlo || !Hra) return;
-    QLabel* l = MainForm->LabelPravidlo;
-    const bool ukaz = !MainForm->LabelBodyX->isHidden() && TypHry != 3 && Hra->Pravidlo != TPravidlo::Volne;
-    if (ukaz) {
-        l->setText(QString::fromUtf8(Hra->Pravidlo == TPravidlo::Renju ? STITOK_RENJU : STITOK_STANDARD));
-        l->adjustSize();
-    }
-    l->setVisible(ukaz);
+    prekrytia::Obnov();
     swap2::ObnovRiadok();
 }
 
@@ -84,12 +80,12 @@ bool OdmietniTah(int32_t X, int32_t Y) {
     return true;
 }
 
-void ObnovZnacky() {
-    if (!MainForm || !MainForm->ImagePlocha) return;
-    TImage& plocha = *MainForm->ImagePlocha;
-    const THra* hra = prehravanie::Zobrazena();
-    std::vector<POINT> zakazane;
-    if (hra && hra->HraSa) zakazane = hra->ZakazanePolicka();
+void Prekrytia(const THra& Zobrazena, std::vector<prekrytia::TPolozka>& Polozky) {
+    // Only while a person is to play X: the computer's own turn, a finished board and the swap2
+    // opening's placing (where every stone is free) show none.
+    if (!Zobrazena.HraSa || !Zobrazena.NaTahu || swap2::Prebieha() || TypHry == 3) return;
+    if (TypHry == 1 && (!MojSymbol || super::Premysla())) return;
+    const std::vector<POINT> zakazane = Zobrazena.ZakazanePolicka();
     for (size_t i = 0; i < zakazane.size(); ++i) {
         const POINT b = zakazane[i];
         // A small dark red square in the middle of the cell, which no symbol of the game looks like.
@@ -98,11 +94,8 @@ void ObnovZnacky() {
         z.Farba = QColor(170, 0, 0);
         z.Hrubka = 2;
         z.Vypln = QColor(230, 90, 90, 140);
-        plocha.NastavZnacku(ZNACKA_ZAKAZANE + static_cast<int>(i), z);
+        Polozky.push_back({ZNACKA_ZAKAZANE + static_cast<int>(i), z});
     }
-    for (size_t i = zakazane.size(); i < Ukazane; ++i)
-        plocha.NastavZnacku(ZNACKA_ZAKAZANE + static_cast<int>(i), std::nullopt);
-    Ukazane = zakazane.size();
 }
 
 } // namespace pravidla_hry

@@ -3,7 +3,8 @@
 #include "ai/AIUnit.h"
 #include "base/Hlasky.h"
 #include "base/Konstanty.h"
-#include "ui/CislaTahov.h"
+#include "ui/Prekrytia.h"
+#include "ui/HodinyHry.h"
 #include "ui/MainUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
@@ -15,6 +16,8 @@
 #include "ui/TextyPartie.h"
 #include "widgets/TImage.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -27,8 +30,31 @@ struct TStav {
     TPlatno Platno;
     std::unique_ptr<THra> Hra;
     size_t Krok = 0;
+    bool Pokyn = false; // the line of a click is shown
 };
 std::unique_ptr<TStav> Stav;
+
+// How long the line of a click stays.
+constexpr int TRVANIE_POKYNU_MS = 5000;
+QPointer<QTimer> casovacPokynu;
+
+// Below the picture buttons of the top, across the middle.
+constexpr int VYSKA_PRUHU = 22;
+constexpr int NAD_PRUHOM = 50;
+
+TImage::TZnacka Pruh(int riadok, const QString& text, int velkost) {
+    TImage::TZnacka z;
+    const int sirka = MainForm->ImagePlocha->width();
+    const int dlzka = std::min(sirka - 8, 40 + static_cast<int>(text.size()) * velkost * 6 / 10);
+    z.Oblast = QRect((sirka - dlzka) / 2, NAD_PRUHOM + riadok * (VYSKA_PRUHU + 2), dlzka, VYSKA_PRUHU);
+    z.Farba = QColor(25, 25, 60);
+    z.Hrubka = 1;
+    z.Vypln = QColor(255, 255, 235, 225);
+    z.Text = text;
+    z.VelkostPisma = velkost;
+    z.Obrys = Qt::transparent;
+    return z;
+}
 
 // The game board's look: its colours and background, and the switches a move that comes without
 // its drawing is drawn with.
@@ -111,7 +137,7 @@ bool Zacni(partia::TPartia Partia) {
     plocha.NastavZnacku(ZNACKA_RADA, std::nullopt);
     UkazPlochu(Stav->Zaznam.Stlpcov, Stav->Zaznam.Riadkov);
     ovladanie::ObnovZnacky();
-    cisla_tahov::Obnov();
+    prekrytia::Obnov();
     return true;
 }
 
@@ -121,7 +147,7 @@ void Skonci() {
     Stav.reset();
     UkazPlochu(AktualneR.StvorcekyX, AktualneR.StvorcekyY);
     ovladanie::ObnovZnacky();
-    cisla_tahov::Obnov();
+    prekrytia::Obnov();
 }
 
 void Zrus() {
@@ -149,8 +175,33 @@ void Na(size_t krok) {
     } else if (krok < s.Krok) {
         Postav(s, krok);
     }
+    s.Pokyn = false;
     // Once for the step, not once for every move drawn on the way.
-    cisla_tahov::Obnov();
+    prekrytia::Obnov();
+}
+
+void UkazPokyn() {
+    if (!Stav) return;
+    Stav->Pokyn = true;
+    if (!casovacPokynu) {
+        casovacPokynu = new QTimer(MainForm);
+        casovacPokynu->setSingleShot(true);
+        casovacPokynu->setInterval(TRVANIE_POKYNU_MS);
+        QObject::connect(casovacPokynu, &QTimer::timeout, [] {
+            if (Stav) Stav->Pokyn = false;
+            prekrytia::Obnov();
+        });
+    }
+    casovacPokynu->start();
+    prekrytia::Obnov();
+}
+
+void Prekrytia(std::vector<prekrytia::TPolozka>& p) {
+    if (!Stav || !MainForm) return;
+    const QString banner = QString::fromUtf8(texty_partie::PREHRAVANIE_TAH) + QString::number(Stav->Krok) +
+                           QString::fromUtf8(texty_partie::PREHRAVANIE_Z) + QString::number(Stav->Zaznam.Tahy.size());
+    p.push_back({ZNACKA_PREHRAVANIE, Pruh(0, banner, 14)});
+    if (Stav->Pokyn) p.push_back({ZNACKA_POKYN, Pruh(1, QString::fromUtf8(texty_partie::POKYN_PREHRAVANIA), 12)});
 }
 
 const partia::TPartia& Zaznam() {
@@ -168,7 +219,7 @@ partia::TPartia PoKrok() {
 void Prekresli() {
     if (!Stav) return;
     Postav(*Stav, Stav->Krok);
-    cisla_tahov::Obnov();
+    prekrytia::Obnov();
 }
 
 bool MozePokracovat() {
@@ -192,7 +243,7 @@ void Pokracuj(uint8_t Typ) {
     Skonci();
     if (TypHry == 1) super::SkonciHru();
     TypHry = Typ;
-    ::SpustiHru(static_cast<TVelkost>(velkost - Rozmery.begin()), p.PatkaKonciPlochu);
+    ::SpustiHru(static_cast<TVelkost>(velkost - Rozmery.begin()), p.PatkaKonciPlochu, false);
     // The board goes on under the rule it was played under; the next empty board takes the chosen one.
     Hra->Pravidlo = p.Pravidlo;
     swap2::Zrus();
@@ -205,13 +256,13 @@ void Pokracuj(uint8_t Typ) {
     }
     // The opening's stones stay out of reach of a take-back, as when they were played.
     Hra->Otvorenie = std::min<size_t>(p.Otvorenie, Hra->Tahy.size());
+    hodiny_hry::ZacniOdtialto();
     ZobrazBody();
     ZobrazTah();
-    // On a board a five has finished, the opponent the game's start made for an empty board is the
-    // one the next click needs: it opens a new board. Otherwise the opponent of the chosen level is
-    // made again for the board as it now stands, fed the moves as if they had been played; when it is
-    // to move, it moves.
-    if (Typ == 1 && Hra->HraSa) super::ZacniHru();
+    // The opponent of the chosen level is made for the board as it now stands, fed the moves as if
+    // they had been played; when it is to move, it moves. On a board a five has finished it knows
+    // none: the next click opens a new board.
+    if (Typ == 1) super::ZacniHru();
 }
 
 std::optional<POINT> NakrmPocitac(TTrelunAI& AI, std::span<const THra::TTah> Tahy) {

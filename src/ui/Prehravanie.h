@@ -6,11 +6,13 @@
 
 #include "core/HraUnit.h"
 #include "partia/Partia.h"
+#include "ui/Prekrytia.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 class TTrelunAI;
 
@@ -43,6 +45,12 @@ const partia::TPartia& Zaznam();
 partia::TPartia PoKrok();
 // The moves shown drawn again with the settings of now (colours, background).
 void Prekresli();
+
+// A click on the replayed board: a line over it says how to go on or leave, until the next step or
+// for a few seconds.
+void UkazPokyn();
+// The banner with the move shown and the number of moves, and that line.
+void Prekrytia(std::vector<prekrytia::TPolozka>& Polozky);
 
 // Whether play can go on from the move shown: no network game is on.
 bool MozePokracovat();

@@ -10,6 +10,8 @@
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
 #include "ui/Prehravanie.h"
+#include "ui/Analyza.h"
+#include "ui/HodinyHry.h"
 #include "ui/Premyslanie.h"
 #include "ui/Swap2.h"
 #include "ui/Texty.h"
@@ -48,8 +50,9 @@ class TMozog {
     virtual ~TMozog() { --pocetMozgov; }
     TMozog(const TMozog&) = delete;
     TMozog& operator=(const TMozog&) = delete;
-    // Pravidlo is the rule of the board asked about.
+    // Pravidlo is the rule of the board asked about; Cas the computer's clock when the game has one.
     virtual TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
+                           const std::optional<hodiny_hry::TCasStrany>& Cas,
                            const std::atomic<bool>& Zrus) = 0;
     // What is done before its first move on a board of VelX x VelY, when anything is: empty when
     // ready, else the message the game ends with.
@@ -63,7 +66,7 @@ class TMozogZaciatocnika : public TMozog {
   public:
     explicit TMozogZaciatocnika(uint64_t Zarodok) : Zaciatocnik(Zarodok) {}
     TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
-                   const std::atomic<bool>&) override {
+                   const std::optional<hodiny_hry::TCasStrany>&, const std::atomic<bool>&) override {
         return {Zaciatocnik.NajdiTah(Pozicia, Strana, Pravidlo), {}};
     }
 
@@ -82,9 +85,11 @@ class TMozogMajstra : public TMozog {
         return {};
     }
     TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
-                   const std::atomic<bool>& Zrus) override {
-        // The time runs from the start of the job, making the tables included.
-        const auto koniec = std::chrono::steady_clock::now() + Cas;
+                   const std::optional<hodiny_hry::TCasStrany>& Hodiny, const std::atomic<bool>& Zrus) override {
+        // The time runs from the start of the job, making the tables included; on a clock, a part of
+        // what is left.
+        const auto cas = Hodiny ? hodiny::CasNaTah(Hodiny->Zostava, Hodiny->Pridavok, Cas) : Cas;
+        const auto koniec = std::chrono::steady_clock::now() + cas;
         Vytvor();
         return {Hladaj(*Majster, Pozicia, Strana, koniec, Zrus, Pravidlo).Tah, {}};
     }
@@ -116,8 +121,10 @@ class TMozogProgramu : public TMozog {
         return Sprava(Program.Spusti(VelX, VelY, &Zrus), VelX, VelY);
     }
     TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
-                   const std::atomic<bool>& Zrus) override {
-        const TVysledokMozgu v = Program.Tahni(Pozicia, KamenStrany(Strana), &Zrus);
+                   const std::optional<hodiny_hry::TCasStrany>& Hodiny, const std::atomic<bool>& Zrus) override {
+        const TVysledokMozgu v =
+            Program.Tahni(Pozicia, KamenStrany(Strana), &Zrus,
+                          Hodiny ? std::optional<std::chrono::milliseconds>(Hodiny->Zostava) : std::nullopt);
         if (v.Chyba != TChybaMozgu::Ziadna) return {std::nullopt, Sprava(v, Pozicia.VelX, Pozicia.VelY)};
         // A cell the rule forbids ends the game as an illegal move does; the program is ended.
         if (v.Tah && !Pozicia.Rozhodca().MozeHrat(Pravidlo, v.Tah->X, v.Tah->Y, Strana)) {
@@ -165,6 +172,7 @@ std::shared_ptr<TMozog> NovyProgram() {
     n.Rezerva = Nastavenia.RezervaProgramu;
     n.CasNaPrikaz = Nastavenia.CasPrikazuProgramu;
     n.HraPokracuje = !Hra->ModHry;
+    if (const auto cas = hodiny_hry::Cas(!MojSymbol)) n.CasZapasu = cas->NaPlochu;
     n.Pravidlo = Hra->Pravidlo;
     return std::make_shared<TMozogProgramu>(Doplnky.CudziProgram, n);
 }
@@ -239,6 +247,8 @@ void Dopremyslal() {
 }
 
 void ZacniPremyslat(TPremyslanie::TUloha Uloha) {
+    // The one thinking thread is the computer's now: the analysis rests until it has answered.
+    analyza::Zastav();
     const uint64_t id = Premyslanie().Zacni(std::move(Uloha));
     // A job whose result has already run is over.
     if (!Premyslanie().Caka(id)) return;
@@ -289,8 +299,9 @@ void Priprav() {
 
 void Mysli() {
     ZacniPremyslat([m = Stav.Mozog, p = Snimka(), strana = !MojSymbol,
-                    pravidlo = Hra->Pravidlo](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
-        TOdpoved o = m->Tahni(p, strana, pravidlo, zrus);
+                    pravidlo = Hra->Pravidlo,
+                    cas = hodiny_hry::Cas(!MojSymbol)](const std::atomic<bool>& zrus) -> TPremyslanie::TVysledok {
+        TOdpoved o = m->Tahni(p, strana, pravidlo, cas, zrus);
         return [o = std::move(o)] {
             Dopremyslal();
             if (!o.Chyba.empty())
@@ -322,8 +333,10 @@ void VytvorSupera() {
     AI->Nesmie = [strana = !MojSymbol](int32_t x, int32_t y) {
         return Hra->NaTahu == strana && Hra->JeZakazany(x, y);
     };
-    // The person's last move goes through UrobTah, so that its take-back is one exchange of AI's.
-    const std::span<const THra::TTah> tahy(Hra->Tahy);
+    // The person's last move goes through UrobTah, so that its take-back is one exchange of AI's. A
+    // board a five has finished is rubbed out at the next click: the opponent knows none of it.
+    const std::span<const THra::TTah> tahy =
+        Hra->HraSa ? std::span<const THra::TTah>(Hra->Tahy) : std::span<const THra::TTah>();
     if (naTahu && !tahy.empty()) {
         DajTahy(tahy.first(tahy.size() - 1));
         Odpovedz(POINT{tahy.back().X, tahy.back().Y});
@@ -384,6 +397,16 @@ void PridajPolozky() {
                            [] { return TypHry != 3; }, [] { return true; }, [kluc] { Zvol(kluc); },
                            QString::fromUtf8(texty::SUPER), [kluc] { return Doplnky.Super == kluc; }, true});
     }
+    // The side counts from the next game against the computer: the one on the board keeps its own.
+    for (const bool x : {true, false})
+        polozky.push_back({QString::fromUtf8(x ? texty::ZA_X : texty::ZA_O), {}, [] { return TypHry != 3 && TypHry != 2; },
+                           [] { return true; },
+                           [x] {
+                               if (Doplnky.HramZaX == x) return;
+                               Doplnky.HramZaX = x;
+                               if (!UlozDoplnky(SUBOR_S_DOPLNKAMI)) hlasky::Varovanie(texty::NEULOZENE_DOPLNKY);
+                           },
+                           QString::fromUtf8(texty::STRANA), [x] { return Doplnky.HramZaX == x; }, true});
     ovladanie::PridajPolozky(std::move(polozky));
 }
 
@@ -444,14 +467,24 @@ void DajTahy(std::span<const THra::TTah> Tahy) {
 }
 
 TPozicia Snimka() {
-    TPozicia p(NaBajt(Hra->PocetStlpcov(), "stlpce"), NaBajt(Hra->PocetRiadkov(), "riadky"));
-    for (int32_t x = 0; x < Hra->PocetStlpcov(); ++x)
-        for (int32_t y = 0; y < Hra->PocetRiadkov(); ++y) {
-            const THra::TPolicko& c = Hra->Mriezka[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    return Snimka(*Hra);
+}
+
+TPozicia Snimka(const THra& h) {
+    TPozicia p(NaBajt(h.PocetStlpcov(), "stlpce"), NaBajt(h.PocetRiadkov(), "riadky"));
+    for (int32_t x = 0; x < h.PocetStlpcov(); ++x)
+        for (int32_t y = 0; y < h.PocetRiadkov(); ++y) {
+            const THra::TPolicko& c = h.Mriezka[static_cast<size_t>(x)][static_cast<size_t>(y)];
             if (!c) continue;
             p.Poloz(x, y, *c == THra::ZABLOKOVANE ? TObsah::Zablokovane : KamenStrany(*c == 1));
         }
     return p;
+}
+
+std::string NazovUrovne() {
+    const TUrovenSupera& u = Uroven(Doplnky.Super);
+    if (u.Kluc == std::string("iny")) return QFileInfo(QString::fromStdString(Doplnky.CudziProgram)).fileName().toStdString();
+    return u.Text;
 }
 
 int PocetMozgov() {

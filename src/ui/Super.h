@@ -79,8 +79,12 @@ void VratTah();
 // another way than by the game's own moves (a replayed game) goes on against the computer from here.
 void DajTahy(std::span<const THra::TTah> Tahy);
 
-// The board as a position for a search: stones and blocked cells.
+// The board as a position for a search: stones and blocked cells (of the game's board, or another).
 TPozicia Snimka();
+TPozicia Snimka(const THra& Hra);
+
+// The level chosen, as the label beside the score names it: another program by its file's name.
+std::string NazovUrovne();
 
 // How many opponents that think (with their tables, or their program) exist now; tests see them go.
 int PocetMozgov();

@@ -2,6 +2,7 @@
 
 #include "ai/Otvorenie.h"
 #include "settings/Doplnky.h"
+#include "ui/HodinyHry.h"
 #include "ui/MainUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/Super.h"
@@ -64,6 +65,8 @@ uint8_t Poloz(POINT b) {
 void Koniec(std::optional<bool> PocitacHraX) {
     Stav.Faza = TFaza::Ziadna;
     Hra->Otvorenie = Hra->Tahy.size();
+    // The clocks stood through the opening; from here each side's own time runs.
+    hodiny_hry::ZacniOdtialto();
     if (PocitacHraX) {
         MojSymbol = !*PocitacHraX;
         Stav.Hlaska = *PocitacHraX ? POCITAC_X : POCITAC_O;

@@ -47,5 +47,19 @@ inline constexpr const char* NEODPOVEDAL = "“ neodpovedal včas.";
 inline constexpr const char* NEZMYSEL = "“ odpovedal niečo, čomu hra nerozumie.";
 inline constexpr const char* NEPLATNY_TAH = "“ zahral neplatný ťah ";
 inline constexpr const char* HRA_SKONCILA = " Hra sa skončila.";
+
+// The clocks.
+inline constexpr const char* HODINY = "Hodiny";
+inline constexpr const char* BEZ_HODIN = "Bez hodín";
+inline constexpr const char* SIET_BEZ_HODIN = "Sieťová hra sa hrá bez hodín";
+inline constexpr const char* CAS_HRACOVI = "Hráčovi ";
+inline constexpr const char* CAS_VYPRSAL = " vypršal čas. ";
+inline constexpr const char* CAS_VAM = "Vypršal Vám čas. Vášmu protihráčovi bol prirátaný jeden bod.";
+inline constexpr const char* CAS_POCITACU = "Počítaču vypršal čas. Bol Vám prirátaný jeden bod.";
+
+// The person's side against the computer, from the next game on.
+inline constexpr const char* STRANA = "Hrám za";
+inline constexpr const char* ZA_X = "X (krížik)";
+inline constexpr const char* ZA_O = "O (krúžok), počítač začína";
 inline constexpr const char* ZAKAZANY_TAH = "“ zahral ťah, ktorý pravidlá renju krížiku zakazujú: ";
 } // namespace texty

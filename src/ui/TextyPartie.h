@@ -20,6 +20,13 @@ inline constexpr const char* NA_KONIEC = "Na koniec partie";
 inline constexpr const char* HRAT_PROTI_POCITACU = "Hrať odtiaľto proti počítaču";
 inline constexpr const char* HRAT_VO_DVOJICI = "Hrať odtiaľto vo dvojici";
 inline constexpr const char* UKONCIT_PREHRAVANIE = "Ukončiť prehrávanie";
+inline constexpr const char* SURADNICE = "Súradnice";
+
+// The replay's banner, "Prehrávanie: ťah 24 z 28", and the line a click on the replayed board shows.
+inline constexpr const char* PREHRAVANIE_TAH = "Prehrávanie: ťah ";
+inline constexpr const char* PREHRAVANIE_Z = " z ";
+inline constexpr const char* POKYN_PREHRAVANIA =
+    "← → ťahy, Esc koniec; pokračovať: pravé tlačidlo, Hrať odtiaľto…";
 
 // Saving.
 inline constexpr const char* PREPISAT_ZACIATOK = "Súbor „";

@@ -135,14 +135,23 @@ void TImage::KresliZnacku(QPainter& p, const TZnacka& z) const {
     if (z.Text.isEmpty()) return;
     QFont pismo = font();
     pismo.setPixelSize(z.VelkostPisma);
-    pismo.setBold(true);
+    pismo.setBold(z.Tucne);
     QPainterPath text;
     text.addText(0, 0, pismo, z.Text);
     const QRectF rozmer = text.boundingRect();
-    text.translate(QRectF(z.Oblast).center() - rozmer.center());
+    const QRectF oblast(z.Oblast);
+    // The halo's width inside the area, so that an aligned text stays within it.
+    const qreal okraj = z.Obrys.alpha() > 0 ? 2 : 0;
+    QPointF posun = oblast.center() - rozmer.center();
+    if (z.Zarovnanie & Qt::AlignLeft) posun.setX(oblast.left() + okraj - rozmer.left());
+    if (z.Zarovnanie & Qt::AlignRight) posun.setX(oblast.right() - okraj - rozmer.right());
+    if (z.Zarovnanie & Qt::AlignTop) posun.setY(oblast.top() + okraj - rozmer.top());
+    if (z.Zarovnanie & Qt::AlignBottom) posun.setY(oblast.bottom() - okraj - rozmer.bottom());
+    text.translate(posun);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.strokePath(text, QPen(QColor(255, 255, 255, 230), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (z.Obrys.alpha() > 0)
+        p.strokePath(text, QPen(z.Obrys, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(text, z.Farba);
     p.restore();
 }

@@ -42,10 +42,14 @@ class TImage : public QWidget {
         bool LenDoZmeny = false;
         // The frame and the fill are the ellipse inscribed in Oblast.
         bool Elipsa = false;
-        // Bold, VelkostPisma pixels high, in Farba with a white halo, so that it reads over any
-        // drawing beneath.
+        // Bold (unless told otherwise), VelkostPisma pixels high, in Farba with a halo of Obrys (none
+        // when transparent), so that it reads over any drawing beneath; placed in Oblast as
+        // Zarovnanie says.
         QString Text;
         int VelkostPisma = 10;
+        QColor Obrys = QColor(255, 255, 255, 230);
+        Qt::Alignment Zarovnanie = Qt::AlignCenter;
+        bool Tucne = true;
         friend bool operator==(const TZnacka&, const TZnacka&) = default;
     };
     // Shows the mark under a key of the caller's choosing, in place of the one it had; none removes it.

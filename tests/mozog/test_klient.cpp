@@ -7,6 +7,7 @@
 #include "mozog/CudziMozog.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <csignal>
 #include <cstdio>
@@ -164,6 +165,26 @@ TEST(CudziMozog, TellsTheBrainEveryChangeOfTheBoard) {
 }
 
 // A brain without the optional RESTART and TAKEBACK is started again and told the board whole.
+// On a clock the brain is told the board's time (timeout_match) when it starts and its time left
+// before every move; without one, no limit.
+TEST(CudziMozog, OnAClockTheBrainIsToldItsTimeLeft) {
+    TZaznam zaznam;
+    {
+        TNastaveniaMozgu n = Nastavenia();
+        n.CasZapasu = std::chrono::minutes(5);
+        TCudziMozog m(ZLY, n, {"dobry", zaznam.Cesta()});
+        ASSERT_EQ(m.Spusti(10, 8).Chyba, TChybaMozgu::Ziadna);
+        ASSERT_EQ(m.Tahni(TPozicia(10, 8), X, nullptr, std::chrono::milliseconds(299'500)).Chyba, TChybaMozgu::Ziadna);
+        const TRiadky riadky = zaznam.Nove(true);
+        EXPECT_NE(std::find(riadky.begin(), riadky.end(), "INFO timeout_match 300000"), riadky.end());
+        EXPECT_NE(std::find(riadky.begin(), riadky.end(), "INFO time_left 299500"), riadky.end());
+        ASSERT_EQ(m.Tahni(Plocha(10, 8, {{0, 0, X}, {5, 5, O}}), X, nullptr, std::chrono::milliseconds(41'200)).Chyba,
+                  TChybaMozgu::Ziadna);
+        EXPECT_EQ(zaznam.Nove(true), (TRiadky{"INFO time_left 41200", "TURN 5,5"}));
+    }
+    EXPECT_TRUE(ZiadneDieta());
+}
+
 TEST(CudziMozog, StartsABrainWithoutRestartAgainForATakeBack) {
     TZaznam zaznam;
     {

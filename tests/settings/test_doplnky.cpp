@@ -43,7 +43,8 @@ class SuborDoplnkov : public ::testing::Test {
 
 bool Rovnake(const TDoplnky& a, const TDoplnky& b) {
     return a.Super == b.Super && a.CudziProgram == b.CudziProgram && a.CislaTahov == b.CislaTahov &&
-           a.PoslednyTah == b.PoslednyTah && a.VerejniHraci == b.VerejniHraci && a.Pravidlo == b.Pravidlo &&
+           a.PoslednyTah == b.PoslednyTah && a.HramZaX == b.HramZaX && a.Hodiny == b.Hodiny &&
+           a.Suradnice == b.Suradnice && a.VerejniHraci == b.VerejniHraci && a.Pravidlo == b.Pravidlo &&
            a.Swap2 == b.Swap2;
 }
 
@@ -60,10 +61,10 @@ TEST_F(SuborDoplnkov, AMissingFileLeavesTheDefaultsAndSavingMakesAPrivateFile) {
 
 TEST_F(SuborDoplnkov, EveryValueComesBackAsItWasSaved) {
     const TDoplnky pripady[] = {
-        {"majster", "", true, false, true},
-        {"zaciatocnik", "/usr/bin/pbrain", false, true, false},
-        {"iny", " /opt/moje hry/mozog;x=1 ", true, true, true},
-        {"iny", "/home/jána/Plocha/môj mozog", false, false, false},
+        {"majster", "", true, false, false, "5+3", true, true, pravidla::TPravidlo::Renju, true},
+        {"zaciatocnik", "/usr/bin/pbrain", false, true, true, "ziadne", false, false, pravidla::TPravidlo::Standard, false},
+        {"iny", " /opt/moje hry/mozog;x=1 ", true, true, false, "20+10", true, true, pravidla::TPravidlo::Volne, false},
+        {"iny", "/home/jána/Plocha/môj mozog", false, false, true, "3", false, false, pravidla::TPravidlo::Renju, true},
     };
     for (const TDoplnky& d : pripady) {
         Doplnky = d;
@@ -83,6 +84,27 @@ TEST_F(SuborDoplnkov, ValuesThatDoNotFitKeepTheirEntrysDefault) {
     EXPECT_FALSE(Doplnky.CislaTahov);
     EXPECT_TRUE(Doplnky.PoslednyTah);
     EXPECT_EQ(Doplnky.CudziProgram, "/bin/true");
+}
+
+// The last move's mark is on in a new installation; a file that has it off keeps it off, and one
+// written before the mark had a default (no entry for it) gets the new default.
+TEST_F(SuborDoplnkov, TheLastMovesMarkIsOnByDefaultAndAnExistingChoiceIsKept) {
+    ASSERT_TRUE(NacitajDoplnky(Subor));
+    EXPECT_TRUE(Doplnky.PoslednyTah);
+    EXPECT_TRUE(Doplnky.HramZaX);
+    EXPECT_EQ(Doplnky.Hodiny, "ziadne");
+    EXPECT_FALSE(Doplnky.Suradnice);
+    Zapis("super = majster\ncisla_tahov = 1\nposledny_tah = 0\n");
+    ASSERT_TRUE(NacitajDoplnky(Subor));
+    EXPECT_FALSE(Doplnky.PoslednyTah);
+    Doplnky = TDoplnky{};
+    Zapis("super = majster\nstrana = O\nhodiny = 4\nsuradnice = ano\n");
+    ASSERT_TRUE(NacitajDoplnky(Subor));
+    EXPECT_TRUE(Doplnky.PoslednyTah);
+    // Values that do not fit keep their defaults.
+    EXPECT_TRUE(Doplnky.HramZaX);
+    EXPECT_EQ(Doplnky.Hodiny, "ziadne");
+    EXPECT_FALSE(Doplnky.Suradnice);
 }
 
 TEST_F(SuborDoplnkov, TheRuleComesBackAndAWordOfNoRuleKeepsFreestyle) {

@@ -1,9 +1,12 @@
 // The board's context menu, its shortcuts and keyboard play in a network game: no take-back at all,
-// no hint, and a move played from the keyboard goes to the peer as a click's does.
+// no hint, no analysis, a clock menu that says there is none, and a move played from the keyboard goes to the peer as a click's does.
 
 #include "SietFixture.h"
 #include "Vstup.h"
+#include "settings/Doplnky.h"
+#include "ui/Analyza.h"
 #include "ui/Ovladanie.h"
+#include "ui/Prekrytia.h"
 #include "ui/PomocHracovi.h"
 
 #include <QMenu>
@@ -15,10 +18,13 @@ TEST_F(SietTest, NetworkMenusHaveNoTakeBackAndNoHint) {
     ASSERT_TRUE(AktivujOkno());
     PravyKlikNaPolicko(5, 5);
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Poradiť ťah", "H", false},
+                                    {"Hodiny", "", true},
+                                    {"Analýza", "A", false},
                                     {"Pravidlá", "", true},
                                     {"Partia", "", true},
                                     {"Čísla ťahov", "N", true},
                                     {"Označiť posledný ťah", "L", true},
+                                    {"Súradnice", "K", true},
                                     {"Spustiť hru", "Ctrl+S", true},
                                     {"Chat", "Ctrl+T", true},
                                     {"Odpojiť sa", "Ctrl+D", true},
@@ -28,10 +34,13 @@ TEST_F(SietTest, NetworkMenusHaveNoTakeBackAndNoHint) {
     ZacniHruOdPeera(true);
     PravyKlikNaPolicko(5, 5);
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Poradiť ťah", "H", false},
+                                    {"Hodiny", "", true},
+                                    {"Analýza", "A", false},
                                     {"Pravidlá", "", true},
                                     {"Partia", "", true},
                                     {"Čísla ťahov", "N", true},
                                     {"Označiť posledný ťah", "L", true},
+                                    {"Súradnice", "K", true},
                                     {"Nová plocha", "Ctrl+N", true},
                                     {"Skončiť hru", "Ctrl+W", true},
                                     {"Chat", "Ctrl+T", true},
@@ -52,5 +61,11 @@ TEST_F(SietTest, NetworkMenusHaveNoTakeBackAndNoHint) {
     EXPECT_EQ(Hra->Tahy.size(), 1u);
     EXPECT_EQ(Hra->Mriezka[kurzor.X][kurzor.Y], 1);
     EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_RADA), std::nullopt);
+    // No analysis and no clocks, whatever the extras say.
+    Klaves(Qt::Key_A);
+    EXPECT_FALSE(analyza::Zapnuta());
+    Doplnky.Hodiny = "5";
+    prekrytia::Obnov();
+    EXPECT_EQ(MainForm->ImagePlocha->Znacka(ZNACKA_HODINY), std::nullopt);
     EXPECT_EQ(DoZnacky(), std::vector<std::string>{});
 }

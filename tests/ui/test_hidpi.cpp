@@ -7,7 +7,10 @@
 #include "core/HraUnit.h"
 #include "render/Obrazky.h"
 #include "ui/OhreUnit.h"
+#include "settings/Doplnky.h"
 #include "ui/Partie.h"
+#include "ui/PomocHracovi.h"
+#include "ui/Prekrytia.h"
 #include "ui/Prehravanie.h"
 #include "widgets/TTlacidlo.h"
 
@@ -40,6 +43,9 @@ TEST_F(HiDpiOkna, TheBoardIsShownDevicePixelForDevicePixel) {
     KlikNaPolicko(5, 4);
     ASSERT_TRUE(Hra->Mriezka[3][4].has_value()) << "a click lands in the cell it lands in at ratio 1";
     ASSERT_TRUE(Hra->Mriezka[5][4].has_value());
+    // Without the overlays over it (the last move's mark is on by default).
+    Doplnky.PoslednyTah = false;
+    prekrytia::Obnov();
     const QImage obrazovka = MainForm->ImagePlocha->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage platno = MainForm->ImagePlocha->Platno.Obraz.convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(obrazovka.size(), platno.size());
@@ -105,6 +111,10 @@ TEST_F(HiDpiOkna, AReplayedBoardIsTheBoardAsPlayedDevicePixelForDevicePixel) {
         EXPECT_TRUE(prehravana.Obraz == obrazy[k]) << "move " << k;
     }
     prehravanie::Na(obrazy.size() - 1);
+    // Without the overlays over it: the last move's mark (on by default) and the replay's banner.
+    Doplnky.PoslednyTah = false;
+    MainForm->ImagePlocha->NastavZnacku(ZNACKA_PREHRAVANIE, std::nullopt);
+    MainForm->ImagePlocha->NastavZnacku(ZNACKA_POSLEDNY_TAH, std::nullopt);
     const QImage obrazovka = MainForm->ImagePlocha->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(obrazovka, prehravana.Obraz.convertToFormat(QImage::Format_RGB32));
     prehravanie::Skonci();

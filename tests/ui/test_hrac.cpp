@@ -372,16 +372,22 @@ TEST_P(HracTest, ContextMenuOffersTheGamesEntriesWithTheirShortcuts) {
     Zacni();
     PravyKlikNaPolicko(5, 5);
     ASSERT_NE(OtvorenaPonuka(), nullptr);
-    EXPECT_EQ(ObsahPonuky(), (Obsah{{"Vrátiť ťah", "Ctrl+Z", false},
-                                    {"Poradiť ťah", "H", true},
-                                    {"Súper", "", true},
-                                    {"Pravidlá", "", true},
-                                    {"Partia", "", true},
-                                    {"Čísla ťahov", "N", true},
-                                    {"Označiť posledný ťah", "L", true},
-                                    {"Nová plocha", "Ctrl+N", true},
-                                    {"Skončiť hru", "Ctrl+W", true},
-                                    {"Koniec", "Ctrl+Q", true}}));
+    Obsah ocakavane{{"Vrátiť ťah", "Ctrl+Z", false},
+                    {"Poradiť ťah", "H", true},
+                    {"Súper", "", true},
+                    {"Hodiny", "", true},
+                    {"Analýza", "A", true},
+                    {"Pravidlá", "", true},
+                    {"Partia", "", true},
+                    {"Čísla ťahov", "N", true},
+                    {"Označiť posledný ťah", "L", true},
+                    {"Súradnice", "K", true},
+                    {"Nová plocha", "Ctrl+N", true},
+                    {"Skončiť hru", "Ctrl+W", true},
+                    {"Koniec", "Ctrl+Q", true}};
+    // The side against the computer is chosen with the level; two players have none to choose.
+    if (ProtiPocitacu()) ocakavane.insert(ocakavane.begin() + 3, {"Hrám za", "", true});
+    EXPECT_EQ(ObsahPonuky(), ocakavane);
     Klaves(Qt::Key_Escape);
     EXPECT_EQ(OtvorenaPonuka(), nullptr);
     EXPECT_TRUE(Hra->Tahy.empty()) << "the right button plays nothing";
@@ -501,10 +507,14 @@ TEST_F(OknaTest, MainMenuFromTheKeyboardAndTheBoardsMenu) {
     EXPECT_EQ(ObsahPonuky(), (Obsah{{"Vrátiť ťah", "Ctrl+Z", false},
                                     {"Poradiť ťah", "H", false},
                                     {"Súper", "", true},
+                                    {"Hrám za", "", true},
+                                    {"Hodiny", "", true},
+                                    {"Analýza", "A", true},
                                     {"Pravidlá", "", true},
                                     {"Partia", "", true},
                                     {"Čísla ťahov", "N", true},
                                     {"Označiť posledný ťah", "L", true},
+                                    {"Súradnice", "K", true},
                                     {"Jeden hráč", "Ctrl+1", true},
                                     {"Dvaja hráči", "Ctrl+2", true},
                                     {"Sieťová hra", "Ctrl+3", true},

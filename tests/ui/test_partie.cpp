@@ -319,8 +319,9 @@ TEST_F(PartieTest, NumbersAndTheLastMoveMarkLieOverThePictureAndAreRemembered) {
     for (const POINT& b : {POINT{5, 5}, POINT{6, 6}, POINT{5, 6}, POINT{7, 7}}) KlikNaPolicko(b.X, b.Y);
     TImage& plocha = *MainForm->ImagePlocha;
     const QImage pred = ObrazHry();
+    // The last move's mark is on in a new installation; the numbers are switched on.
+    EXPECT_TRUE(Doplnky.PoslednyTah);
     Klaves(Qt::Key_N);
-    Klaves(Qt::Key_L);
     EXPECT_TRUE(Doplnky.CislaTahov && Doplnky.PoslednyTah);
     EXPECT_TRUE(ObrazHry() == pred) << "the picture is never drawn on";
     for (int i = 0; i < 4; ++i) {
@@ -575,11 +576,10 @@ TEST_P(SpravaTest, ChangesNothingThePlayerSeesWhileItIsOpen) {
     ASSERT_NE(Hra->VratPozadie(), 0) << "a background picture";
     for (const POINT& b : {POINT{5, 5}, POINT{6, 6}, POINT{7, 5}, POINT{39, 27}}) KlikNaPolicko(b.X, b.Y);
     // The keys are in use: the board's cursor is shown before the shortcut, which would show it too.
-    // The numbers and the last move's dot lie over the board.
+    // The numbers and the last move's mark (on by default) lie over the board.
     Klaves(Qt::Key_Right);
     Klaves(Qt::Key_Left);
     Klaves(Qt::Key_N);
-    Klaves(Qt::Key_L);
     ASSERT_TRUE(Doplnky.CislaTahov && Doplnky.PoslednyTah);
     if (sprava.Prehravanie) {
         Vloz("a1b2c3");

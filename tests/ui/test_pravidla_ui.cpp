@@ -37,7 +37,16 @@ class PravidlaOkna : public OknaTest {
             v.push_back({z->Oblast.x() / 24, z->Oblast.y() / 24});
         }
     }
-    static bool StitokUkazany() { return !MainForm->LabelPravidlo->isHidden(); }
+    // The text beside the score, where the rule is one of its parts.
+    static std::string Stav() {
+        const auto z = MainForm->ImagePlocha->Znacka(ZNACKA_STAV);
+        return z ? z->Text.toStdString() : "";
+    }
+    static bool StitokUkazany() {
+        const std::string s = Stav();
+        return s.find(pravidla_hry::STITOK_RENJU) != std::string::npos ||
+               s.find(pravidla_hry::STITOK_STANDARD) != std::string::npos;
+    }
     std::string Doplnkov() const {
         std::string obsah;
         PrecitajSubor((priecinok.path() + "/doplnky.cfg").toStdString(), obsah, 1 << 16);
@@ -74,7 +83,7 @@ TEST_F(PravidlaOkna, RenjuMarksTheForbiddenCellsWhileXIsToMoveAndRefusesAClickTh
     ZacniHru(2, TVelkost::Mala, true);
     ASSERT_EQ(Hra->Pravidlo, TPravidlo::Renju);
     ASSERT_TRUE(StitokUkazany());
-    EXPECT_EQ(MainForm->LabelPravidlo->text().toStdString(), pravidla_hry::STITOK_RENJU);
+    EXPECT_EQ(Stav(), pravidla_hry::STITOK_RENJU) << "two players without a clock: the rule alone";
     for (const POINT& b : {POINT{3, 4}, POINT{12, 12}, POINT{4, 4}, POINT{14, 12}, POINT{5, 2}, POINT{16, 12},
                            POINT{5, 3}})
         KlikNaPolicko(b.X, b.Y);
@@ -107,7 +116,7 @@ TEST_F(PravidlaOkna, ARuleChosenDuringAGameAppliesFromTheNextEmptyBoard) {
     Stlac(MainForm->ImageNovaPlocha);
     ASSERT_EQ(Hra->Pravidlo, TPravidlo::Standard);
     ASSERT_TRUE(StitokUkazany());
-    EXPECT_EQ(MainForm->LabelPravidlo->text().toStdString(), pravidla_hry::STITOK_STANDARD);
+    EXPECT_EQ(Stav(), pravidla_hry::STITOK_STANDARD);
     // Six for X scores nothing; exactly five does.
     for (const POINT& b : {POINT{1, 1}, POINT{1, 10}, POINT{2, 1}, POINT{3, 10}, POINT{3, 1}, POINT{5, 10},
                            POINT{5, 1}, POINT{7, 10}, POINT{6, 1}, POINT{9, 10}, POINT{4, 1}})

@@ -2,6 +2,8 @@
 
 #include "net/SietUnit.h"
 #include "ui/MainUnit.h"
+#include "ui/PomocHracovi.h"
+#include "widgets/TImage.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -59,6 +61,18 @@ void PridajSpravu(const std::string& Sprava, const std::string& Autor) {
     ChatForm->MemoHistoria->appendPlainText(
         QString::fromStdString("[" + CasSpravy() + "]" + autor + ": " + Sprava));
     ChatForm->MemoHistoria->repaint();
+    // The peer's line with the chat window closed: a mark on the "Chat" button, whose pictures stay
+    // as they are, until the window is opened.
+    if (!Autor.empty() && !ChatForm->isVisible() && MainForm && MainForm->ImageChat) {
+        TImage::TZnacka z;
+        const QRect tlacidlo = MainForm->ImageChat->rect();
+        z.Oblast = QRect(tlacidlo.right() - 11, 1, 11, 11);
+        z.Farba = Qt::white;
+        z.Hrubka = 1;
+        z.Vypln = QColor(220, 30, 30);
+        z.Elipsa = true;
+        MainForm->ImageChat->NastavZnacku(ZNACKA_NOVA_SPRAVA, z);
+    }
 }
 
 void VymazSpravy() {
@@ -116,6 +130,7 @@ void TChatForm::showEvent(QShowEvent* udalost) {
 
 void TChatForm::FormShow() {
     if (!MainForm) return;
+    if (MainForm->ImageChat) MainForm->ImageChat->NastavZnacku(ZNACKA_NOVA_SPRAVA, std::nullopt);
     resize(NAVRH_SIRKA, MainForm->height());
     const QScreen* obrazovka = MainForm->screen();
     const int sirkaObrazovky = obrazovka ? obrazovka->geometry().width() : 0;
