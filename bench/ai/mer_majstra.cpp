@@ -80,7 +80,7 @@ int MerUlohy(int32_t behov) {
     std::printf("%-28s %-16s %8s %10s %10s %10s %8s\n", "task", "kind", "nodes", "Majster ms", "baseline", "base ms",
                 "Bezny ms");
     std::vector<double> pomery;
-    for (const TUloha& u : Ulohy()) {
+    for (const TUloha& u : VsetkyUlohy()) {
         const TPozicia p = PoziciaUlohy(u);
         // A win is solved once announced; a defence is the move its test's budget gives.
         const uint64_t limit = u.Druh == TDruhUlohy::Obrana ? u.Uzly : 2'000'000;
@@ -122,7 +122,7 @@ int MerUlohy(int32_t behov) {
 // itself from seeded openings on the three boards (that level is fixed, so are they).
 std::vector<std::pair<std::string, std::pair<TPozicia, bool>>> Sada() {
     std::vector<std::pair<std::string, std::pair<TPozicia, bool>>> sada;
-    for (const TUloha& u : Ulohy()) sada.push_back({u.Nazov, {PoziciaUlohy(u), u.NaTahu}});
+    for (const TUloha& u : VsetkyUlohy()) sada.push_back({u.Nazov, {PoziciaUlohy(u), u.NaTahu}});
     std::mt19937_64 g(4242);
     const std::pair<uint8_t, uint8_t> rozmery[] = {{20, 16}, {30, 23}, {40, 28}};
     for (const auto& [vx, vy] : rozmery)

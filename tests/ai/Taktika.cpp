@@ -147,6 +147,11 @@ const std::vector<TUloha> ULOHY = {
         "..........",
         ".........X",
      }, {}},
+};
+
+// The long ones: wins of 19 to 23 plies and defences against a win by threes, which take budgets of
+// hundreds of thousands of nodes.
+const std::vector<TUloha> DLHE_ULOHY = {
     // Opening 1 of the shared file, after 11 moves of the baseline against itself: O wins by threes and
     // fours, the five by its move 10 (19 plies); the baseline does not announce it within 30 000 nodes.
     {"dlha_vyhra_a", TDruhUlohy::Trojky, false, 10, 200'000, {6, 4}, {
@@ -254,6 +259,19 @@ const std::vector<TUloha> ULOHY = {
 
 const std::vector<TUloha>& Ulohy() {
     return ULOHY;
+}
+
+const std::vector<TUloha>& DlheUlohy() {
+    return DLHE_ULOHY;
+}
+
+const std::vector<TUloha>& VsetkyUlohy() {
+    static const std::vector<TUloha> vsetky = [] {
+        std::vector<TUloha> v = ULOHY;
+        v.insert(v.end(), DLHE_ULOHY.begin(), DLHE_ULOHY.end());
+        return v;
+    }();
+    return vsetky;
 }
 
 TPozicia PoziciaUlohy(const TUloha& Uloha) {

@@ -69,6 +69,8 @@ TEST_P(Taktika, SolvedWithinItsNodeBudget) {
 
 INSTANTIATE_TEST_SUITE_P(Ulohy, Taktika, testing::ValuesIn(Ulohy()),
                          [](const testing::TestParamInfo<TUloha>& i) { return std::string(i.param.Nazov); });
+INSTANTIATE_TEST_SUITE_P(DlheUlohy, Taktika, testing::ValuesIn(DlheUlohy()),
+                         [](const testing::TestParamInfo<TUloha>& i) { return std::string(i.param.Nazov); });
 
 // Moves that need no search: answered with no node spent and marked forced.
 struct TVynutene {
@@ -273,7 +275,7 @@ TEST_P(Vlakna, HelpersSearchBesideTheBudget) {
 // On several threads sharing the table the tactics are still solved: each win announced, each
 // defence one of the moves that hold.
 TEST_P(Vlakna, SolveTheTactics) {
-    for (const TUloha& u : Ulohy()) {
+    for (const TUloha& u : VsetkyUlohy()) {
         TMajster m(BAJTY);
         m.NastavVlakna(GetParam());
         const TVysledokHladania v = m.NajdiTah(PoziciaUlohy(u), u.NaTahu, Uzly(u.Uzly));
@@ -292,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Majster, Vlakna, testing::Values(1, 3),
 // tactics: a move that touches none of them leaves the win standing.
 TEST(Hrozby, TheLineOfAWinHoldsEveryDefence) {
     int32_t obran = 0;
-    for (const TUloha& u : Ulohy()) {
+    for (const TUloha& u : VsetkyUlohy()) {
         if (u.Druh != TDruhUlohy::Obrana) continue;
         TDoska d(PoziciaUlohy(u));
         TStrazca s(TLimitHladania{}, nullptr);
