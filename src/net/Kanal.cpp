@@ -7,6 +7,7 @@
 #include <gnutls/gnutls.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,6 +15,8 @@
 namespace {
 
 using Hodiny = std::chrono::steady_clock;
+
+std::atomic<void (*)()> PozorovatelOdvodenia{nullptr};
 
 // What TCP tells of the read just made on Soket.
 TKoniecCitania KoniecCitania(const TTcpSoket& Soket) {
@@ -106,6 +109,10 @@ int PrenosCakaj(gnutls_transport_ptr_t Ptr, unsigned int Milisekundy) {
     return r;
 }
 
+int NicDoZapisnikaKlucov(gnutls_session_t, const char*, const gnutls_datum_t*) {
+    return 0;
+}
+
 class TTlsKanal : public TKanal {
   public:
     TTlsKanal(int Soket, int Prebudenie, bool Server) {
@@ -121,6 +128,8 @@ class TTlsKanal : public TKanal {
         gnutls_transport_set_pull_function(FSezenie, PrenosCitaj);
         gnutls_transport_set_push_function(FSezenie, PrenosZapis);
         gnutls_transport_set_pull_timeout_function(FSezenie, PrenosCakaj);
+        // GnuTLS would write the session's secrets to the file SSLKEYLOGFILE names; they go nowhere.
+        gnutls_session_set_keylog_function(FSezenie, NicDoZapisnikaKlucov);
     }
     ~TTlsKanal() override {
         // Deinit wipes the session's keys.
@@ -243,10 +252,33 @@ int KlucServera(gnutls_session_t Sezenie, const char* Meno, gnutls_datum_t* Kluc
     kod->Zavolane = true;
     TKlucKodu k;
     if (!Meno || !ZHexu(Meno, k.Sol) || !OdvodKluc(kod->Kod, k.Sol, k.Kluc)) return -1;
+    // GnuTLS wipes this copy with the session; only after a hello whose proof failed does it free it
+    // unwiped, and that key opens nothing once this server and its code are gone.
     Kluc->data = static_cast<unsigned char*>(gnutls_malloc(k.Kluc.size()));
     if (!Kluc->data) return -1;
     std::copy(k.Kluc.begin(), k.Kluc.end(), Kluc->data);
     Kluc->size = static_cast<unsigned>(k.Kluc.size());
+    return 0;
+}
+
+// The client's side: the salt goes out as the identity.
+int KlucKlienta(gnutls_session_t Sezenie, char** Identita, gnutls_datum_t* Kluc) {
+    const auto* k = static_cast<const TKlucKodu*>(gnutls_session_get_ptr(Sezenie));
+    if (!k) return -1;
+    const std::string identita = DoHexu(k->Sol);
+    *Identita = static_cast<char*>(gnutls_malloc(identita.size() + 1));
+    Kluc->data = static_cast<unsigned char*>(gnutls_malloc(k->Kluc.size()));
+    if (!*Identita || !Kluc->data) {
+        gnutls_free(*Identita);
+        gnutls_free(Kluc->data);
+        *Identita = nullptr;
+        Kluc->data = nullptr;
+        return -1;
+    }
+    std::copy(identita.begin(), identita.end(), *Identita);
+    (*Identita)[identita.size()] = '\0';
+    std::copy(k->Kluc.begin(), k->Kluc.end(), Kluc->data);
+    Kluc->size = static_cast<unsigned>(k->Kluc.size());
     return 0;
 }
 
@@ -284,7 +316,12 @@ TKlucKodu::~TKlucKodu() {
     Vymaz(Kluc.data(), Kluc.size());
 }
 
+void PozorujOdvodenie(void (*Pozorovatel)()) {
+    PozorovatelOdvodenia.store(Pozorovatel);
+}
+
 bool OdvodKluc(std::string_view Kod, const std::array<std::uint8_t, 16>& Sol, std::array<std::uint8_t, 32>& Kluc) {
+    if (void (*pozorovatel)() = PozorovatelOdvodenia.load()) pozorovatel();
     ZaistiGcrypt();
     const unsigned long parametre[4] = {Kluc.size(), ARGON2_PRECHODY, ARGON2_PAMAT_KIB, 1};
     gcry_kdf_hd_t h = nullptr;
@@ -306,13 +343,13 @@ TPokusKanala SukromnyKlient(int Soket, int Prebudenie, const TKlucKodu& Kluc, st
     TPokusKanala pokus;
     auto kanal = std::make_unique<TTlsKanal>(Soket, Prebudenie, false);
     if (!kanal->FOk || gnutls_psk_allocate_client_credentials(&kanal->FKlientske) != 0) return pokus;
-    // The salt goes out as the identity; the key is copied into the credentials, which wipe it.
-    const std::string identita = DoHexu(Kluc.Sol);
-    gnutls_datum_t kluc{const_cast<unsigned char*>(Kluc.Kluc.data()), static_cast<unsigned>(Kluc.Kluc.size())};
-    if (gnutls_psk_set_client_credentials(kanal->FKlientske, identita.c_str(), &kluc, GNUTLS_PSK_KEY_RAW) != 0 ||
-        gnutls_credentials_set(kanal->FSezenie, GNUTLS_CRD_PSK, kanal->FKlientske) != 0)
-        return pokus;
+    // The key is handed over when the hello is written, not kept in the credentials: GnuTLS frees a key
+    // set there without wiping it, while the copy it takes from the function it wipes with the session.
+    gnutls_psk_set_client_credentials_function(kanal->FKlientske, KlucKlienta);
+    if (gnutls_credentials_set(kanal->FSezenie, GNUTLS_CRD_PSK, kanal->FKlientske) != 0) return pokus;
+    gnutls_session_set_ptr(kanal->FSezenie, const_cast<TKlucKodu*>(&Kluc));
     const int e = kanal->Handshake(Limit);
+    gnutls_session_set_ptr(kanal->FSezenie, nullptr);
     pokus.Vysledok = Vysledok(*kanal, e);
     if (pokus.Vysledok == TVysledokKanala::Zlyhalo) {
         const std::uint8_t prvy = kanal->FPrenos.Prvy;

@@ -71,6 +71,8 @@ struct TKlucKodu {
 // Argon2id, 64 MiB, three passes: about a tenth of a second here, and each guess of a code costs as
 // much. False when libgcrypt fails.
 bool OdvodKluc(std::string_view Kod, const std::array<std::uint8_t, 16>& Sol, std::array<std::uint8_t, 32>& Kluc);
+// For tests: Pozorovatel is called on the deriving thread as each derivation begins (nullptr: none).
+void PozorujOdvodenie(void (*Pozorovatel)());
 // A fresh salt and the key for it.
 bool NovyKlucKodu(std::string_view Kod, TKlucKodu& Kluc);
 

@@ -20,7 +20,9 @@ std::string NovyKod() {
 }
 
 std::optional<std::string> NormalizujKod(std::string_view Text) {
-    std::string kod;
+    // Built in the returned object: a moved-from copy would keep the code on the stack.
+    std::optional<std::string> vysledok(std::in_place);
+    std::string& kod = *vysledok;
     for (char c : Text) {
         if (c == ' ' || c == '-' || c == '\t') continue;
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -34,7 +36,7 @@ std::optional<std::string> NormalizujKod(std::string_view Text) {
         Vymaz(kod);
         return std::nullopt;
     }
-    return kod;
+    return vysledok;
 }
 
 std::string NapisKod(std::string_view Kod) {
@@ -63,5 +65,7 @@ std::optional<TPozvanka> CitajPozvanku(std::string_view Text) {
     if (zvysok.empty() || zvysok.front() != ' ') return std::nullopt;
     std::optional<std::string> kod = NormalizujKod(zvysok);
     if (!kod) return std::nullopt;
-    return TPozvanka{*adresa, std::to_string(*cislo), std::move(*kod)};
+    std::optional<TPozvanka> pozvanka(std::in_place, *adresa, std::to_string(*cislo), *kod);
+    Vymaz(*kod);
+    return pozvanka;
 }

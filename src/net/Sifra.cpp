@@ -12,6 +12,8 @@ void Vymaz(void* Pamat, std::size_t Dlzka) {
 }
 
 void Vymaz(std::string& Text) {
+    // The whole buffer: a text that shrank or was moved from keeps its old characters past its length.
+    Text.resize(Text.capacity());
     Vymaz(Text.data(), Text.size());
     Text.clear();
 }

@@ -66,6 +66,17 @@ void TMedzi::Nahrad(Smer S, std::string Povodne, std::string Nove) {
     FNove[S] = std::move(Nove);
 }
 
+void TMedzi::OdpovedzNa(Smer S, std::string Odpoved) {
+    std::lock_guard z(FZamok);
+    FOdpoved[S] = std::move(Odpoved);
+    FHrajeKoniec[S] = true;
+}
+
+bool TMedzi::Zatvorene(Smer S) {
+    std::lock_guard z(FZamok);
+    return FZatvorene[S];
+}
+
 int TMedzi::Citani(Smer S) {
     std::lock_guard z(FZamok);
     return FCitani[S];
@@ -100,10 +111,16 @@ void TMedzi::Bez(std::string CielovaAdresa, std::string CielovyPort) {
             const ssize_t n = recv(z[s], buf, sizeof buf, 0);
             if (n <= 0) {
                 otvorene[s] = false;
+                {
+                    std::lock_guard zamok(FZamok);
+                    FZatvorene[s] = true;
+                }
                 shutdown(na[s], SHUT_WR);
                 continue;
             }
             std::string data(buf, static_cast<std::size_t>(n));
+            std::string odpoved;
+            bool hraKoniec = false;
             {
                 std::lock_guard zamok(FZamok);
                 ++FCitani[s];
@@ -116,6 +133,12 @@ void TMedzi::Bez(std::string CielovaAdresa, std::string CielovyPort) {
                     }
                 }
                 FZaznam[s] += data;
+                hraKoniec = FHrajeKoniec[s];
+                odpoved = std::exchange(FOdpoved[s], std::string());
+            }
+            if (hraKoniec) {
+                if (!odpoved.empty()) PosliVsetko(z[s], odpoved);
+                continue;
             }
             if (!PosliVsetko(na[s], data)) otvorene[s] = false;
         }

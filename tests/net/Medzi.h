@@ -28,6 +28,11 @@ class TMedzi {
     void Nahrad(Smer S, std::string Povodne, std::string Nove);
     // Reads forwarded in the direction so far.
     int Citani(Smer S);
+    // From the next read in the direction on, the middle forwards nothing in it and plays the other end:
+    // the first such read is answered with Odpoved, sent back to where it came from.
+    void OdpovedzNa(Smer S, std::string Odpoved);
+    // The direction's sender has closed its end.
+    bool Zatvorene(Smer S);
 
   private:
     void Bez(std::string CielovaAdresa, std::string CielovyPort);
@@ -40,6 +45,9 @@ class TMedzi {
     bool FPrevrat[2] = {false, false};
     std::string FPovodne[2], FNove[2];
     int FCitani[2] = {0, 0};
+    std::string FOdpoved[2];
+    bool FHrajeKoniec[2] = {false, false};
+    bool FZatvorene[2] = {false, false};
     std::thread FVlakno;
 };
 

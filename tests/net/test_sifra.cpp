@@ -238,6 +238,22 @@ TEST(Sifra, WipeOverwritesWithFF) {
     EXPECT_EQ(std::string(p, n), std::string(n, '\xFF'));
 }
 
+// A text that shrank, or that was moved from while short (its characters live in the string itself
+// and stay there but for the first), still holds a secret past its length.
+TEST(Sifra, WipingATextOverwritesItsWholeBuffer) {
+    std::string zmenseny = "K7QF2M9D4XK7QF2M9D4XK7QF2M9D4X";
+    zmenseny.resize(3);
+    std::string presunuty = "K7QF2M9D4X";
+    const std::string ciel = std::move(presunuty);
+    for (std::string* text : {&zmenseny, &presunuty}) {
+        const char* p = text->data();
+        const std::size_t kapacita = text->capacity();
+        Vymaz(*text);
+        EXPECT_TRUE(text->empty());
+        EXPECT_EQ(std::string_view(p, kapacita).find("M9D4X"), std::string_view::npos);
+    }
+}
+
 TEST(Kluc, EveryCharacterHasExactlyTheSameChance) {
     // All 256 byte values: each of the 75 characters from '0' to 'z' comes from exactly three of them,
     // and the remaining 31 are drawn again.

@@ -211,6 +211,29 @@ TEST_F(Handshake, RecordsComeOutOneAWriteAndAChangedOneEndsTheLink) {
     EXPECT_EQ(server.Kanal->Citaj().Stav, TPrecitane::TStav::Nic);
 }
 
+// GnuTLS writes every session's secrets to the file an environment variable names (a habit of
+// browsers' users, for reading their traffic): a private game's must not go there.
+TEST_F(Handshake, TheSessionSecretsGoToNoKeyLogFile) {
+    const std::filesystem::path subor =
+        std::filesystem::temp_directory_path() / ("trelun-kluce-" + std::to_string(getpid()));
+    std::filesystem::remove(subor);
+    setenv("SSLKEYLOGFILE", subor.c_str(), 1);
+    setenv("GNUTLS_KEYLOGFILE", subor.c_str(), 1);
+    TPokusKanala server;
+    std::thread t([&] { server = SukromnyServer(par[1], -1, "K7QF2M9D4X"); });
+    TPokusKanala klient = SukromnyKlient(par[0], -1, kluc);
+    t.join();
+    unsetenv("SSLKEYLOGFILE");
+    unsetenv("GNUTLS_KEYLOGFILE");
+    ASSERT_EQ(klient.Vysledok, TVysledokKanala::Spojene);
+    ASSERT_EQ(server.Vysledok, TVysledokKanala::Spojene);
+    std::error_code chyba;
+    const bool je = std::filesystem::exists(subor);
+    const auto velkost = je ? std::filesystem::file_size(subor, chyba) : 0;
+    std::filesystem::remove(subor, chyba);
+    EXPECT_EQ(velkost, 0u) << "secrets written to " << subor;
+}
+
 // Our connections on loopback, the client's link through the node in the middle.
 class Sukromie : public ::testing::Test {
   protected:

@@ -7,6 +7,10 @@
 //                        (0 from the friend to the host, 1 back)
 //   nahrad S POVODNE NOVE
 //                        the next time POVODNE (hex) is forwarded in direction S it goes on as NOVE
+//   odpovedz S ODPOVED   from the next read in direction S on, forwards nothing in it and plays the
+//                        other end: that read is answered with ODPOVED (hex)
+//   stav                 prints "zatvorene0 B" and "zatvorene1 B": whether each direction's sender
+//                        has closed its end (1) or not (0)
 //   zaznam               prints "zaznam0 HEX" and "zaznam1 HEX", everything forwarded so far
 // Ends when its input ends.
 
@@ -50,6 +54,13 @@ int main(int argc, char** argv) {
             std::string povodne, nove;
             r >> povodne >> nove;
             medzi.Nahrad(s, ZHexu(povodne), ZHexu(nove));
+        } else if (prikaz == "odpovedz") {
+            std::string odpoved;
+            r >> odpoved;
+            medzi.OdpovedzNa(s, ZHexu(odpoved));
+        } else if (prikaz == "stav") {
+            std::cout << "zatvorene0 " << medzi.Zatvorene(pomocky::TMedzi::KuServeru) << "\n"
+                      << "zatvorene1 " << medzi.Zatvorene(pomocky::TMedzi::KuKlientovi) << std::endl;
         } else if (prikaz == "zaznam") {
             std::cout << "zaznam0 " << Hex(medzi.Zaznam(pomocky::TMedzi::KuServeru)) << "\n"
                       << "zaznam1 " << Hex(medzi.Zaznam(pomocky::TMedzi::KuKlientovi)) << std::endl;

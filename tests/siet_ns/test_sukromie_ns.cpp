@@ -8,8 +8,11 @@
 #include "net/KodHry.h"
 #include "net/SietUnit.h"
 #include "net/Sifra.h"
+#include "ui/siet/TextySukromia.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <thread>
 
 namespace {
 
@@ -73,6 +76,15 @@ class SukromieNs : public SietNs {
         EXPECT_TRUE(z0 && z1 && medzi->Riadok("hotovo"));
         if (!z0 || !z1) return {};
         return ZHexu((Smer == 0 ? *z0 : *z1).substr(8));
+    }
+    // Whether the direction's sender has closed its end (0 the friend, 1 the host).
+    bool Zatvorene(int Smer) {
+        medzi->Posli("stav\n");
+        const auto z0 = medzi->Riadok("zatvorene0 ");
+        const auto z1 = medzi->Riadok("zatvorene1 ");
+        EXPECT_TRUE(z0 && z1 && medzi->Riadok("hotovo"));
+        if (!z0 || !z1) return false;
+        return (Smer == 0 ? *z0 : *z1).back() == '1';
     }
     // The friend joins through the middle, with the code when given; both told the other's nickname.
     void Spoj(const std::string& Kod) {
@@ -203,6 +215,103 @@ TEST_F(SukromieNs, AWrongCodeIsToldOnBothSidesAndTheHostStillWaitsForTheFriend) 
     vonku->Prikaz("pripoj Peter " + std::string(VEREJNA) + " 7072 " + kod);
     EXPECT_TRUE(doma->Riadok("chat Nick vášho protihráča je Peter", 20s)) << Zaznam(*doma);
     EXPECT_TRUE(vonku->Riadok("chat Nick vášho protihráča je Jana")) << Zaznam(*vonku);
+}
+
+// Whether Bajty are whole TLS records and nothing else: type 20 to 23, the version, the length.
+bool LenZaznamyTls(const std::string& Bajty) {
+    std::size_t i = 0;
+    while (i < Bajty.size()) {
+        if (i + 5 > Bajty.size()) return false;
+        const auto b = [&](std::size_t k) { return static_cast<std::uint8_t>(Bajty[i + k]); };
+        if (b(0) < 20 || b(0) > 23 || b(1) != 3) return false;
+        i += 5 + (std::size_t(b(3)) << 8 | b(4));
+    }
+    return i == Bajty.size();
+}
+
+// The middle answers the friend's private hello as a server of the plain protocol does, with a key
+// blob: the friend says why it cannot join and never speaks the plain protocol.
+TEST_F(SukromieNs, AFriendWithACodeRefusesAPlainServerInTheMiddleAndNeverFallsBack) {
+    const std::string kod = Hostuj(true);
+    ASSERT_NO_FATAL_FAILURE(Medzi());
+    const std::string blob = ZabalKluc(Sukromna_Sifra, NahodnyKluc());
+    MedziPrikaz("odpovedz 0 " + Hex(blob));
+    vonku = Hrac("vonku");
+    vonku->Prikaz("pripoj Peter 127.0.0.1 " + portMedzi + " " + kod);
+    EXPECT_TRUE(vonku->Riadok(std::string("box ") + texty_sukromia::VEREJNY_SERVER, 20s)) << Zaznam(*vonku);
+    vonku->Prikaz("pozri");
+    EXPECT_FALSE(Videl(*vonku, "spojene")) << Zaznam(*vonku);
+    const std::string poslane = Zaznamenane(0);
+    ASSERT_FALSE(poslane.empty());
+    EXPECT_EQ(static_cast<unsigned char>(poslane[0]), ZACIATOK_HANDSHAKE);
+    EXPECT_TRUE(LenZaznamyTls(poslane)) << Hex(poslane);
+    EXPECT_EQ(poslane.find(ZabalSpravu(Sukromna_Sifra, blob, "/nck/Peter")), std::string::npos);
+    EXPECT_EQ(Zaznamenane(1), "") << "nothing of the host reached the friend";
+}
+
+// A player of the plain protocol only (tests/siet_ui/surovy_peer) from outside: its writes are the
+// plain protocol's messages, one a write; what the home sends it arrives on its output.
+class VerejnyHracNs : public SukromieNs {
+  protected:
+    static std::string Zapis(const std::string& Bajty) {
+        const auto n = static_cast<std::uint32_t>(Bajty.size());
+        return std::string{char(n >> 24), char(n >> 16 & 0xff), char(n >> 8 & 0xff), char(n & 0xff)} + Bajty;
+    }
+    void Posli(const std::string& Sprava) { peer->Posli(Zapis(ZabalSpravu(Sukromna_Sifra, blob, Sprava))); }
+    // Waits until the home has sent the message to the peer, as the plain protocol writes it.
+    bool Prijal(const std::string& Sprava) {
+        const std::string hladane = ZabalSpravu(Sukromna_Sifra, blob, Sprava);
+        const auto koniec = std::chrono::steady_clock::now() + 10s;
+        while (prijate.find(hladane) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > koniec) return false;
+            prijate += peer->Bajty(1 << 16, 100ms);
+        }
+        prijate.erase(0, prijate.find(hladane) + hladane.size());
+        return true;
+    }
+    std::unique_ptr<TProces> peer;
+    std::string blob, prijate;
+};
+
+TEST_F(VerejnyHracNs, AHostThatAllowsPublicPlayersPlaysAPlainPeerMoveForMove) {
+    Hostuj(false);
+    peer = std::make_unique<TProces>(VSieti(Ns("vonku"), {SUROVY_PEER, "pripoj", "7072", VEREJNA, "zapisy"}));
+    blob = peer->Bajty(DLZKA_VEREJNEJ_SIFRY, 10s);
+    ASSERT_EQ(blob.size(), DLZKA_VEREJNEJ_SIFRY) << "the plain protocol's key blob first";
+    Posli("/nck/Peter");
+    ASSERT_TRUE(doma->Riadok("chat Nick vášho protihráča je Peter")) << Zaznam(*doma);
+    EXPECT_TRUE(doma->Riadok(std::string("chat ") + texty_sukromia::SPOJENIE_VEREJNE)) << Zaznam(*doma);
+    EXPECT_TRUE(Prijal("/nck/Jana"));
+    Posli("/hra/*11");
+    ASSERT_TRUE(doma->Riadok("chat Hra sa začala.")) << Zaznam(*doma);
+    const std::pair<int, int> jeho[] = {{0, 0}, {2, 7}, {9, 3}}, jej[] = {{4, 4}, {6, 6}, {12, 1}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [x, y] = jeho[i];
+        Posli("/hra/" + std::to_string(x) + ":" + std::to_string(y));
+        ASSERT_TRUE(doma->Riadok("policko " + std::to_string(x) + " " + std::to_string(y) + " 1")) << Zaznam(*doma);
+        const auto [u, v] = jej[i];
+        doma->Prikaz("tah " + std::to_string(u) + " " + std::to_string(v));
+        ASSERT_TRUE(doma->Riadok("policko " + std::to_string(u) + " " + std::to_string(v) + " 0")) << Zaznam(*doma);
+        ASSERT_TRUE(Prijal("/hra/" + std::to_string(u) + ":" + std::to_string(v))) << i;
+    }
+    Posli("/spr/Dobrá hra");
+    EXPECT_TRUE(doma->Riadok("chat <Peter>: Dobrá hra")) << Zaznam(*doma);
+    EXPECT_FALSE(Videl(*doma, CHYBA_SPOJENIA));
+}
+
+// Without public players the host closes the plain peer before a byte goes its way: the middle sees
+// the host's side end with nothing from it.
+TEST_F(VerejnyHracNs, AHostWithoutPublicPlayersClosesAPlainPeerWithNothingSent) {
+    Hostuj(true);
+    ASSERT_NO_FATAL_FAILURE(Medzi());
+    peer = std::make_unique<TProces>(VSieti(Ns("vonku"), {SUROVY_PEER, "pripoj", portMedzi}));
+    const auto koniec = std::chrono::steady_clock::now() + TPripojenie::CAKANIE_NA_POZDRAV + 10s;
+    while (!Zatvorene(1) && std::chrono::steady_clock::now() < koniec) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(Zatvorene(1)) << "the host closed the link";
+    EXPECT_EQ(Hex(Zaznamenane(1)), "") << "not one byte came from the host";
+    EXPECT_EQ(peer->Bajty(1, 1s), "");
+    doma->Prikaz("pozri");
+    EXPECT_FALSE(Videl(*doma, "spojene")) << Zaznam(*doma);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // codes, and the chat window's line about the kind of link.
 
 #include "SietFixture.h"
+#include "net/Kanal.h"
 #include "net/KodHry.h"
 #include "settings/Doplnky.h"
 #include "ui/siet/ChatUnit.h"
@@ -17,7 +18,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 namespace {
@@ -87,10 +92,13 @@ TEST_F(Sukromie, TheHostsCodeLineGivesAPrivateGameAndNoFileKeepsTheCode) {
     hlasky.Odpovedz(true);
     MainForm->close();
     ASSERT_FALSE(Obsah("nastavenia.cfg").empty()) << "the settings were written as the window closed";
+    // Nor in any case or spacing: the file read as a code is typed.
     for (const char* subor : {"nastavenia.cfg", "doplnky.cfg"}) {
-        const std::string obsah = Obsah(subor);
+        std::string obsah;
+        for (char c : Obsah(subor))
+            if (c != ' ' && c != '-' && c != '\t' && c != '\n' && c != '\r')
+                obsah += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         EXPECT_EQ(obsah.find(kod), std::string::npos) << subor;
-        EXPECT_EQ(obsah.find(NapisKod(kod)), std::string::npos) << subor;
     }
 }
 
@@ -184,6 +192,46 @@ TEST_F(PripojenieSKodom, TheHostsLinePastedIntoTheAddressFillsAddressPortAndCode
         if (server->MozeCitat(0)) server->Prijat();
         return server->FNickProtihrac == "Jana";
     }));
+}
+
+// Ticks of the window's timer, and each derivation's wait for three of them.
+std::atomic<int> Tiky{0};
+std::atomic<int> Odvodenia{0}, OdvodeniaBezTikov{0};
+
+void CakajNaTiky() {
+    ++Odvodenia;
+    const int od = Tiky.load();
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Tiky.load() < od + 3) {
+        if (std::chrono::steady_clock::now() > koniec) {
+            ++OdvodeniaBezTikov;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Each derivation of the key waits, once it has begun, until the window's 10 ms timer has fired three
+// times: a derivation on the interface thread would wait for nothing (the timer cannot fire while it
+// runs) and be counted.
+TEST_F(PripojenieSKodom, TheDialogKeepsHandlingEventsWhileTheKeyIsDerived) {
+    const std::string kod = NovyKod();
+    ASSERT_NO_FATAL_FAILURE(Server(kod));
+    QTimer casovac(PripojitForm);
+    QObject::connect(&casovac, &QTimer::timeout, [] { ++Tiky; });
+    casovac.start(10);
+    Odvodenia = 0;
+    OdvodeniaBezTikov = 0;
+    PozorujOdvodenie(CakajNaTiky);
+    PripojitForm->EditIp->setText(QStringLiteral("127.0.0.1"));
+    PripojitForm->EditPort->setText(QString::fromStdString(port));
+    PripojitForm->EditKod->setText(QString::fromStdString(NapisKod(kod)));
+    PripojitForm->ButtonPripojit->click();
+    const bool spojene = Cakaj([] { return TypHry == 3; }, 30000);
+    PozorujOdvodenie(nullptr);
+    ASSERT_TRUE(spojene);
+    EXPECT_GE(Odvodenia.load(), 2) << "the friend's key and the host's";
+    EXPECT_EQ(OdvodeniaBezTikov.load(), 0);
 }
 
 struct PripadKodu {

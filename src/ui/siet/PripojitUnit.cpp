@@ -101,7 +101,10 @@ void TPripojitForm::ButtonPripojitClick() {
     }
     const std::string nick = EditNick->text().toStdString();
     Pripojenie = TPripojenie::Create(true, "Klient", nick, std::to_string(*port), *adresa);
-    if (kod) Pripojenie->NastavKod(std::move(*kod));
+    if (kod) {
+        Pripojenie->NastavKod(std::move(*kod));
+        Vymaz(*kod);
+    }
     Pripojenie->Start();
     ButtonPripojit->setEnabled(false);
     Upravitelne(false);
