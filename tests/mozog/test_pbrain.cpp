@@ -333,8 +333,9 @@ TEST(PbrainStop, EndEndsItAtOnceAndTheEndOfInputAfterTheAnswer) {
     }
 }
 
-// The threads of the process while it searches a ten-minute move: INFO thread_num 3 gives the search
-// two helpers beside the main thread and the reading one; without it the search keeps to one.
+// The threads of the process while it searches a ten-minute move: INFO thread_num 2 gives the search
+// a helper beside the main thread and the reading one (every machine has two cores); without it the
+// search keeps to one.
 TEST(PbrainVlakna, SearchesOnTheThreadsInfoThreadNumGives) {
     const auto vlakien = [](pid_t Pid) {
         int n = 0;
@@ -344,7 +345,7 @@ TEST(PbrainVlakna, SearchesOnTheThreadsInfoThreadNumGives) {
         }
         return n;
     };
-    for (const int pocet : {1, 3}) {
+    for (const int pocet : {1, 2}) {
         TRozhovor r(PBRAIN);
         r.Posli({"START 20", "INFO timeout_turn 600000"});
         if (pocet != 1) r.Posli({"INFO thread_num " + std::to_string(pocet)});
