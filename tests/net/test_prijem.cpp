@@ -269,6 +269,18 @@ TEST_F(Prijem, WhatCannotBeAMessageIsDropped) {
     const std::string a = kluce.Zabal("/spr/prva"), b = kluce.Zabal("/hra/3:4");
     const std::string binarne = std::string("\x00\xff\x80 \r\n", 6) + "!!";
     const TKluce cudzie("ine heslo");
+    // A tail that may begin the next message is rightly kept, and whether one can depends on the
+    // connection's key: the Base64 garbage is chosen so that no tail of it begins a message's start.
+    const auto moze_zacat = [&](const std::string& Text) {
+        for (std::size_t n = 1; n <= Text.size(); ++n)
+            for (const std::string& z : kluce.Znacky)
+                if (z.compare(0, n, Text, Text.size() - n, n) == 0) return true;
+        return false;
+    };
+    std::string smeti = "QUJD";
+    for (const char c : std::string("DEFGHIJKLMNOPQRSTUVWXYZ"))
+        if (smeti[3] = c; !moze_zacat(smeti)) break;
+    ASSERT_FALSE(moze_zacat(smeti));
     struct Pripad {
         const char* nazov;
         std::string prud;
@@ -278,7 +290,7 @@ TEST_F(Prijem, WhatCannotBeAMessageIsDropped) {
         {"garbage before", "nieco" + binarne + a, {"/spr/prva"}},
         {"garbage between", a + binarne + "QUJDRA==" + b, {"/spr/prva", "/hra/3:4"}},
         {"garbage after", a + binarne, {"/spr/prva"}},
-        {"Base64 garbage after a padded message", b + "QUJDRA==QUJD", {"/hra/3:4"}},
+        {"Base64 garbage after a padded message", b + "QUJDRA==" + smeti, {"/hra/3:4"}},
         {"message under another key", cudzie.Zabal("/spr/cudzia") + b, {"/hra/3:4"}},
         {"misaligned start", "xyz" + a, {"/spr/prva"}},
         // Whole groups before a foreign character are what the peer sent of a message.
