@@ -21,37 +21,37 @@ uint64_t Sol(bool Utocnik, THrozby::TDruh Druh, pravidla::TPravidlo Pravidlo) {
 } // namespace
 
 THrozby::THrozby(TDoska& Doska, TStrazca& Strazca, TTabulka& Tabulka, pravidla::TPravidlo Pravidlo_)
-    : D(Doska), S(Strazca), T(Tabulka), Pravidlo(Pravidlo_), Volne(Pravidlo_ == pravidla::TPravidlo::Volne) {}
+    : D(Doska), S(Strazca), T(Tabulka), Pravidlo(Pravidlo_), FVolne(Pravidlo_ == pravidla::TPravidlo::Volne) {}
 
 bool THrozby::Patka(bool Strana, int32_t I) const {
     if (D.Trieda(Strana, I) != TTrieda::Patka) return false;
-    if (Volne) return true;
+    if (FVolne) return true;
     const POINT b = D.Bod(I);
     return R.JePatka(Pravidlo, b.X, b.Y, Strana);
 }
 
 int32_t THrozby::PocetPatiek(bool Strana) const {
-    if (Volne || D.Pocet(Strana, TTrieda::Patka) == 0) return D.Pocet(Strana, TTrieda::Patka);
+    if (FVolne || D.Pocet(Strana, TTrieda::Patka) == 0) return D.Pocet(Strana, TTrieda::Patka);
     int32_t n = 0;
     for (int16_t i : D.Hrozby(Strana)) n += Patka(Strana, i);
     return n;
 }
 
 int32_t THrozby::NajdiPatku(bool Strana) const {
-    if (Volne || D.Pocet(Strana, TTrieda::Patka) == 0) return D.Najdi(Strana, TTrieda::Patka);
+    if (FVolne || D.Pocet(Strana, TTrieda::Patka) == 0) return D.Najdi(Strana, TTrieda::Patka);
     for (int16_t i : D.Hrozby(Strana))
         if (Patka(Strana, i)) return i;
     return -1;
 }
 
 bool THrozby::Smie(bool Strana, int32_t I) const {
-    if (Volne) return true;
+    if (FVolne) return true;
     const POINT b = D.Bod(I);
     return R.MozeHrat(Pravidlo, b.X, b.Y, Strana);
 }
 
 bool THrozby::MaVyhru(bool Strana, int32_t* Tah) {
-    if (Volne) {
+    if (FVolne) {
         const int32_t v = D.Najdi(Strana, TTrieda::Vyhra);
         if (Tah != nullptr) *Tah = v;
         return v >= 0;
@@ -72,9 +72,17 @@ bool THrozby::MaVyhru(bool Strana, int32_t* Tah) {
     return false;
 }
 
+void THrozby::Zosulad() {
+    if (!FVolne) R = D.Pozicia().Rozhodca();
+}
+
+uint64_t THrozby::SolPravidla() const {
+    return Sol(false, TDruh::Vcf, Pravidlo) ^ Sol(false, TDruh::Vcf, pravidla::TPravidlo::Volne);
+}
+
 void THrozby::Poloz(int32_t I, bool Strana) {
     D.Poloz(I, Strana);
-    if (Volne) return;
+    if (FVolne) return;
     const POINT b = D.Bod(I);
     R.Nastav(b.X, b.Y, pravidla::KodStrany(Strana));
     Polozene.push_back(static_cast<int16_t>(I));
@@ -82,7 +90,7 @@ void THrozby::Poloz(int32_t I, bool Strana) {
 
 void THrozby::Zober() {
     D.Zober();
-    if (Volne) return;
+    if (FVolne) return;
     const POINT b = D.Bod(Polozene.back());
     Polozene.pop_back();
     R.Nastav(b.X, b.Y, pravidla::PRAZDNE);
@@ -104,10 +112,7 @@ bool THrozby::Vyhra(bool Utocnik, TDruh Druh_, int32_t Hlbka, const TObmedzenie&
     Uzly = 0;
     Prerusene = false;
     Uroven = 0;
-    if (!Volne) {
-        R = D.Pozicia().Rozhodca();
-        Polozene.clear();
-    }
+    Zosulad();
     // Deepening one threat at a time: a short win is found long before the full depth would have
     // searched its first wrong branch to the end, and the table keeps what each pass refuted.
     // A pass that no depth limit cut short has seen every threat there is: deeper ones would not differ.
@@ -125,10 +130,7 @@ bool THrozby::Vyhra(bool Utocnik, TDruh Druh_, int32_t Hlbka, const TObmedzenie&
 
 void THrozby::Postupnost(bool Utocnik, std::vector<int16_t>& Bunky) {
     Bunky.clear();
-    if (!Volne) {
-        R = D.Pozicia().Rozhodca();
-        Polozene.clear();
-    }
+    Zosulad();
     std::vector<int16_t>& obrany = ObranyLinie;
     // The cells are marked apart from Obrany's marks, which it renews at every call, and unmarked
     // at the end.

@@ -49,12 +49,11 @@ class THrozby {
     // are Utocnik's cells of class Vyhra): the cells on their lines, and every four of Obranca's.
     void Obrany(bool Utocnik, std::vector<int16_t>& Tahy);
 
-  private:
-    bool Utok(bool Ja, int32_t Hlbka, int32_t* Tah);
-    bool Obrana(bool Ja, int32_t Hlbka);
-    bool Uzol();
-    bool ProtiStvorky(bool Obranca);
-    // The rule's view of the board (freestyle: the board's own classes, untouched).
+    // The rule's view of the board, for the tree as well (freestyle: the board's own classes, untouched).
+    // A stone the tree puts goes through Poloz and Zober, which keep the referee in step; Zosulad sets
+    // it from the board after stones put past them.
+    bool Volne() const { return FVolne; }
+    void Zosulad();
     bool Patka(bool Strana, int32_t I) const;
     int32_t PocetPatiek(bool Strana) const;
     int32_t NajdiPatku(bool Strana) const;
@@ -63,12 +62,20 @@ class THrozby {
     bool MaVyhru(bool Strana, int32_t* Tah);
     void Poloz(int32_t I, bool Strana);
     void Zober();
+    // What the rule adds to a table's key: 0 for freestyle.
+    uint64_t SolPravidla() const;
+
+  private:
+    bool Utok(bool Ja, int32_t Hlbka, int32_t* Tah);
+    bool Obrana(bool Ja, int32_t Hlbka);
+    bool Uzol();
+    bool ProtiStvorky(bool Obranca);
 
     TDoska& D;
     TStrazca& S;
     TTabulka& T;
     const pravidla::TPravidlo Pravidlo;
-    const bool Volne;
+    const bool FVolne;
     // Under another rule: the referee kept in step with the board from the start of Vyhra on, and the
     // cells the search put on it.
     pravidla::TRozhodca R;

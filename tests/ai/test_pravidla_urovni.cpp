@@ -195,4 +195,26 @@ TEST(PravidlaUrovni, MajsterAnnouncesOnlyTheWinsTheRuleGives) {
     EXPECT_LT(standard.Hodnota, TMajster::ISTA_VYHRA);
 }
 
+// X to move against O's four that X could answer only on a forbidden cell: Majster as X under renju
+// wins first or leaves O no such win, at every node budget.
+TEST(PravidlaUrovni, MajsterAsXStopsTheFourItCouldNotAnswer) {
+    for (uint64_t uzly : {2000u, 8000u, 30000u}) {
+        TMajster m;
+        const auto v = m.NajdiTah(ODPOVED_ZAKAZANA, true, Uzly(uzly), nullptr, TPravidlo::Renju);
+        ASSERT_TRUE(v.Tah);
+        ASSERT_TRUE(ODPOVED_ZAKAZANA.Rozhodca().MozeHrat(TPravidlo::Renju, v.Tah->X, v.Tah->Y, true));
+        if (v.Hodnota > TMajster::ISTA_VYHRA) continue;
+        TPozicia po = ODPOVED_ZAKAZANA;
+        po.Poloz(v.Tah->X, v.Tah->Y, X);
+        TDoska d(po);
+        TStrazca s(TLimitHladania{}, nullptr);
+        TTabulka t(size_t{1} << 20);
+        THrozby h(d, s, t, TPravidlo::Renju);
+        THrozby::TObmedzenie o;
+        o.MaxUzlov = 200'000;
+        EXPECT_FALSE(h.Vyhra(false, THrozby::TDruh::Vcf, 30, o, nullptr))
+            << uzly << " nodes: " << v.Tah->X << ":" << v.Tah->Y << " leaves O's four";
+    }
+}
+
 } // namespace
