@@ -10,13 +10,91 @@ constexpr int32_t HLBKA_PROTISTVORIEK = 12;
 // ... and only when he has at least this many cells that make a four (two fours, or a four and more).
 constexpr int32_t MIN_BUNIEK_PROTISTVORIEK = 3;
 // Separate keys for the two kinds and the two attackers, so one table serves them all.
-uint64_t Sol(bool Utocnik, THrozby::TDruh Druh) {
+// Freestyle's keys stay as they were; another rule's entries are apart from them.
+uint64_t Sol(bool Utocnik, THrozby::TDruh Druh, pravidla::TPravidlo Pravidlo) {
     return (Utocnik ? 0x5BD1E9955BD1E995ull : 0x27D4EB2F165667C5ull) ^
-           (Druh == THrozby::TDruh::Vct ? 0x9E3779B97F4A7C15ull : 0);
+           (Druh == THrozby::TDruh::Vct ? 0x9E3779B97F4A7C15ull : 0) ^
+           (Pravidlo == pravidla::TPravidlo::Volne ? 0
+            : Pravidlo == pravidla::TPravidlo::Standard ? 0xC2B2AE3D27D4EB4Full
+                                                        : 0x165667B19E3779F9ull);
 }
 } // namespace
 
-THrozby::THrozby(TDoska& Doska, TStrazca& Strazca, TTabulka& Tabulka) : D(Doska), S(Strazca), T(Tabulka) {}
+THrozby::THrozby(TDoska& Doska, TStrazca& Strazca, TTabulka& Tabulka, pravidla::TPravidlo Pravidlo_)
+    : D(Doska), S(Strazca), T(Tabulka), Pravidlo(Pravidlo_), FVolne(Pravidlo_ == pravidla::TPravidlo::Volne) {}
+
+bool THrozby::Patka(bool Strana, int32_t I) const {
+    if (D.Trieda(Strana, I) != TTrieda::Patka) return false;
+    if (FVolne) return true;
+    const POINT b = D.Bod(I);
+    return R.JePatka(Pravidlo, b.X, b.Y, Strana);
+}
+
+int32_t THrozby::PocetPatiek(bool Strana) const {
+    if (FVolne || D.Pocet(Strana, TTrieda::Patka) == 0) return D.Pocet(Strana, TTrieda::Patka);
+    int32_t n = 0;
+    for (int16_t i : D.Hrozby(Strana)) n += Patka(Strana, i);
+    return n;
+}
+
+int32_t THrozby::NajdiPatku(bool Strana) const {
+    if (FVolne || D.Pocet(Strana, TTrieda::Patka) == 0) return D.Najdi(Strana, TTrieda::Patka);
+    for (int16_t i : D.Hrozby(Strana))
+        if (Patka(Strana, i)) return i;
+    return -1;
+}
+
+bool THrozby::Smie(bool Strana, int32_t I) const {
+    if (FVolne) return true;
+    const POINT b = D.Bod(I);
+    return R.MozeHrat(Pravidlo, b.X, b.Y, Strana);
+}
+
+bool THrozby::MaVyhru(bool Strana, int32_t* Tah) {
+    if (FVolne) {
+        const int32_t v = D.Najdi(Strana, TTrieda::Vyhra);
+        if (Tah != nullptr) *Tah = v;
+        return v >= 0;
+    }
+    if (!D.Ma(Strana, TTrieda::Vyhra)) return false;
+    // A copy: placing stones changes the board's lists.
+    const std::vector<int16_t> hrozby(D.Hrozby(Strana).begin(), D.Hrozby(Strana).end());
+    for (int16_t i : hrozby) {
+        if (D.Trieda(Strana, i) < TTrieda::Vyhra || !Smie(Strana, i)) continue;
+        Poloz(i, Strana);
+        const bool dve = PocetPatiek(Strana) >= 2;
+        Zober();
+        if (dve) {
+            if (Tah != nullptr) *Tah = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void THrozby::Zosulad() {
+    if (!FVolne) R = D.Pozicia().Rozhodca();
+}
+
+uint64_t THrozby::SolPravidla() const {
+    return Sol(false, TDruh::Vcf, Pravidlo) ^ Sol(false, TDruh::Vcf, pravidla::TPravidlo::Volne);
+}
+
+void THrozby::Poloz(int32_t I, bool Strana) {
+    D.Poloz(I, Strana);
+    if (FVolne) return;
+    const POINT b = D.Bod(I);
+    R.Nastav(b.X, b.Y, pravidla::KodStrany(Strana));
+    Polozene.push_back(static_cast<int16_t>(I));
+}
+
+void THrozby::Zober() {
+    D.Zober();
+    if (FVolne) return;
+    const POINT b = D.Bod(Polozene.back());
+    Polozene.pop_back();
+    R.Nastav(b.X, b.Y, pravidla::PRAZDNE);
+}
 
 bool THrozby::Uzol() {
     if (Prerusene) return true;
@@ -34,6 +112,7 @@ bool THrozby::Vyhra(bool Utocnik, TDruh Druh_, int32_t Hlbka, const TObmedzenie&
     Uzly = 0;
     Prerusene = false;
     Uroven = 0;
+    Zosulad();
     // Deepening one threat at a time: a short win is found long before the full depth would have
     // searched its first wrong branch to the end, and the table keeps what each pass refuted.
     // A pass that no depth limit cut short has seen every threat there is: deeper ones would not differ.
@@ -51,6 +130,7 @@ bool THrozby::Vyhra(bool Utocnik, TDruh Druh_, int32_t Hlbka, const TObmedzenie&
 
 void THrozby::Postupnost(bool Utocnik, std::vector<int16_t>& Bunky) {
     Bunky.clear();
+    Zosulad();
     std::vector<int16_t>& obrany = ObranyLinie;
     // The cells are marked apart from Obrany's marks, which it renews at every call, and unmarked
     // at the end.
@@ -64,28 +144,27 @@ void THrozby::Postupnost(bool Utocnik, std::vector<int16_t>& Bunky) {
     const bool on = !Utocnik;
     int32_t polozene = 0;
     auto poloz = [&](int32_t i, bool strana) {
-        D.Poloz(i, strana);
+        Poloz(i, strana);
         ++polozene;
     };
     // At most as many threats as a search goes deep, and never beyond a five.
     for (int32_t krok = 0; krok < 64; ++krok) {
-        if (D.Ma(Utocnik, TTrieda::Patka) || D.Ma(on, TTrieda::Patka)) {
+        if (const int32_t p = NajdiPatku(Utocnik), q = NajdiPatku(on); p >= 0 || q >= 0) {
             // The attacker's five to come, or the block of the defender's four.
-            const int32_t p = D.Najdi(Utocnik, TTrieda::Patka);
-            const int32_t b = p >= 0 ? p : D.Najdi(on, TTrieda::Patka);
+            const int32_t b = p >= 0 ? p : q;
             pridaj(b);
             if (p >= 0) break;
             poloz(b, Utocnik);
         } else {
-            int32_t tah = D.Najdi(Utocnik, TTrieda::Vyhra);
+            int32_t tah = -1;
             // An open three already standing: its answers are cells of the line too.
-            if (tah >= 0) {
+            if (MaVyhru(Utocnik, &tah)) {
                 Obrany(Utocnik, obrany);
                 for (int16_t o : obrany) pridaj(o);
             }
             if (tah < 0) {
                 TTabulka::TZaznam z;
-                if (!T.Najdi(D.Hash() ^ Sol(Utocnik, Druh), z) || z.Typ() != TTabulka::Dolna || z.Tah < 0 ||
+                if (!T.Najdi(D.Hash() ^ Sol(Utocnik, Druh, Pravidlo), z) || z.Typ() != TTabulka::Dolna || z.Tah < 0 ||
                     !D.Prazdne(z.Tah))
                     break;
                 tah = z.Tah;
@@ -94,19 +173,19 @@ void THrozby::Postupnost(bool Utocnik, std::vector<int16_t>& Bunky) {
             poloz(tah, Utocnik);
         }
         // The defender's answer: the block of a four, or the answers of a three (the first followed).
-        if (const int32_t p = D.Najdi(Utocnik, TTrieda::Patka); p >= 0) {
+        if (const int32_t p = NajdiPatku(Utocnik); p >= 0) {
             pridaj(p);
-            if (D.Pocet(Utocnik, TTrieda::Patka) >= 2) break;
+            if (PocetPatiek(Utocnik) >= 2 || !Smie(on, p)) break;
             poloz(p, on);
             continue;
         }
-        if (!D.Ma(Utocnik, TTrieda::Vyhra)) break;
+        if (!MaVyhru(Utocnik, nullptr)) break;
         Obrany(Utocnik, obrany);
         for (int16_t o : obrany) pridaj(o);
         if (obrany.empty()) break;
         poloz(obrany.front(), on);
     }
-    for (int32_t k = 0; k < polozene; ++k) D.Zober();
+    for (int32_t k = 0; k < polozene; ++k) Zober();
     for (int16_t i : Bunky) mame[static_cast<size_t>(i)] = 0;
 }
 
@@ -159,20 +238,22 @@ void THrozby::Obrany(bool Utocnik, std::vector<int16_t>& Tahy) {
 bool THrozby::Utok(bool Ja, int32_t Hlbka, int32_t* Tah) {
     if (Uzol()) return false;
     const bool on = !Ja;
-    if (const int32_t p = D.Najdi(Ja, TTrieda::Patka); p >= 0) {
+    if (const int32_t p = NajdiPatku(Ja); p >= 0) {
         *Tah = p;
         return true;
     }
-    if (const int32_t n = D.Pocet(on, TTrieda::Patka); n > 0) {
+    if (const int32_t n = PocetPatiek(on); n > 0) {
         if (n >= 2) return false;
-        const int32_t b = D.Najdi(on, TTrieda::Patka);
-        D.Poloz(b, Ja);
+        const int32_t b = NajdiPatku(on);
+        // Under renju X's only answer may be forbidden: the four wins.
+        if (!Smie(Ja, b)) return false;
+        Poloz(b, Ja);
         const bool r = Obrana(Ja, Hlbka);
-        D.Zober();
+        Zober();
         *Tah = b;
         return r;
     }
-    if (const int32_t v = D.Najdi(Ja, TTrieda::Vyhra); v >= 0) {
+    if (int32_t v = -1; MaVyhru(Ja, &v)) {
         *Tah = v;
         return true;
     }
@@ -181,7 +262,7 @@ bool THrozby::Utok(bool Ja, int32_t Hlbka, int32_t* Tah) {
         return false;
     }
 
-    const uint64_t kluc = D.Hash() ^ Sol(Ja, Druh);
+    const uint64_t kluc = D.Hash() ^ Sol(Ja, Druh, Pravidlo);
     if (TTabulka::TZaznam z; T.Najdi(kluc, z)) {
         if (z.Typ() == TTabulka::Dolna && z.Hlbka <= Hlbka && z.Tah >= 0 && D.Prazdne(z.Tah)) {
             *Tah = z.Tah;
@@ -201,7 +282,7 @@ bool THrozby::Utok(bool Ja, int32_t Hlbka, int32_t* Tah) {
     tahy.clear();
     const TTrieda najmenej = Druh == TDruh::Vct ? TTrieda::Trojka : TTrieda::Stvorka;
     for (int16_t i : D.Hrozby(Ja))
-        if (D.Trieda(Ja, i) >= najmenej) tahy.push_back(i);
+        if (D.Trieda(Ja, i) >= najmenej && Smie(Ja, i)) tahy.push_back(i);
     // Fours before threes (they leave one answer), then the cells worth most; the index breaks ties so
     // the order never depends on the lists' own.
     std::sort(tahy.begin(), tahy.end(), [&](int16_t a, int16_t b) {
@@ -215,9 +296,9 @@ bool THrozby::Utok(bool Ja, int32_t Hlbka, int32_t* Tah) {
     ++Uroven;
     for (size_t k = 0; k < tahy.size() && !vyhra; ++k) {
         const int32_t a = tahy[k];
-        D.Poloz(a, Ja);
+        Poloz(a, Ja);
         vyhra = Obrana(Ja, Hlbka - 1);
-        D.Zober();
+        Zober();
         if (vyhra) *Tah = a;
         if (Prerusene) break;
     }
@@ -235,18 +316,19 @@ bool THrozby::Utok(bool Ja, int32_t Hlbka, int32_t* Tah) {
 bool THrozby::Obrana(bool Ja, int32_t Hlbka) {
     if (Uzol()) return false;
     const bool on = !Ja;
-    if (D.Ma(on, TTrieda::Patka)) return false;
-    if (const int32_t n = D.Pocet(Ja, TTrieda::Patka); n > 0) {
+    if (NajdiPatku(on) >= 0) return false;
+    if (const int32_t n = PocetPatiek(Ja); n > 0) {
         if (n >= 2) return true;
-        const int32_t b = D.Najdi(Ja, TTrieda::Patka);
-        D.Poloz(b, on);
+        const int32_t b = NajdiPatku(Ja);
+        if (!Smie(on, b)) return true;
+        Poloz(b, on);
         int32_t tah = -1;
         const bool r = Utok(Ja, Hlbka, &tah);
-        D.Zober();
+        Zober();
         return r;
     }
     // No four on the board: what is left is an open three, a threat only in a search for threes.
-    if (Druh != TDruh::Vct || !D.Ma(Ja, TTrieda::Vyhra)) return false;
+    if (Druh != TDruh::Vct || !MaVyhru(Ja, nullptr)) return false;
     if (ProtiStvorky(on)) return false;
     if (Buffery.size() <= static_cast<size_t>(Uroven)) Buffery.resize(static_cast<size_t>(Uroven) + 1);
     std::vector<int16_t>& obrany = Buffery[static_cast<size_t>(Uroven)];
@@ -260,10 +342,11 @@ bool THrozby::Obrana(bool Ja, int32_t Hlbka) {
     bool vsetky = true;
     for (size_t k = 0; k < obrany.size() && vsetky; ++k) {
         const int32_t o = obrany[k];
-        D.Poloz(o, on);
+        if (!Smie(on, o)) continue;
+        Poloz(o, on);
         int32_t tah = -1;
         vsetky = Utok(Ja, Hlbka, &tah);
-        D.Zober();
+        Zober();
         if (Prerusene) vsetky = false;
     }
     --Uroven;

@@ -4,10 +4,16 @@
 // the defender may also answer with fours of his own. Only the attacker's threats are tried, so the
 // tree stays narrow; a win found is proven, a win not found is only not found. Against an open three
 // the defender's own win by fours is looked for first: when he has one, the three forces nothing.
+//
+// Under another rule than freestyle the referee decides every five on the way (an overline is none
+// where the rule says so), X never plays a cell renju forbids, neither as a threat nor as an answer
+// (a four whose only answer is forbidden to X wins), and an open three counts only when a move the
+// attacker may play makes two fives that score.
 
 #include "ai/Cas.h"
 #include "ai/Doska.h"
 #include "ai/Transpozicie.h"
+#include "pravidla/Pravidla.h"
 
 #include <cstdint>
 #include <deque>
@@ -26,7 +32,8 @@ class THrozby {
         TStrazca::THodiny::time_point Koniec = TStrazca::THodiny::time_point::max();
     };
 
-    THrozby(TDoska& Doska, TStrazca& Strazca, TTabulka& Tabulka);
+    THrozby(TDoska& Doska, TStrazca& Strazca, TTabulka& Tabulka,
+            pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne);
 
     // True when Utocnik, to move, wins with at most Hlbka threats of his own; *Tah then holds the
     // first move. The board is left as it was.
@@ -42,6 +49,22 @@ class THrozby {
     // are Utocnik's cells of class Vyhra): the cells on their lines, and every four of Obranca's.
     void Obrany(bool Utocnik, std::vector<int16_t>& Tahy);
 
+    // The rule's view of the board, for the tree as well (freestyle: the board's own classes, untouched).
+    // A stone the tree puts goes through Poloz and Zober, which keep the referee in step; Zosulad sets
+    // it from the board after stones put past them.
+    bool Volne() const { return FVolne; }
+    void Zosulad();
+    bool Patka(bool Strana, int32_t I) const;
+    int32_t PocetPatiek(bool Strana) const;
+    int32_t NajdiPatku(bool Strana) const;
+    bool Smie(bool Strana, int32_t I) const;
+    // Whether Strana has a threat of class Vyhra that scores: a cell it may play that leaves two fives.
+    bool MaVyhru(bool Strana, int32_t* Tah);
+    void Poloz(int32_t I, bool Strana);
+    void Zober();
+    // What the rule adds to a table's key: 0 for freestyle.
+    uint64_t SolPravidla() const;
+
   private:
     bool Utok(bool Ja, int32_t Hlbka, int32_t* Tah);
     bool Obrana(bool Ja, int32_t Hlbka);
@@ -51,6 +74,12 @@ class THrozby {
     TDoska& D;
     TStrazca& S;
     TTabulka& T;
+    const pravidla::TPravidlo Pravidlo;
+    const bool FVolne;
+    // Under another rule: the referee kept in step with the board from the start of Vyhra on, and the
+    // cells the search put on it.
+    pravidla::TRozhodca R;
+    std::vector<int16_t> Polozene;
     TDruh Druh = TDruh::Vcf;
     TObmedzenie Obm;
     uint64_t Uzly = 0;

@@ -125,9 +125,6 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
     const bool ja = Strana, on = !Strana;
     // The rule's points, all at the root: which five scores, which cell the rule forbids.
     const bool volne = Pravidlo == pravidla::TPravidlo::Volne;
-    // The threat searches' wins hold where every five scores and the side has no forbidden cell:
-    // freestyle, and O under renju (X's answers on forbidden cells are only assumed, in X's favour).
-    const bool hrozbyPlatia = volne || (Pravidlo == pravidla::TPravidlo::Renju && !ja);
     const std::optional<pravidla::TRozhodca> R = volne ? std::nullopt : std::optional(Pozicia.Rozhodca());
     auto smie = [&](int32_t i) {
         const POINT b = D.Bod(i);
@@ -187,39 +184,15 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         const POINT jedine = NajblizsieStredu(D);
         return hotovo(D.Index(jedine.X, jedine.Y), 0, true);
     }
-    if (const int32_t w = D.Najdi(ja, TTrieda::Vyhra); w >= 0 && hrozbyPlatia) return hotovo(w, VYHRA - 3, false);
-    if (Pravidlo == pravidla::TPravidlo::Renju && !ja) {
-        // O's four whose every answer is a cell renju forbids X wins: X cannot block it.
-        const std::vector<int16_t> stvorky(D.Hrozby(ja).begin(), D.Hrozby(ja).end());
-        for (int16_t m : stvorky) {
-            if (D.Trieda(ja, m) < TTrieda::Stvorka) continue;
-            D.Poloz(m, ja);
-            bool vyhra = !D.Ma(on, TTrieda::Patka);
-            int32_t odpovedi = 0;
-            if (vyhra) {
-                const pravidla::TRozhodca r = D.Pozicia().Rozhodca();
-                for (int16_t q : D.Hrozby(ja))
-                    if (D.Trieda(ja, q) == TTrieda::Patka) {
-                        ++odpovedi;
-                        const POINT b = D.Bod(q);
-                        vyhra = vyhra && r.JeZakazany(b.X, b.Y);
-                    }
-            }
-            D.Zober();
-            if (vyhra && odpovedi > 0) return hotovo(m, VYHRA - 3, false);
-        }
-    }
-
+    // Under another rule the threat search below decides which of these threats scores.
+    if (const int32_t w = D.Najdi(ja, TTrieda::Vyhra); w >= 0 && volne) return hotovo(w, VYHRA - 3, false);
     Tabulka->NovyVek();
     Hrozieb->NovyVek();
-    THrozby H(D, S, *Hrozieb);
+    THrozby H(D, S, *Hrozieb, Pravidlo);
     TStrom strom(D, S, *Tabulka, H);
     int32_t tah = -1;
-    // Under another rule the threat searches' wins may stand on a line that does not score; the tree
-    // decides there.
-    if (hrozbyPlatia &&
-        (H.Vyhra(ja, THrozby::TDruh::Vcf, HLBKA_STVORIEK, Obmedzenie(S, Limit, 0, VLASTNE_STVORKY), &tah) ||
-         H.Vyhra(ja, THrozby::TDruh::Vct, HLBKA_HROZIEB, Obmedzenie(S, Limit, VLASTNE_STVORKY, VLASTNE_HROZBY), &tah))) {
+    if (H.Vyhra(ja, THrozby::TDruh::Vcf, HLBKA_STVORIEK, Obmedzenie(S, Limit, 0, VLASTNE_STVORKY), &tah) ||
+        H.Vyhra(ja, THrozby::TDruh::Vct, HLBKA_HROZIEB, Obmedzenie(S, Limit, VLASTNE_STVORKY, VLASTNE_HROZBY), &tah)) {
         v.Hlbka = 0;
         return hotovo(tah, ISTA_VYHRA + 1, false);
     }
@@ -323,7 +296,7 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         p.Koniec = Limit.Koniec;
         p.Uzly.assign(static_cast<size_t>(PocetVlakien - 1), 0);
         for (int k = 1; k < PocetVlakien; ++k)
-            p.Vlakna.emplace_back([&p, this, ja, k] {
+            p.Vlakna.emplace_back([&p, this, ja, k, Pravidlo] {
                 // A helper yields to the thread it helps: that one answers, and sees a cancel first.
                 const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
                 setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(19, nice + NICE_POMOCNIKOV));
@@ -331,7 +304,7 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
                 l.Koniec = p.Koniec;
                 TStrazca s(l, &p.Stop);
                 TDoska d(p.Pozicia);
-                THrozby h(d, s, *Hrozieb);
+                THrozby h(d, s, *Hrozieb, Pravidlo);
                 TStrom st(d, s, *Tabulka, h);
                 std::vector<int16_t> t = p.Tahy;
                 std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(k / 2) % t.size()),

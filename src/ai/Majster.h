@@ -51,8 +51,8 @@ class TMajster {
     // budget counts the main thread's nodes, the result's Uzly every thread's.
     // Under another rule than freestyle, the referee has the last word at the root: a five that does
     // not score is no forced win, a five of the other side that does not score needs no block, and
-    // the move is never a cell the rule forbids Strana (renju's for X). The searches below the root
-    // still see five or more as a five.
+    // the move is never a cell the rule forbids Strana (renju's for X). Below the root the threat
+    // searches (Hrozby.h) and the tree ask the same referee.
     TVysledokHladania NajdiTah(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
                                const std::atomic<bool>* Zrus = nullptr,
                                pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne);

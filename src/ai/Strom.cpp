@@ -37,7 +37,7 @@ TStrom::TStrom(TDoska& Doska, TStrazca& Strazca, TTabulka& Tabulka, THrozby& Hro
 }
 
 uint64_t TStrom::Kluc(bool Ja) const {
-    return D.Hash() ^ (Ja ? SOL_NA_TAHU : 0);
+    return D.Hash() ^ (Ja ? SOL_NA_TAHU : 0) ^ H.SolPravidla();
 }
 
 int32_t TStrom::TahZTabulky(bool Ja) const {
@@ -98,19 +98,21 @@ void TStrom::Tahy(bool Ja, int32_t Najviac, int32_t TahTabulky, int32_t Ply, std
 int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32_t Ply) {
     if (S.Uzol()) return 0;
     const bool on = !Ja;
-    if (D.Ma(Ja, TTrieda::Patka)) return VYHRA - Ply - 1;
-    const int32_t patky = D.Pocet(on, TTrieda::Patka);
+    if (H.NajdiPatku(Ja) >= 0) return VYHRA - Ply - 1;
+    const int32_t patky = H.PocetPatiek(on);
     if (patky >= 2) return -(VYHRA - Ply - 2);
     if (D.PocetPrazdnych() == 0) return 0;
     if (patky == 1) {
         // The one answer to a four costs no depth: a line of fours is seen to its end.
-        const int32_t b = D.Najdi(on, TTrieda::Patka);
-        D.Poloz(b, Ja);
+        const int32_t b = H.NajdiPatku(on);
+        // Under renju X's only answer may be forbidden: the four wins.
+        if (!H.Smie(Ja, b)) return -(VYHRA - Ply - 2);
+        H.Poloz(b, Ja);
         const int32_t v = -Hladaj(on, Ply < MAX_PLY ? Hlbka : 0, -Beta, -Alfa, Ply + 1);
-        D.Zober();
+        H.Zober();
         return v;
     }
-    if (D.Ma(Ja, TTrieda::Vyhra)) return VYHRA - Ply - 3;
+    if (H.MaVyhru(Ja, nullptr)) return VYHRA - Ply - 3;
     if (Hlbka <= 0 || Ply >= MAX_PLY) return Ohodnot(D, Ja);
 
     const uint64_t kluc = Kluc(Ja);
@@ -130,11 +132,12 @@ int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32
     const bool hrozba = Hlbka >= HLBKA_KONTROLY_STVORIEK && !D.Ma(on, TTrieda::Vyhra) && HrozbaSupera(Ja, obrany);
     if (S.Zastavene()) return 0;
     Tahy(Ja, SirkaUzla(Hlbka), tahTabulky, Ply, tahy, hrozba ? &obrany : nullptr);
+    if (!H.Volne()) std::erase_if(tahy, [&](int16_t m) { return !H.Smie(Ja, m); });
     const int32_t alfa0 = Alfa;
     int32_t najlepsia = -VYHRA, najlepsi = -1;
     for (size_t k = 0; k < tahy.size(); ++k) {
         const int32_t m = tahy[k];
-        D.Poloz(m, Ja);
+        H.Poloz(m, Ja);
         int32_t v;
         if (k == 0) {
             v = -Hladaj(on, Hlbka - 1, -Beta, -Alfa, Ply + 1);
@@ -142,7 +145,7 @@ int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32
             v = -Hladaj(on, Hlbka - 1, -Alfa - 1, -Alfa, Ply + 1);
             if (v > Alfa && v < Beta && !S.Zastavene()) v = -Hladaj(on, Hlbka - 1, -Beta, -Alfa, Ply + 1);
         }
-        D.Zober();
+        H.Zober();
         if (S.Zastavene()) return 0;
         if (v > najlepsia) {
             najlepsia = v;
@@ -169,6 +172,7 @@ int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32
 
 TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t MaxHlbka,
                                  TStrazca::THodiny::time_point Novu, int32_t OdHlbky) {
+    H.Zosulad();
     TKoren koren;
     koren.Tah = Tahy.front();
     const bool on = !Ja;
@@ -180,7 +184,7 @@ TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t Max
         size_t najlepsi = 0;
         bool cela = true;
         for (size_t k = 0; k < Tahy.size(); ++k) {
-            D.Poloz(Tahy[k], Ja);
+            H.Poloz(Tahy[k], Ja);
             int32_t v;
             if (k == 0) {
                 v = -Hladaj(on, hlbka - 1, -VYHRA - 1, -alfa, 1);
@@ -188,7 +192,7 @@ TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t Max
                 v = -Hladaj(on, hlbka - 1, -alfa - 1, -alfa, 1);
                 if (v > alfa && !S.Zastavene()) v = -Hladaj(on, hlbka - 1, -VYHRA - 1, -alfa, 1);
             }
-            D.Zober();
+            H.Zober();
             if (S.Zastavene()) {
                 cela = false;
                 break;
@@ -228,16 +232,16 @@ TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t Max
     // The principal variation, as far as the table still holds it.
     koren.Variant.push_back(static_cast<int16_t>(koren.Tah));
     bool strana = Ja;
-    D.Poloz(koren.Tah, strana);
+    H.Poloz(koren.Tah, strana);
     int32_t polozene = 1;
     while (polozene < 32) {
         strana = !strana;
         TTabulka::TZaznam z;
         if (!T.Najdi(Kluc(strana), z) || z.Tah < 0 || !D.Prazdne(z.Tah)) break;
         koren.Variant.push_back(z.Tah);
-        D.Poloz(z.Tah, strana);
+        H.Poloz(z.Tah, strana);
         ++polozene;
     }
-    for (int32_t k = 0; k < polozene; ++k) D.Zober();
+    for (int32_t k = 0; k < polozene; ++k) H.Zober();
     return koren;
 }

@@ -6,7 +6,8 @@
 // budget, where some depth remains): the cells of its line, and our own fours. A loss among those
 // alone is not proven (the line is what the table still held). A leaf is judged by the evaluation
 // alone: a search for fours at every leaf cost more depth than the wins it found were worth. The root
-// (Majster.h) meets the other side's win by threes as well.
+// (Majster.h) meets the other side's win by threes as well. Under another rule than freestyle fives
+// and forbidden cells are the threat search's (Hrozby.h): its referee is kept in step with the tree.
 
 #include "ai/Cas.h"
 #include "ai/Doska.h"
