@@ -9,13 +9,16 @@
 #include "ai/Uroven.h"
 #include "ai/Zaciatocnik.h"
 #include "Rozhodca.h"
+#include "stary/Majster.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class THrac {
@@ -63,28 +66,35 @@ class TBeznyHrac : public THrac {
     pravidla::TPravidlo Pravidlo;
 };
 
-class TMajsterHrac : public THrac {
+// Majster as it is (TMajster) or the frozen baseline (stary::TMajster): the same face.
+template <class Majster_, class Limit_, class Vysledok_>
+class TMajsterHracZ : public THrac {
   public:
     // A move gets Ms milliseconds, or Uzly nodes when Ms is 0.
-    TMajsterHrac(int32_t Ms, uint64_t Uzly, size_t Bajtov = TMajster::PREDVOLENE_BAJTY,
-                 pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne)
+    TMajsterHracZ(int32_t Ms, uint64_t Uzly, size_t Bajtov = TMajster::PREDVOLENE_BAJTY,
+                  pravidla::TPravidlo Pravidlo = pravidla::TPravidlo::Volne)
         : Majster(Bajtov), Ms(Ms), Uzly(Uzly), Pravidlo(Pravidlo) {}
     void Kamen(int32_t, int32_t, bool) override {}
     std::optional<POINT> Tah(const TPozicia& Pozicia, bool Strana) override {
-        TLimitHladania l;
+        Limit_ l;
         if (Ms > 0) l.Koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(Ms);
         else l.MaxUzlov = Uzly;
-        Posledny = Majster.NajdiTah(Pozicia, Strana, l, nullptr, Pravidlo);
+        // The baseline knows freestyle only.
+        if constexpr (std::is_same_v<Majster_, TMajster>) Posledny = Majster.NajdiTah(Pozicia, Strana, l, nullptr, Pravidlo);
+        else Posledny = Majster.NajdiTah(Pozicia, Strana, l);
         return Posledny.Tah;
     }
-    TVysledokHladania Posledny;
+    Majster_& Objekt() { return Majster; }
+    Vysledok_ Posledny;
 
   private:
-    TMajster Majster;
+    Majster_ Majster;
     int32_t Ms;
     uint64_t Uzly;
     pravidla::TPravidlo Pravidlo;
 };
+using TMajsterHrac = TMajsterHracZ<TMajster, TLimitHladania, TVysledokHladania>;
+using TStaryMajsterHrac = TMajsterHracZ<stary::TMajster, stary::TLimitHladania, stary::TVysledokHladania>;
 
 class TZaciatocnikHrac : public THrac {
   public:
@@ -109,10 +119,38 @@ inline const char* NazovUrovne(TUroven u) {
     return "?";
 }
 
-// An opening: 2 to 4 stones, X first and alternating, within two cells of the middle.
+// An opening: its stones, X first and alternating.
 struct TOtvorenie {
     std::vector<POINT> Kamene;
 };
+
+// The openings of a file of lines "x,y x,y ..." on a 20 x 20 board ('#' starts a comment), moved so
+// that the board's middle (10, 10) falls on VelX / 2, VelY / 2 of the board played on. Empty when
+// the file cannot be read or an opening does not fit the board.
+inline std::vector<TOtvorenie> OtvoreniaZoSuboru(const std::string& Subor, uint8_t VelX, uint8_t VelY) {
+    std::vector<TOtvorenie> v;
+    std::FILE* f = std::fopen(Subor.c_str(), "r");
+    if (f == nullptr) return v;
+    char riadok[512];
+    const int32_t dx = VelX / 2 - 10, dy = VelY / 2 - 10;
+    bool zle = false;
+    while (std::fgets(riadok, sizeof riadok, f) != nullptr) {
+        if (riadok[0] == '#') continue;
+        TOtvorenie o;
+        int32_t x = 0, y = 0, n = 0;
+        for (const char* c = riadok; std::sscanf(c, "%d,%d%n", &x, &y, &n) == 2; c += n) {
+            const POINT p{x + dx, y + dy};
+            if (p.X < 0 || p.Y < 0 || p.X >= VelX || p.Y >= VelY) zle = true;
+            o.Kamene.push_back(p);
+        }
+        if (!o.Kamene.empty()) v.push_back(o);
+    }
+    std::fclose(f);
+    if (zle) v.clear();
+    return v;
+}
+
+// A random opening: 2 to 4 stones, X first and alternating, within two cells of the middle.
 inline TOtvorenie NahodneOtvorenie(std::mt19937_64& g, uint8_t VelX, uint8_t VelY) {
     TOtvorenie o;
     const int32_t n = 2 + static_cast<int32_t>(g() % 3);

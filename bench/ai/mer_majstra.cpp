@@ -5,6 +5,16 @@
 //   mer_majstra sada                   the regression set: fixed positions searched with a fixed node
 //                                      budget; the node counts and the signature change only when the
 //                                      search does
+//   mer_majstra hladaj [games]         looks for new tactics in games of the baseline against itself
+//                                      from the shared openings on 20 x 16: long wins by threats (15 plies
+//                                      or more, played out as the tests do) and defences against a win by
+//                                      threes the other side would have, each with the cells that hold
+//                                      (no win found after them with a search a hundred times the test's),
+//                                      printed as pictures for tests/ai/Taktika.cpp
+//   mer_majstra vlakna [threads] [ms]  nodes per second on 30 of the positions of `cas`, searched for
+//                                      the given time (300 ms unless given) on one thread and on the
+//                                      given threads (every core but one unless given), in turn in the
+//                                      same run, and the speed-up
 //   mer_majstra cas [positions] [ms]   time per move on 40 x 28 with up to 150 stones under the game's
 //                                      limit (1000 ms unless given): median, 95th percentile, worst;
 //                                      the hint's 400 ms against it; the regular level's hint as the
@@ -12,7 +22,10 @@
 
 #include "Hraci.h"
 #include "Taktika.h"
+#include "ai/Doska.h"
+#include "ai/Hrozby.h"
 #include "ai/Rada.h"
+#include "ai/Transpozicie.h"
 
 #include <sys/resource.h>
 
@@ -21,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -63,31 +77,44 @@ double CasBezneho(const TPozicia& p, bool strana) {
 }
 
 int MerUlohy(int32_t behov) {
-    std::printf("%-28s %-16s %8s %10s %10s %8s\n", "task", "kind", "nodes", "Majster ms", "Bezny ms", "ratio");
+    std::printf("%-28s %-16s %8s %10s %10s %10s %8s\n", "task", "kind", "nodes", "Majster ms", "baseline", "base ms",
+                "Bezny ms");
     std::vector<double> pomery;
-    for (const TUloha& u : Ulohy()) {
+    for (const TUloha& u : VsetkyUlohy()) {
         const TPozicia p = PoziciaUlohy(u);
         // A win is solved once announced; a defence is the move its test's budget gives.
-        TLimitHladania l;
-        l.MaxUzlov = u.Druh == TDruhUlohy::Obrana ? u.Uzly : 2'000'000;
-        std::vector<double> casy;
+        const uint64_t limit = u.Druh == TDruhUlohy::Obrana ? u.Uzly : 2'000'000;
+        auto vyriesene = [&](const std::optional<POINT>& tah, int32_t hodnota) {
+            return u.Druh == TDruhUlohy::Obrana ? std::find(u.Spravne.begin(), u.Spravne.end(), *tah) != u.Spravne.end()
+                                                : hodnota > TMajster::ISTA_VYHRA;
+        };
+        std::vector<double> casy, casyStary;
         TVysledokHladania v;
+        stary::TVysledokHladania vs;
         for (int32_t b = 0; b < behov; ++b) {
             TMajster m;
-            const auto t0 = THodiny::now();
+            TLimitHladania l;
+            l.MaxUzlov = limit;
+            auto t0 = THodiny::now();
             v = m.NajdiTah(p, u.NaTahu, l);
             casy.push_back(Ms(THodiny::now() - t0));
+            stary::TMajster s;
+            stary::TLimitHladania ls;
+            ls.MaxUzlov = limit;
+            t0 = THodiny::now();
+            vs = s.NajdiTah(p, u.NaTahu, ls);
+            casyStary.push_back(Ms(THodiny::now() - t0));
         }
-        const bool vyriesene = u.Druh == TDruhUlohy::Obrana
-                                   ? std::find(u.Spravne.begin(), u.Spravne.end(), *v.Tah) != u.Spravne.end()
-                                   : v.Hodnota > TMajster::ISTA_VYHRA;
-        const double majster = Percentil(casy, 0.5), bezny = CasBezneho(p, u.NaTahu);
+        const double majster = Percentil(casy, 0.5), stary = Percentil(casyStary, 0.5), bezny = CasBezneho(p, u.NaTahu);
         pomery.push_back(majster / bezny);
-        std::printf("%-28s %-16s %8llu %10.2f %10.3f %8.1f%s\n", u.Nazov, NazovDruhu(u.Druh).c_str(),
-                    static_cast<unsigned long long>(v.Uzly), majster, bezny, majster / bezny,
-                    vyriesene ? "" : "  NOT SOLVED");
+        const std::string zaklad = std::to_string(vs.Uzly) + (vyriesene(vs.Tah, vs.Hodnota) ? "" : "*");
+        std::printf("%-28s %-16s %8llu %10.2f %10s %10.2f %8.3f%s\n", u.Nazov, NazovDruhu(u.Druh).c_str(),
+                    static_cast<unsigned long long>(v.Uzly), majster, zaklad.c_str(), stary, bezny,
+                    vyriesene(v.Tah, v.Hodnota) ? "" : "  NOT SOLVED");
     }
-    std::printf("median of the ratios: %.0f (median of %d runs each)\n", Percentil(pomery, 0.5), behov);
+    std::printf("median of the ratios to Bezny's hint: %.0f (median of %d runs each); * the baseline did not solve "
+                "it within the same nodes (2 000 000 for a win)\n",
+                Percentil(pomery, 0.5), behov);
     return 0;
 }
 
@@ -95,7 +122,7 @@ int MerUlohy(int32_t behov) {
 // itself from seeded openings on the three boards (that level is fixed, so are they).
 std::vector<std::pair<std::string, std::pair<TPozicia, bool>>> Sada() {
     std::vector<std::pair<std::string, std::pair<TPozicia, bool>>> sada;
-    for (const TUloha& u : Ulohy()) sada.push_back({u.Nazov, {PoziciaUlohy(u), u.NaTahu}});
+    for (const TUloha& u : VsetkyUlohy()) sada.push_back({u.Nazov, {PoziciaUlohy(u), u.NaTahu}});
     std::mt19937_64 g(4242);
     const std::pair<uint8_t, uint8_t> rozmery[] = {{20, 16}, {30, 23}, {40, 28}};
     for (const auto& [vx, vy] : rozmery)
@@ -160,11 +187,11 @@ long MaxRssKb() {
     return r.ru_maxrss;
 }
 
-int MerCas(int32_t pozicii, int32_t ms) {
+// Positions from games of the level against itself with a small budget on 40 x 28, every 10 stones
+// up to 150, played on after a five with its cells blocked, as the game's mode that goes on does.
+std::vector<std::pair<TPozicia, bool>> PozicieHier(int32_t pozicii) {
     constexpr uint8_t VX = 40, VY = 28;
     constexpr int32_t MAX_KAMENOV = 150;
-    // Positions from games of the level against itself with a small budget, every 10 stones up to 150,
-    // played on after a five with its cells blocked, as the game's mode that goes on does.
     std::vector<std::pair<TPozicia, bool>> pozicie;
     std::mt19937_64 g(99);
     while (static_cast<int32_t>(pozicie.size()) < pozicii) {
@@ -186,6 +213,12 @@ int MerCas(int32_t pozicii, int32_t ms) {
             strana = !strana;
         }
     }
+    return pozicie;
+}
+
+int MerCas(int32_t pozicii, int32_t ms) {
+    constexpr uint8_t VX = 40, VY = 28;
+    const std::vector<std::pair<TPozicia, bool>> pozicie = PozicieHier(pozicii);
     const long rssPred = MaxRssKb();
     std::vector<double> casy, casyRady, bezny, uzlyNaMs;
     int32_t vynutene = 0, rovnake = 0, kamenovNajviac = 0;
@@ -224,13 +257,178 @@ int MerCas(int32_t pozicii, int32_t ms) {
     return 0;
 }
 
+// The picture of a position as Taktika.cpp holds it: the stones' bounding box and a cell around it.
+void VypisObraz(const TPozicia& p, const char* nazov, const char* poznamka) {
+    int32_t x0 = p.VelX, y0 = p.VelY, x1 = -1, y1 = -1;
+    for (int32_t x = 0; x < p.VelX; ++x)
+        for (int32_t y = 0; y < p.VelY; ++y)
+            if (p.Na(x, y) != TObsah::Prazdne) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min<int32_t>(p.VelX - 1, x1 + 1), y1 = std::min<int32_t>(p.VelY - 1, y1 + 1);
+    std::printf("    // %s\n    {\"%s\", ..., {%d, %d}, {\n", poznamka, nazov, x0, y0);
+    for (int32_t y = y0; y <= y1; ++y) {
+        std::printf("        \"");
+        for (int32_t x = x0; x <= x1; ++x) {
+            const TObsah o = p.Na(x, y);
+            std::putchar(o == TObsah::Krizik ? 'X' : o == TObsah::Kruzok ? 'O' : o == TObsah::Zablokovane ? '#' : '.');
+        }
+        std::printf("\",\n");
+    }
+    std::printf("     }, {}},\n");
+}
+
+// Plays a win out as the tests do (the attacker with Uzly a move, the defender with 2 000); the
+// attacker's moves to its five, or 0 when the win was lost or the five did not come in 40 moves.
+int32_t Dohraj(TPozicia p, bool strana, uint64_t uzly) {
+    TMajster utocnik(size_t{1} << 20), obranca(size_t{1} << 20);
+    TLimitHladania l, lo;
+    l.MaxUzlov = uzly;
+    lo.MaxUzlov = 2'000;
+    for (int32_t tah = 1; tah <= 40; ++tah) {
+        const TVysledokHladania v = utocnik.NajdiTah(p, strana, l);
+        if (!v.Tah || (!v.Vynuteny && v.Hodnota <= TMajster::ISTA_VYHRA)) return 0;
+        p.Poloz(v.Tah->X, v.Tah->Y, KamenStrany(strana));
+        if (JePatka(p, v.Tah->X, v.Tah->Y)) return tah;
+        const TVysledokHladania o = obranca.NajdiTah(p, !strana, lo);
+        if (!o.Tah) return 0;
+        p.Poloz(o.Tah->X, o.Tah->Y, KamenStrany(!strana));
+        if (JePatka(p, o.Tah->X, o.Tah->Y)) return 0;
+    }
+    return 0;
+}
+
+// Whether Utocnik, to move, wins by threats of the given kind within the nodes.
+bool MaVyhru(const TPozicia& p, bool utocnik, THrozby::TDruh druh, uint64_t uzly) {
+    TDoska d(p);
+    TLimitHladania l;
+    TStrazca s(l, nullptr);
+    TTabulka t(size_t{8} << 20);
+    THrozby h(d, s, t);
+    THrozby::TObmedzenie o;
+    o.MaxUzlov = uzly;
+    return h.Vyhra(utocnik, druh, druh == THrozby::TDruh::Vcf ? 30 : 20, o, nullptr);
+}
+
+int HladajUlohy(int32_t hier) {
+    constexpr uint8_t VX = 20, VY = 16;
+    const std::vector<TOtvorenie> otvorenia = OtvoreniaZoSuboru(TRELUN_OTVORENIA, VX, VY);
+    int32_t vyhier = 0, obran = 0;
+    for (int32_t hra = 0; hra < hier && hra < static_cast<int32_t>(otvorenia.size()); ++hra) {
+        TPozicia p(VX, VY);
+        bool strana = true;
+        for (const POINT& k : otvorenia[static_cast<size_t>(hra)].Kamene) {
+            p.Poloz(k.X, k.Y, KamenStrany(strana));
+            strana = !strana;
+        }
+        stary::TMajster x, o;
+        for (int32_t tah = 0; tah < 60; ++tah) {
+            // A long win for the side to move that the baseline does not announce within 30 000 nodes.
+            TMajster novy(size_t{1} << 20);
+            TLimitHladania l;
+            l.MaxUzlov = 200'000;
+            const TVysledokHladania v = novy.NajdiTah(p, strana, l);
+            stary::TMajster s(size_t{1} << 20);
+            stary::TLimitHladania ls;
+            ls.MaxUzlov = 30'000;
+            const stary::TVysledokHladania vs = s.NajdiTah(p, strana, ls);
+            if (!v.Vynuteny && v.Hodnota > TMajster::ISTA_VYHRA) {
+                const int32_t tahov = Dohraj(p, strana, 200'000);
+                if (tahov >= 8) {
+                    char poz[160];
+                    std::snprintf(poz, sizeof poz, "game %d move %d: %s to move wins by move %d; baseline %s", hra, tah,
+                                  strana ? "X" : "O", tahov,
+                                  vs.Hodnota > stary::TMajster::ISTA_VYHRA ? "sees it" : "does not see it");
+                    VypisObraz(p, "vyhra", poz);
+                    ++vyhier;
+                }
+                break; // the game is decided
+            }
+            // A win by threes (and none by fours) the other side would have: the cells that hold.
+            if (!MaVyhru(p, !strana, THrozby::TDruh::Vcf, 50'000) && MaVyhru(p, !strana, THrozby::TDruh::Vct, 200'000)) {
+                std::vector<POINT> drzia;
+                TDoska d(p);
+                int32_t skusanych = 0;
+                for (int16_t i : d.Kandidati()) {
+                    ++skusanych;
+                    TPozicia q = p;
+                    const POINT b = d.Bod(i);
+                    q.Poloz(b.X, b.Y, KamenStrany(strana));
+                    if (!MaVyhru(q, !strana, THrozby::TDruh::Vct, 400'000)) drzia.push_back(b);
+                }
+                if (!drzia.empty() && drzia.size() <= 4) {
+                    std::string poz = "game " + std::to_string(hra) + " move " + std::to_string(tah) + ": " +
+                                      (strana ? "X" : "O") + " to move; of " + std::to_string(skusanych) +
+                                      " cells these hold:";
+                    for (const POINT& b : drzia) poz += " {" + std::to_string(b.X) + ", " + std::to_string(b.Y) + "}";
+                    poz += vs.Tah && std::find(drzia.begin(), drzia.end(), *vs.Tah) != drzia.end()
+                               ? "; the baseline plays one"
+                               : "; the baseline plays none";
+                    VypisObraz(p, "obrana", poz.c_str());
+                    ++obran;
+                }
+            }
+            // The game goes on with the baseline's own move.
+            stary::TLimitHladania lh;
+            lh.MaxUzlov = 3'000;
+            const stary::TVysledokHladania m = (strana ? x : o).NajdiTah(p, strana, lh);
+            if (!m.Tah) break;
+            p.Poloz(m.Tah->X, m.Tah->Y, KamenStrany(strana));
+            if (JePatka(p, m.Tah->X, m.Tah->Y)) break;
+            strana = !strana;
+        }
+        std::fflush(stdout);
+    }
+    std::printf("%d wins, %d defences\n", vyhier, obran);
+    return 0;
+}
+
+int MerVlakna(int32_t vlakien, int32_t ms) {
+    std::vector<double> jedno, viac;
+    int32_t hladanych = 0;
+    for (const auto& pozicia : PozicieHier(30)) {
+        // Positions answered without a search, or proven within the time, say nothing of the speed.
+        double ups[2] = {0, 0};
+        bool hladane = true;
+        for (int32_t k = 0; k < 2 && hladane; ++k) {
+            TMajster m;
+            m.NastavVlakna(k == 0 ? 1 : vlakien);
+            TLimitHladania l;
+            const auto t0 = THodiny::now();
+            l.Koniec = t0 + std::chrono::milliseconds(ms);
+            const TVysledokHladania v = m.NajdiTah(pozicia.first, pozicia.second, l);
+            const double t = Ms(THodiny::now() - t0);
+            hladane = !v.Vynuteny && v.Hlbka > 0 && t > 0.4 * ms;
+            ups[k] = static_cast<double>(v.Uzly) / t * 1000;
+        }
+        if (!hladane) continue;
+        ++hladanych;
+        jedno.push_back(ups[0]);
+        viac.push_back(ups[1]);
+    }
+    double s1 = 0, sn = 0;
+    for (double u : jedno) s1 += u;
+    for (double u : viac) sn += u;
+    s1 /= std::max<size_t>(1, jedno.size());
+    sn /= std::max<size_t>(1, viac.size());
+    std::printf("%d positions searched %d ms each: one thread %.0f nodes/s, %d threads %.0f nodes/s (mean), "
+                "speed-up %.2f\n",
+                hladanych, ms, s1, vlakien, sn, s1 > 0 ? sn / s1 : 0.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string co = argc > 1 ? argv[1] : "";
     if (co == "ulohy") return MerUlohy(argc > 2 ? std::atoi(argv[2]) : 5);
     if (co == "sada") return MerSadu(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20'000);
+    if (co == "hladaj") return HladajUlohy(argc > 2 ? std::atoi(argv[2]) : 40);
+    if (co == "vlakna")
+        return MerVlakna(argc > 2 ? std::atoi(argv[2]) : std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1),
+                         argc > 3 ? std::atoi(argv[3]) : 300);
     if (co == "cas") return MerCas(argc > 2 ? std::atoi(argv[2]) : 60, argc > 3 ? std::atoi(argv[3]) : 1000);
-    std::fprintf(stderr, "pouzitie: mer_majstra ulohy [behov] | sada [uzlov] | cas [pozicii] [ms]\n");
+    std::fprintf(stderr, "pouzitie: mer_majstra ulohy [behov] | sada [uzlov] | hladaj [hier] | vlakna [vlakien] [ms] | cas [pozicii] [ms]\n");
     return 2;
 }

@@ -5,6 +5,10 @@
 namespace {
 // The depth stored for a failure that holds at any depth.
 constexpr int32_t VYCERPANE = 127;
+// How many fours deep the defender's own win is looked for against an open three.
+constexpr int32_t HLBKA_PROTISTVORIEK = 12;
+// ... and only when he has at least this many cells that make a four (two fours, or a four and more).
+constexpr int32_t MIN_BUNIEK_PROTISTVORIEK = 3;
 // Separate keys for the two kinds and the two attackers, so one table serves them all.
 uint64_t Sol(bool Utocnik, THrozby::TDruh Druh) {
     return (Utocnik ? 0x5BD1E9955BD1E995ull : 0x27D4EB2F165667C5ull) ^
@@ -43,6 +47,84 @@ bool THrozby::Vyhra(bool Utocnik, TDruh Druh_, int32_t Hlbka, const TObmedzenie&
         if (!Orezane) break;
     }
     return false;
+}
+
+void THrozby::Postupnost(bool Utocnik, std::vector<int16_t>& Bunky) {
+    Bunky.clear();
+    std::vector<int16_t>& obrany = ObranyLinie;
+    // The cells are marked apart from Obrany's marks, which it renews at every call, and unmarked
+    // at the end.
+    std::vector<uint8_t>& mame = VLinii;
+    if (mame.size() < static_cast<size_t>(D.PocetPolicok())) mame.assign(static_cast<size_t>(D.PocetPolicok()), 0);
+    auto pridaj = [&](int32_t i) {
+        if (i < 0 || mame[static_cast<size_t>(i)] != 0) return;
+        mame[static_cast<size_t>(i)] = 1;
+        Bunky.push_back(static_cast<int16_t>(i));
+    };
+    const bool on = !Utocnik;
+    int32_t polozene = 0;
+    auto poloz = [&](int32_t i, bool strana) {
+        D.Poloz(i, strana);
+        ++polozene;
+    };
+    // At most as many threats as a search goes deep, and never beyond a five.
+    for (int32_t krok = 0; krok < 64; ++krok) {
+        if (D.Ma(Utocnik, TTrieda::Patka) || D.Ma(on, TTrieda::Patka)) {
+            // The attacker's five to come, or the block of the defender's four.
+            const int32_t p = D.Najdi(Utocnik, TTrieda::Patka);
+            const int32_t b = p >= 0 ? p : D.Najdi(on, TTrieda::Patka);
+            pridaj(b);
+            if (p >= 0) break;
+            poloz(b, Utocnik);
+        } else {
+            int32_t tah = D.Najdi(Utocnik, TTrieda::Vyhra);
+            // An open three already standing: its answers are cells of the line too.
+            if (tah >= 0) {
+                Obrany(Utocnik, obrany);
+                for (int16_t o : obrany) pridaj(o);
+            }
+            if (tah < 0) {
+                TTabulka::TZaznam z;
+                if (!T.Najdi(D.Hash() ^ Sol(Utocnik, Druh), z) || z.Typ() != TTabulka::Dolna || z.Tah < 0 ||
+                    !D.Prazdne(z.Tah))
+                    break;
+                tah = z.Tah;
+            }
+            pridaj(tah);
+            poloz(tah, Utocnik);
+        }
+        // The defender's answer: the block of a four, or the answers of a three (the first followed).
+        if (const int32_t p = D.Najdi(Utocnik, TTrieda::Patka); p >= 0) {
+            pridaj(p);
+            if (D.Pocet(Utocnik, TTrieda::Patka) >= 2) break;
+            poloz(p, on);
+            continue;
+        }
+        if (!D.Ma(Utocnik, TTrieda::Vyhra)) break;
+        Obrany(Utocnik, obrany);
+        for (int16_t o : obrany) pridaj(o);
+        if (obrany.empty()) break;
+        poloz(obrany.front(), on);
+    }
+    for (int32_t k = 0; k < polozene; ++k) D.Zober();
+    for (int16_t i : Bunky) mame[static_cast<size_t>(i)] = 0;
+}
+
+// Whether Obranca, to move against an open three, wins by fours first: then the three forces nothing.
+// The same search as the attacker's, for fours only, its table entries apart.
+bool THrozby::ProtiStvorky(bool Obranca) {
+    // A single four (its two cells) rarely wins and costs as much to refute as the three's answers.
+    if (D.Pocet(Obranca, TTrieda::Stvorka) + D.Pocet(Obranca, TTrieda::StvorkaTrojka) +
+            D.Pocet(Obranca, TTrieda::Vyhra) < MIN_BUNIEK_PROTISTVORIEK)
+        return false;
+    const TDruh druh = Druh;
+    const bool orezane = Orezane;
+    Druh = TDruh::Vcf;
+    int32_t tah = -1;
+    const bool r = Utok(Obranca, HLBKA_PROTISTVORIEK, &tah);
+    Druh = druh;
+    Orezane = orezane;
+    return r && !Prerusene;
 }
 
 void THrozby::Obrany(bool Utocnik, std::vector<int16_t>& Tahy) {
@@ -100,13 +182,13 @@ bool THrozby::Utok(bool Ja, int32_t Hlbka, int32_t* Tah) {
     }
 
     const uint64_t kluc = D.Hash() ^ Sol(Ja, Druh);
-    if (const TTabulka::TZaznam* z = T.Najdi(kluc)) {
-        if (z->Typ() == TTabulka::Dolna && z->Hlbka <= Hlbka && z->Tah >= 0 && D.Prazdne(z->Tah)) {
-            *Tah = z->Tah;
+    if (TTabulka::TZaznam z; T.Najdi(kluc, z)) {
+        if (z.Typ() == TTabulka::Dolna && z.Hlbka <= Hlbka && z.Tah >= 0 && D.Prazdne(z.Tah)) {
+            *Tah = z.Tah;
             return true;
         }
-        if (z->Typ() == TTabulka::Horna && z->Hlbka >= Hlbka) {
-            if (z->Hlbka < VYCERPANE) Orezane = true;
+        if (z.Typ() == TTabulka::Horna && z.Hlbka >= Hlbka) {
+            if (z.Hlbka < VYCERPANE) Orezane = true;
             return false;
         }
     }
@@ -165,6 +247,7 @@ bool THrozby::Obrana(bool Ja, int32_t Hlbka) {
     }
     // No four on the board: what is left is an open three, a threat only in a search for threes.
     if (Druh != TDruh::Vct || !D.Ma(Ja, TTrieda::Vyhra)) return false;
+    if (ProtiStvorky(on)) return false;
     if (Buffery.size() <= static_cast<size_t>(Uroven)) Buffery.resize(static_cast<size_t>(Uroven) + 1);
     std::vector<int16_t>& obrany = Buffery[static_cast<size_t>(Uroven)];
     Obrany(Ja, obrany);

@@ -2,7 +2,8 @@
 // Threat-space search: does the side to move win by threats the other side must answer? Fours (a
 // five next move) leave one answer; an open three (an unblockable four next move) leaves a few, and
 // the defender may also answer with fours of his own. Only the attacker's threats are tried, so the
-// tree stays narrow; a win found is proven, a win not found is only not found.
+// tree stays narrow; a win found is proven, a win not found is only not found. Against an open three
+// the defender's own win by fours is looked for first: when he has one, the three forces nothing.
 
 #include "ai/Cas.h"
 #include "ai/Doska.h"
@@ -32,6 +33,11 @@ class THrozby {
     bool Vyhra(bool Utocnik, TDruh Druh, int32_t Hlbka, const TObmedzenie& Obmedzenie, int32_t* Tah);
     // Whether the last Vyhra ran out of its nodes or time before it could answer.
     bool Preruseny() const { return Prerusene; }
+    // After a Vyhra that found Utocnik's win, the cells that matter to it, as far as the table still
+    // holds its line: the attacker's threats, the forced answers, and the cells that answer its open
+    // threes; a move of the defender's that touches none of them leaves the win standing (unless it
+    // makes a four). Follows the first answer of every three. Empty after a Vyhra that found none.
+    void Postupnost(bool Utocnik, std::vector<int16_t>& Bunky);
     // The cells on which Obranca can answer the open-three threats Utocnik now has (those threats
     // are Utocnik's cells of class Vyhra): the cells on their lines, and every four of Obranca's.
     void Obrany(bool Utocnik, std::vector<int16_t>& Tahy);
@@ -40,6 +46,7 @@ class THrozby {
     bool Utok(bool Ja, int32_t Hlbka, int32_t* Tah);
     bool Obrana(bool Ja, int32_t Hlbka);
     bool Uzol();
+    bool ProtiStvorky(bool Obranca);
 
     TDoska& D;
     TStrazca& S;
@@ -56,5 +63,8 @@ class THrozby {
     // One buffer of moves per level of the search, reused, so a search allocates nothing after warming.
     // A deque: growing it for a deeper level leaves the buffers of the levels above where they are.
     std::deque<std::vector<int16_t>> Buffery;
+    // Postupnost's marks of the cells it listed (all clear between calls) and its buffer of answers.
+    std::vector<uint8_t> VLinii;
+    std::vector<int16_t> ObranyLinie;
     int32_t Uroven = 0;
 };

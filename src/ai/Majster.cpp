@@ -5,17 +5,27 @@
 #include "ai/Strom.h"
 #include "ai/Transpozicie.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 // The stages of a move and their shares of its time (of the way from the start to the deadline) or
 // of its node budget, in order. The tree gets what the threat searches leave, and starts no new
-// iteration past NOVA_ITERACIA of the time, since one rarely finishes in what is left after it.
+// iteration past NOVA_ITERACIA of the time, since one rarely finishes in what is left after it; past
+// NOVA_ITERACIA_NAPATO when a threat search ran out before it could answer (a win of either side may
+// be there, not yet proven): the position needs the time more than a quiet one does.
 constexpr double VLASTNE_STVORKY = 0.10;
 constexpr double VLASTNE_HROZBY = 0.25;
 constexpr double JEHO_HROZBY = 0.25;
+constexpr double JEHO_HROZBY_NAJDENE = 0.45; // once one is found: the checks of the moves against it
 constexpr double NOVA_ITERACIA = 0.60;
+constexpr double NOVA_ITERACIA_NAPATO = 0.80;
 // The threat searches without any limit given still end: a win that needs more is not found.
 constexpr uint64_t BEZ_LIMITU_UZLOV = 2'000'000;
 // The moves the root tries at most (the answers to an open three are never cut).
@@ -26,6 +36,8 @@ constexpr int32_t MAX_HLBKA = 40;
 
 // What a check of one move against the other side's threats may always spend.
 constexpr uint64_t MIN_UZLOV_KONTROLY = 1'500;
+// How much lower the helper threads run than the thread they help (nice steps).
+constexpr int NICE_POMOCNIKOV = 5;
 // The share of the tables the threat searches keep; the tree's table takes the rest.
 constexpr size_t PODIEL_HROZIEB = 4;
 
@@ -65,19 +77,48 @@ TMajster::TMajster(size_t BajtovTabuliek)
     : Tabulka(std::make_unique<TTabulka>(BajtovTabuliek - BajtovTabuliek / PODIEL_HROZIEB)),
       Hrozieb(std::make_unique<TTabulka>(BajtovTabuliek / PODIEL_HROZIEB)) {}
 
-TMajster::~TMajster() = default;
+// The helpers of the last search, and what they need, until they are waited for.
+struct TMajster::TPomocnici {
+    std::atomic<bool> Stop{false};
+    TPozicia Pozicia;
+    std::vector<int16_t> Tahy;
+    TStrazca::THodiny::time_point Koniec;
+    std::mutex Zamok; // over Uzly and Hotovych
+    std::condition_variable Hotove;
+    std::vector<uint64_t> Uzly;
+    int Hotovych = 0;
+    std::vector<std::thread> Vlakna;
+};
+
+TMajster::~TMajster() {
+    Dokonci();
+}
+
+void TMajster::Dokonci() {
+    if (!Pomocnici) return;
+    Pomocnici->Stop.store(true, std::memory_order_relaxed);
+    for (std::thread& t : Pomocnici->Vlakna) t.join();
+    Pomocnici.reset();
+}
 
 size_t TMajster::BajtovTabuliek() const {
     return Tabulka->Bajtov() + Hrozieb->Bajtov();
 }
 
+void TMajster::NastavVlakna(int Pocet) {
+    PocetVlakien = std::clamp(Pocet, 1, NAJVIAC_VLAKIEN);
+}
+
 void TMajster::Vycisti() {
+    Dokonci();
     Tabulka->Vycisti();
     Hrozieb->Vycisti();
 }
 
 TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const TLimitHladania& Limit,
                                      const std::atomic<bool>* Zrus, pravidla::TPravidlo Pravidlo) {
+    // The helpers a cancel left have stopped long since; none may write to the tables from here on.
+    Dokonci();
     TStrazca S(Limit, Zrus);
     TDoska D(Pozicia);
     TVysledokHladania v;
@@ -182,6 +223,7 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         v.Hlbka = 0;
         return hotovo(tah, ISTA_VYHRA + 1, false);
     }
+    bool napate = H.Preruseny();
 
     std::vector<int16_t> tahy;
     strom.Tahy(ja, SIRKA_KORENA, strom.TahZTabulky(ja), 0, tahy);
@@ -196,11 +238,12 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
     // a check that runs out, or that the stage's share no longer allows, leaves the move unknown.
     // Moves proven to defend are kept; failing those, the unknown ones; failing those, all.
     const uint64_t zaciatokUzlov = S.PocetUzlov();
-    const THrozby::TObmedzenie etapa = Obmedzenie(S, Limit, VLASTNE_STVORKY + VLASTNE_HROZBY, JEHO_HROZBY);
+    THrozby::TObmedzenie etapa = Obmedzenie(S, Limit, VLASTNE_STVORKY + VLASTNE_HROZBY, JEHO_HROZBY);
     auto zostava = [&] {
         const uint64_t minute = S.PocetUzlov() - zaciatokUzlov;
         return etapa.MaxUzlov > minute ? etapa.MaxUzlov - minute : 0;
     };
+    std::vector<int16_t> bunky;
     for (THrozby::TDruh druh : {THrozby::TDruh::Vcf, THrozby::TDruh::Vct}) {
         const int32_t hlbka = druh == THrozby::TDruh::Vcf ? HLBKA_STVORIEK : HLBKA_HROZIEB;
         THrozby::TObmedzenie obm = etapa;
@@ -208,26 +251,124 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         const uint64_t pred = S.PocetUzlov();
         if (obm.MaxUzlov == 0 || !H.Vyhra(on, druh, hlbka, obm, nullptr)) continue;
         const uint64_t naKontrolu = std::max<uint64_t>(4 * (S.PocetUzlov() - pred), MIN_UZLOV_KONTROLY);
-        std::vector<int16_t> obrany, nezname;
-        for (int16_t m : tahy) {
-            obm.MaxUzlov = std::min(naKontrolu, zostava());
-            if (obm.MaxUzlov == 0 || S.Zastavene()) {
-                nezname.push_back(m);
-                continue;
+        // A threat found: the defence is what the move is about, and the checks may take the tree's share.
+        etapa = Obmedzenie(S, Limit, VLASTNE_STVORKY + VLASTNE_HROZBY, JEHO_HROZBY_NAJDENE);
+        obm = etapa;
+        // The cells of the line found come first (its earliest threats first), the root's list may have
+        // cut them; then our own fours; a move that touches neither leaves the line as it stands, so it
+        // is checked last and, unknown, kept only when nothing else is.
+        H.Postupnost(on, bunky);
+        std::vector<int16_t> poradie, mimo;
+        auto medzi = [](const std::vector<int16_t>& v, int16_t m) { return std::find(v.begin(), v.end(), m) != v.end(); };
+        for (int16_t m : bunky)
+            if (D.Prazdne(m) && smie(m) && !medzi(poradie, m)) poradie.push_back(m);
+        for (int16_t m : tahy)
+            if (!medzi(poradie, m)) (D.Trieda(ja, m) >= TTrieda::Stvorka ? poradie : mimo).push_back(m);
+        const size_t vLinii = poradie.size();
+        poradie.insert(poradie.end(), mimo.begin(), mimo.end());
+        // Passes over the moves still unknown, each with four times the nodes of the last, while the
+        // stage has nodes and none is proven to hold: the budget goes to the moves that resist.
+        std::vector<int16_t> obrany, nezname, neznameMimo;
+        std::vector<int16_t> skusane = poradie;
+        size_t skusaneVLinii = vLinii;
+        for (uint64_t naTah = naKontrolu;; naTah *= 4) {
+            nezname.clear();
+            neznameMimo.clear();
+            for (size_t k = 0; k < skusane.size(); ++k) {
+                const int16_t m = skusane[k];
+                std::vector<int16_t>& neznamy = k < skusaneVLinii ? nezname : neznameMimo;
+                obm.MaxUzlov = std::min(naTah, zostava());
+                if (obm.MaxUzlov == 0 || S.Zastavene()) {
+                    neznamy.push_back(m);
+                    continue;
+                }
+                D.Poloz(m, ja);
+                const bool prehra = H.Vyhra(on, druh, hlbka, obm, nullptr);
+                const bool preruseny = H.Preruseny();
+                D.Zober();
+                if (preruseny) neznamy.push_back(m);
+                else if (!prehra) obrany.push_back(m);
             }
-            D.Poloz(m, ja);
-            const bool prehra = H.Vyhra(on, druh, hlbka, obm, nullptr);
-            const bool preruseny = H.Preruseny();
-            D.Zober();
-            if (preruseny) nezname.push_back(m);
-            else if (!prehra) obrany.push_back(m);
+            if (!obrany.empty() || zostava() == 0 || S.Zastavene() || (nezname.empty() && neznameMimo.empty()) ||
+                TStrazca::THodiny::now() >= etapa.Koniec || naTah > std::min(zostava(), UINT64_MAX / 4))
+                break;
+            skusane = nezname;
+            skusaneVLinii = nezname.size();
+            skusane.insert(skusane.end(), neznameMimo.begin(), neznameMimo.end());
         }
+        if (!nezname.empty() || !neznameMimo.empty()) napate = true;
         if (!obrany.empty()) tahy.swap(obrany);
         else if (!nezname.empty()) tahy.swap(nezname);
+        else if (!neznameMimo.empty()) tahy.swap(neznameMimo);
+    }
+    // One move left that holds: nothing to weigh it against.
+    if (tahy.size() == 1) {
+        D.Poloz(tahy.front(), ja);
+        const int32_t hodnota = -Ohodnot(D, on);
+        D.Zober();
+        return hotovo(tahy.front(), hodnota, false);
     }
 
-    const TStrom::TKoren koren = strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(NOVA_ITERACIA));
+    // Lazy helpers: each searches the same root moves on a board of its own until this thread is done,
+    // every other one a ply deeper than this thread, in a rotated order, and stores what it learns in
+    // the shared table. Their nodes count in the result's, not in this thread's budget. Cancelled, this
+    // thread returns at once and leaves them to end by themselves; the next call (or the destructor)
+    // waits for them: on a busy machine a helper may wait many milliseconds for a processor to see its
+    // stop.
+    if (PocetVlakien > 1) {
+        Pomocnici = std::make_unique<TPomocnici>();
+        TPomocnici& p = *Pomocnici;
+        p.Pozicia = Pozicia;
+        p.Tahy = tahy;
+        p.Koniec = Limit.Koniec;
+        p.Uzly.assign(static_cast<size_t>(PocetVlakien - 1), 0);
+        for (int k = 1; k < PocetVlakien; ++k)
+            p.Vlakna.emplace_back([&p, this, ja, k] {
+                // A helper yields to the thread it helps: that one answers, and sees a cancel first.
+                const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(19, nice + NICE_POMOCNIKOV));
+                TLimitHladania l;
+                l.Koniec = p.Koniec;
+                TStrazca s(l, &p.Stop);
+                TDoska d(p.Pozicia);
+                THrozby h(d, s, *Hrozieb);
+                TStrom st(d, s, *Tabulka, h);
+                std::vector<int16_t> t = p.Tahy;
+                std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(k / 2) % t.size()),
+                            t.end());
+                st.Prehladaj(ja, t, MAX_HLBKA, TStrazca::THodiny::time_point::max(), 1 + k % 2);
+                const std::lock_guard<std::mutex> z(p.Zamok);
+                p.Uzly[static_cast<size_t>(k - 1)] = s.PocetUzlov();
+                ++p.Hotovych;
+                p.Hotove.notify_all();
+            });
+    }
+    const TStrom::TKoren koren =
+        strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(napate ? NOVA_ITERACIA_NAPATO : NOVA_ITERACIA));
+    // The helpers are waited for no later than shortly before the caller's deadline: a helper that has
+    // not seen its stop by then (it waits for a processor) is left to the next call, its nodes uncounted.
+    uint64_t uzlyPomocnikov = 0;
+    if (Pomocnici) {
+        TPomocnici& p = *Pomocnici;
+        p.Stop.store(true, std::memory_order_relaxed);
+        bool vsetci = false;
+        if (Zrus == nullptr || !Zrus->load(std::memory_order_relaxed)) {
+            std::unique_lock<std::mutex> z(p.Zamok);
+            auto hotovi = [&] { return p.Hotovych == static_cast<int>(p.Vlakna.size()); };
+            if (Limit.Koniec == TStrazca::THodiny::time_point::max()) {
+                p.Hotove.wait(z, hotovi);
+                vsetci = true;
+            } else {
+                // Half the guard's reserve: the answer must still be back by the deadline.
+                vsetci = p.Hotove.wait_until(z, S.Termin() + (Limit.Koniec - S.Termin()) / 2, hotovi);
+            }
+            for (uint64_t u : p.Uzly) uzlyPomocnikov += u;
+        }
+        if (vsetci) Dokonci();
+    }
     v.Hlbka = koren.Hlbka;
     for (int16_t i : koren.Variant) v.Variant.push_back(D.Bod(i));
-    return hotovo(koren.Tah, koren.Hodnota, false);
+    hotovo(koren.Tah, koren.Hodnota, false);
+    v.Uzly += uzlyPomocnikov;
+    return v;
 }

@@ -2,7 +2,9 @@
 // The searching level. It answers at once when the move is forced (its own five, the block of a
 // four), then looks for a win by continuous threats (Hrozby.h), guards against the other side's, and
 // otherwise searches the tree (Strom.h) until its limit. Only the transposition tables outlive a move;
-// they take at most the bytes given to the constructor and go with the object.
+// they take at most the bytes given to the constructor and go with the object. The tree search may
+// run on several threads that share its table (NastavVlakna); on one it is deterministic for a node
+// budget.
 
 #include "ai/Cas.h"
 #include "ai/Hodnotenie.h"
@@ -44,8 +46,9 @@ class TMajster {
 
     // The move for Strana (true X) in Pozicia, within Limit; returns soon once *Zrus becomes true,
     // with the best move found so far (always one on an empty cell: the console brain plays it when
-    // its manager says stop; the game ignores it). Deterministic for a node budget on a fresh or cleared
-    // object (the tables carry what they learnt from one call into the next).
+    // its manager says stop; the game ignores it). Deterministic for a node budget on one thread and
+    // a fresh or cleared object (the tables carry what they learnt from one call into the next); the
+    // budget counts the main thread's nodes, the result's Uzly every thread's.
     // Under another rule than freestyle, the referee has the last word at the root: a five that does
     // not score is no forced win, a five of the other side that does not score needs no block, and
     // the move is never a cell the rule forbids Strana (renju's for X). The searches below the root
@@ -57,8 +60,24 @@ class TMajster {
     void Vycisti();
     // What the tables hold: never more than the constructor's bytes.
     size_t BajtovTabuliek() const;
+    // How many threads the tree search runs on (1 unless told; below 1 counts as 1, above
+    // NAJVIAC_VLAKIEN as that). The helpers search the same moves and share the table, so the main
+    // thread finds more of its positions there; they start and end with each search, and inherit the
+    // calling thread's priority, five nice steps lower; after a cancel, or at the deadline, the call
+    // returns without waiting for them, and the next call, Vycisti or the destructor does. Not while
+    // NajdiTah runs.
+    void NastavVlakna(int Pocet);
+    int Vlakna() const { return PocetVlakien; }
+    static constexpr int NAJVIAC_VLAKIEN = 64;
 
   private:
     std::unique_ptr<TTabulka> Tabulka;  // the tree search's
     std::unique_ptr<TTabulka> Hrozieb;  // the threat searches'
+    int PocetVlakien = 1;
+    // The helper threads of the last search while they may still run (after a cancel); declared
+    // after the tables they use, so they end first.
+    struct TPomocnici;
+    std::unique_ptr<TPomocnici> Pomocnici;
+    // Stops and waits for the last search's helpers.
+    void Dokonci();
 };

@@ -14,6 +14,13 @@ int32_t SirkaUzla(int32_t Hlbka) {
     return Hlbka >= 4 ? 14 : Hlbka == 3 ? 12 : Hlbka == 2 ? 10 : 8;
 }
 
+// Where the other side's win by fours is looked for inside the tree: from this remaining depth on,
+// with at most these nodes a look. Its threes are not: looking for them at every node cost more depth
+// than the build-ups it met were worth (at 0.2 s a move against the baseline, 40 % against 52 %).
+constexpr int32_t HLBKA_KONTROLY_STVORIEK = 2;
+constexpr uint64_t UZLOV_KONTROLY_STVORIEK = 200;
+constexpr int32_t HLBKA_STVORIEK = 30;
+
 // Won and lost values count plies from the root; the table keeps them counted from the node.
 int32_t DoTabulky(int32_t v, int32_t Ply) {
     return v > ISTA_VYHRA ? v + Ply : v < -ISTA_VYHRA ? v - Ply : v;
@@ -25,7 +32,7 @@ int32_t ZTabulky(int32_t v, int32_t Ply) {
 } // namespace
 
 TStrom::TStrom(TDoska& Doska, TStrazca& Strazca, TTabulka& Tabulka, THrozby& Hrozby)
-    : D(Doska), S(Strazca), T(Tabulka), H(Hrozby), Buffery(MAX_PLY + 2) {
+    : D(Doska), S(Strazca), T(Tabulka), H(Hrozby), Buffery(MAX_PLY + 2), Obrany(MAX_PLY + 2) {
     for (auto& v : Vrahovia) v = {-1, -1};
 }
 
@@ -34,15 +41,31 @@ uint64_t TStrom::Kluc(bool Ja) const {
 }
 
 int32_t TStrom::TahZTabulky(bool Ja) const {
-    const TTabulka::TZaznam* z = T.Najdi(Kluc(Ja));
-    return z != nullptr && z->Tah >= 0 && D.Prazdne(z->Tah) ? z->Tah : -1;
+    TTabulka::TZaznam z;
+    return T.Najdi(Kluc(Ja), z) && z.Tah >= 0 && D.Prazdne(z.Tah) ? z.Tah : -1;
 }
 
-void TStrom::Tahy(bool Ja, int32_t Najviac, int32_t TahTabulky, int32_t Ply, std::vector<int16_t>& Vystup) {
+bool TStrom::HrozbaSupera(bool Ja, std::vector<int16_t>& Obr) {
+    const bool on = !Ja;
+    THrozby::TObmedzenie o;
+    o.MaxUzlov = UZLOV_KONTROLY_STVORIEK;
+    if (!H.Vyhra(on, THrozby::TDruh::Vcf, HLBKA_STVORIEK, o, nullptr) || S.Zastavene()) return false;
+    H.Postupnost(on, Obr);
+    for (int16_t i : D.Hrozby(Ja))
+        if (D.Trieda(Ja, i) >= TTrieda::Stvorka && std::find(Obr.begin(), Obr.end(), i) == Obr.end()) Obr.push_back(i);
+    return !Obr.empty();
+}
+
+void TStrom::Tahy(bool Ja, int32_t Najviac, int32_t TahTabulky, int32_t Ply, std::vector<int16_t>& Vystup,
+                  const std::vector<int16_t>* Len) {
     Vystup.clear();
     const bool on = !Ja;
     Zoradenie.clear();
-    if (D.Ma(on, TTrieda::Vyhra)) {
+    if (Len != nullptr && !D.Ma(on, TTrieda::Vyhra)) {
+        for (int16_t i : *Len)
+            if (D.Prazdne(i)) Zoradenie.emplace_back(Naliehavost(D, Ja, i), i);
+        Najviac = static_cast<int32_t>(Zoradenie.size());
+    } else if (D.Ma(on, TTrieda::Vyhra)) {
         // An open three (or a cell making two fours) of the other side: only its answers and our fours.
         H.Obrany(on, Vystup);
         for (int16_t i : Vystup) Zoradenie.emplace_back(Naliehavost(D, Ja, i), i);
@@ -92,18 +115,21 @@ int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32
 
     const uint64_t kluc = Kluc(Ja);
     int32_t tahTabulky = -1;
-    if (const TTabulka::TZaznam* z = T.Najdi(kluc)) {
-        tahTabulky = z->Tah >= 0 && D.Prazdne(z->Tah) ? z->Tah : -1;
-        if (z->Hlbka >= Hlbka) {
-            const int32_t v = ZTabulky(z->Hodnota, Ply);
-            if (z->Typ() == TTabulka::Presna || (z->Typ() == TTabulka::Dolna && v >= Beta) ||
-                (z->Typ() == TTabulka::Horna && v <= Alfa))
+    if (TTabulka::TZaznam z; T.Najdi(kluc, z)) {
+        tahTabulky = z.Tah >= 0 && D.Prazdne(z.Tah) ? z.Tah : -1;
+        if (z.Hlbka >= Hlbka) {
+            const int32_t v = ZTabulky(z.Hodnota, Ply);
+            if (z.Typ() == TTabulka::Presna || (z.Typ() == TTabulka::Dolna && v >= Beta) ||
+                (z.Typ() == TTabulka::Horna && v <= Alfa))
                 return v;
         }
     }
 
     std::vector<int16_t>& tahy = Buffery[static_cast<size_t>(Ply)];
-    Tahy(Ja, SirkaUzla(Hlbka), tahTabulky, Ply, tahy);
+    std::vector<int16_t>& obrany = Obrany[static_cast<size_t>(Ply)];
+    const bool hrozba = Hlbka >= HLBKA_KONTROLY_STVORIEK && !D.Ma(on, TTrieda::Vyhra) && HrozbaSupera(Ja, obrany);
+    if (S.Zastavene()) return 0;
+    Tahy(Ja, SirkaUzla(Hlbka), tahTabulky, Ply, tahy, hrozba ? &obrany : nullptr);
     const int32_t alfa0 = Alfa;
     int32_t najlepsia = -VYHRA, najlepsi = -1;
     for (size_t k = 0; k < tahy.size(); ++k) {
@@ -133,19 +159,22 @@ int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32
         }
     }
     if (najlepsi < 0) return Ohodnot(D, Ja);
+    // The defences to a threat sequence are the cells of the line the table still held: a loss among
+    // them alone is worse than any evaluation, but not proven.
+    if (hrozba && najlepsia < -ISTA_VYHRA) najlepsia = -(ISTA_VYHRA / 2) - 1;
     const TTabulka::TTyp typ = najlepsia >= Beta ? TTabulka::Dolna : najlepsia > alfa0 ? TTabulka::Presna : TTabulka::Horna;
     T.Uloz(kluc, DoTabulky(najlepsia, Ply), najlepsi, Hlbka, typ);
     return najlepsia;
 }
 
 TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t MaxHlbka,
-                                 TStrazca::THodiny::time_point Novu) {
+                                 TStrazca::THodiny::time_point Novu, int32_t OdHlbky) {
     TKoren koren;
     koren.Tah = Tahy.front();
     const bool on = !Ja;
     std::vector<int32_t> hodnoty(Tahy.size(), 0);
-    for (int32_t hlbka = 1; hlbka <= MaxHlbka; ++hlbka) {
-        if (hlbka > 1 && TStrazca::THodiny::now() >= Novu) break;
+    for (int32_t hlbka = std::max(1, OdHlbky); hlbka <= MaxHlbka; ++hlbka) {
+        if (hlbka > OdHlbky && TStrazca::THodiny::now() >= Novu) break;
         int32_t alfa = -VYHRA - 1;
         int32_t najlepsia = -VYHRA - 1;
         size_t najlepsi = 0;
@@ -203,10 +232,10 @@ TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t Max
     int32_t polozene = 1;
     while (polozene < 32) {
         strana = !strana;
-        const TTabulka::TZaznam* z = T.Najdi(Kluc(strana));
-        if (z == nullptr || z->Tah < 0 || !D.Prazdne(z->Tah)) break;
-        koren.Variant.push_back(z->Tah);
-        D.Poloz(z->Tah, strana);
+        TTabulka::TZaznam z;
+        if (!T.Najdi(Kluc(strana), z) || z.Tah < 0 || !D.Prazdne(z.Tah)) break;
+        koren.Variant.push_back(z.Tah);
+        D.Poloz(z.Tah, strana);
         ++polozene;
     }
     for (int32_t k = 0; k < polozene; ++k) D.Zober();

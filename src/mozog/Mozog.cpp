@@ -2,6 +2,7 @@
 
 #include "mozog/Relacia.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -119,6 +120,12 @@ class TMajstrovHladac final : public THladac {
         FVstup.Hlada(false);
         return v;
     }
+    // INFO thread_num: at most one thread a core, the search's own bound applies beyond that.
+    void NastavVlakna(int64_t Pocet) {
+        const int64_t jadra = std::max<int64_t>(std::thread::hardware_concurrency(), 1);
+        FVlakna = static_cast<int>(std::clamp<int64_t>(Pocet, 1, jadra));
+        if (FMajster) FMajster->NastavVlakna(FVlakna);
+    }
     void NovaHra(std::size_t BajtovTabuliek) override {
         if (FMajster && BajtovTabuliek == FBajtov)
             FMajster->Vycisti();
@@ -130,12 +137,14 @@ class TMajstrovHladac final : public THladac {
     void Vytvor(std::size_t BajtovTabuliek) {
         FMajster.reset();
         FMajster.emplace(BajtovTabuliek);
+        FMajster->NastavVlakna(FVlakna);
         FBajtov = BajtovTabuliek;
     }
 
     TVstup& FVstup;
     std::optional<TMajster> FMajster;
     std::size_t FBajtov = 0;
+    int FVlakna = 1;
 };
 
 } // namespace
@@ -145,11 +154,11 @@ int SpustiMozog(int Vstup, int Vystup) {
     TMajstrovHladac hladac(vstup);
     TRelacia relacia(hladac);
     std::vector<std::string> odpovede;
-    // The threads INFO thread_num allows are kept by the session (TRelacia::Vlakna); the search runs
-    // on one thread.
     while (const std::optional<TVstup::TRiadok> r = vstup.Dalsi()) {
         odpovede.clear();
         const bool dalej = relacia.Spracuj(r->Text, r->PrilisDlhy, r->Prijaty, odpovede);
+        // INFO thread_num comes on a line of its own before the move it is for.
+        hladac.NastavVlakna(relacia.Vlakna());
         // An answer of a search that END cut short is not given.
         if (vstup.Skoncene()) break;
         std::string text;

@@ -21,7 +21,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace super {
 
@@ -79,7 +81,7 @@ class TMozogMajstra : public TMozog {
     // thread while the person thinks, and play does not wait for it.
     bool TrebaPripravit() const override { return true; }
     std::string Priprav(uint8_t, uint8_t, const std::atomic<bool>&) override {
-        if (!Majster) Majster.emplace();
+        Vytvor();
         return {};
     }
     TOdpoved Tahni(const TPozicia& Pozicia, bool Strana, pravidla::TPravidlo Pravidlo,
@@ -88,11 +90,19 @@ class TMozogMajstra : public TMozog {
         // what is left.
         const auto cas = Hodiny ? hodiny::CasNaTah(Hodiny->Zostava, Hodiny->Pridavok, Cas) : Cas;
         const auto koniec = std::chrono::steady_clock::now() + cas;
-        if (!Majster) Majster.emplace();
+        Vytvor();
         return {Hladaj(*Majster, Pozicia, Strana, koniec, Zrus, Pravidlo).Tah, {}};
     }
 
   private:
+    // Every core but one: the window and the display server keep one, and the helpers inherit the
+    // thinking thread's low priority.
+    void Vytvor() {
+        if (Majster) return;
+        Majster.emplace();
+        Majster->NastavVlakna(std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1));
+    }
+
     std::optional<TMajster> Majster;
     THladanie Hladaj;
     std::chrono::milliseconds Cas;
@@ -373,6 +383,8 @@ THladanie Hladanie() {
         limit.Koniec = Koniec;
         limit.MaxUzlov = uzly;
         if (nahrada) return nahrada(Pozicia, Strana, limit, &Zrus);
+        // A node budget (the tests') gives the same move every time only on one thread.
+        if (uzly != 0) Majster.NastavVlakna(1);
         return Majster.NajdiTah(Pozicia, Strana, limit, &Zrus, Pravidlo);
     };
 }

@@ -84,7 +84,7 @@ const std::vector<TUloha> ULOHY = {
         "......O.",
         "........",
      }, {}},
-    {"trojky_z_hry_b", TDruhUlohy::Trojky, true, 7, 8'000, {6, 3}, {
+    {"trojky_z_hry_b", TDruhUlohy::Trojky, true, 7, 12'000, {6, 3}, {
         ".........",
         "..X......",
         ".XOOO....",
@@ -94,7 +94,7 @@ const std::vector<TUloha> ULOHY = {
         ".......X.",
         ".........",
      }, {}},
-    {"trojky_z_hry_c", TDruhUlohy::Trojky, true, 8, 30'000, {8, 3}, {
+    {"trojky_z_hry_c", TDruhUlohy::Trojky, true, 8, 60'000, {8, 3}, {
         "........",
         "......O.",
         ".....X..",
@@ -148,12 +148,130 @@ const std::vector<TUloha> ULOHY = {
         ".........X",
      }, {}},
 };
+
+// The long ones: wins of 19 to 23 plies and defences against a win by threes, which take budgets of
+// hundreds of thousands of nodes.
+const std::vector<TUloha> DLHE_ULOHY = {
+    // Opening 1 of the shared file, after 11 moves of the baseline against itself: O wins by threes and
+    // fours, the five by its move 10 (19 plies); the baseline does not announce it within 30 000 nodes.
+    {"dlha_vyhra_a", TDruhUlohy::Trojky, false, 10, 200'000, {6, 4}, {
+        ".........",
+        ".......X.",
+        ".........",
+        ".........",
+        ".OOXO....",
+        "..XO.....",
+        "..OX.....",
+        ".X.OX....",
+        "....XX...",
+        "......O..",
+        ".........",
+     }, {}},
+    // Opening 2 of the shared file, after 2 moves of the baseline against itself: X wins by threes and
+    // fours, the five by its move 12 (23 plies); the baseline does not announce it within 30 000 nodes.
+    {"dlha_vyhra_b", TDruhUlohy::Trojky, true, 12, 600'000, {8, 6}, {
+        ".......",
+        ".....O.",
+        ".......",
+        "..XO...",
+        "..O....",
+        ".X.X...",
+        ".......",
+     }, {}},
+    // Opening 15, after 7 moves: the other side would win by threes (and has no win by fours), so the
+    // defence comes before any four. Of the 79 cells near the stones, after every other one a win by
+    // threats is found; the baseline with 30 000 nodes plays none of these.
+    {"obrana_pred_trojkami_b", TDruhUlohy::Obrana, false, 0, 1'000'000, {7, 5}, {
+        ".........",
+        ".X.......",
+        ".OX......",
+        ".O.....O.",
+        ".O....X..",
+        "....OX...",
+        "....X.X..",
+        ".........",
+     }, {{8, 10}, {8, 11}, {12, 11}}},
+    // Opening 20, after 6 moves: the other side would win by threes (and has no win by fours), so the
+    // defence comes before any four. Of the 78 cells near the stones, after every other one a win by
+    // threats is found; the baseline with 30 000 nodes plays none of these.
+    {"obrana_pred_trojkami_c", TDruhUlohy::Obrana, true, 0, 300'000, {7, 4}, {
+        "........",
+        ".....O..",
+        "......X.",
+        "........",
+        ".OO.....",
+        ".X.O....",
+        ".X......",
+        ".X......",
+        ".X......",
+        ".O......",
+        "........",
+     }, {{10, 8}, {11, 10}}},
+    // Opening 20 of the shared file, after 7 moves of the baseline against itself: O wins by threes and
+    // fours, the five by its move 11 (21 plies); the baseline does not announce it within 30 000 nodes.
+    {"dlha_vyhra_c", TDruhUlohy::Trojky, false, 11, 200'000, {6, 4}, {
+        ".........",
+        "......O..",
+        ".......X.",
+        ".........",
+        ".XOO.....",
+        "..X.O....",
+        "..X......",
+        "..X......",
+        "..X......",
+        "..O......",
+        ".........",
+     }, {}},
+    // Opening 27, after 7 moves: the other side would win by threes (and has no win by fours), so the
+    // defence comes before any four. Of the 89 cells near the stones, after every other one a win by
+    // threats is found; the baseline with 30 000 nodes plays none of these.
+    {"obrana_pred_trojkami_d", TDruhUlohy::Obrana, false, 0, 300'000, {5, 4}, {
+        "........",
+        ".....OX.",
+        "........",
+        "........",
+        "........",
+        ".O......",
+        "..X.O...",
+        "...XO...",
+        "....X...",
+        "...X.X..",
+        "......O.",
+        "........",
+     }, {{8, 12}}},
+    // Opening 32 of the shared file, after 8 moves of the baseline against itself: X wins by threes and
+    // fours, the five by its move 11 (21 plies); the baseline does not announce it within 30 000 nodes.
+    {"dlha_vyhra_d", TDruhUlohy::Trojky, true, 11, 200'000, {6, 5}, {
+        ".............",
+        "......O......",
+        ".......X.....",
+        ".X.OO...X....",
+        ".....O...X...",
+        "..........X..",
+        ".......O...O.",
+        "........X....",
+        ".............",
+     }, {}},
+};
 // clang-format on
 
 } // namespace
 
 const std::vector<TUloha>& Ulohy() {
     return ULOHY;
+}
+
+const std::vector<TUloha>& DlheUlohy() {
+    return DLHE_ULOHY;
+}
+
+const std::vector<TUloha>& VsetkyUlohy() {
+    static const std::vector<TUloha> vsetky = [] {
+        std::vector<TUloha> v = ULOHY;
+        v.insert(v.end(), DLHE_ULOHY.begin(), DLHE_ULOHY.end());
+        return v;
+    }();
+    return vsetky;
 }
 
 TPozicia PoziciaUlohy(const TUloha& Uloha) {

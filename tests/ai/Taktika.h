@@ -2,7 +2,10 @@
 // The tactics the searching level must solve, as pictures of the board, shared by the tests (with node
 // budgets) and the benchmark (time to solve). Wins come by fours alone, by a four and an open three,
 // or by threes and fours; defences must find one of few moves that hold. Some are built by hand, the
-// longer ones are positions from games of the regular level against itself.
+// longer ones are positions from games of the regular level against itself, and the longest (wins of
+// 17 to 21 plies, defences against a win by threes before its first four) from games of the searching
+// level's baseline against itself on the shared openings, found and checked by `mer_majstra hladaj`,
+// in a table of their own.
 
 #include "ai/Pozicia.h"
 #include "base/Typy.h"
@@ -38,5 +41,8 @@ inline void PrintTo(const TUloha& Uloha, std::ostream* os) {
 }
 
 const std::vector<TUloha>& Ulohy();
+// The long tactics apart (their budgets are large), and both tables together.
+const std::vector<TUloha>& DlheUlohy();
+const std::vector<TUloha>& VsetkyUlohy();
 TPozicia PoziciaUlohy(const TUloha& Uloha);
 std::string NazovDruhu(TDruhUlohy Druh);

@@ -4,7 +4,10 @@
 
 #include "Rozhodca.h"
 #include "Taktika.h"
+#include "ai/Doska.h"
+#include "ai/Hrozby.h"
 #include "ai/Majster.h"
+#include "ai/Transpozicie.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -65,6 +68,8 @@ TEST_P(Taktika, SolvedWithinItsNodeBudget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ulohy, Taktika, testing::ValuesIn(Ulohy()),
+                         [](const testing::TestParamInfo<TUloha>& i) { return std::string(i.param.Nazov); });
+INSTANTIATE_TEST_SUITE_P(DlheUlohy, Taktika, testing::ValuesIn(DlheUlohy()),
                          [](const testing::TestParamInfo<TUloha>& i) { return std::string(i.param.Nazov); });
 
 // Moves that need no search: answered with no node spent and marked forced.
@@ -219,19 +224,29 @@ TEST(Majster, ASmallBudgetStillAnswersAThreat) {
     }
 }
 
-// A search without any limit returns once cancelled; a cancel set before the call still leaves a
-// move on an empty cell. The bound is generous: it says the search stops, not how fast.
-TEST(Majster, ReturnsOnceCancelled) {
+// Scattered stones on the largest board, no three of a side in a line: nothing can be proven, so the
+// search would deepen for ever. The side to move is O.
+TPozicia Rozhadzane() {
     TPozicia p(40, 28);
-    // Scattered stones, no three of a side in a line: nothing can be proven, so the search would
-    // deepen for ever.
     const POINT kamene[] = {{20, 14}, {21, 14}, {22, 16}, {19, 13}, {18, 12}, {20, 16}, {21, 17}, {23, 15}};
     bool strana = true;
     for (const POINT& k : kamene) {
         p.Poloz(k.X, k.Y, KamenStrany(strana));
         strana = !strana;
     }
+    return p;
+}
+
+class Vlakna : public testing::TestWithParam<int> {};
+
+// A search without any limit returns once cancelled, on one thread as on several; a cancel set before
+// the call still leaves a move on an empty cell. The bound is generous: it says the search stops, not
+// how fast.
+TEST_P(Vlakna, ReturnsOnceCancelled) {
+    const TPozicia p = Rozhadzane();
+    const bool strana = false;
     TMajster m(BAJTY);
+    m.NastavVlakna(GetParam());
     std::atomic<bool> zrus{false};
     auto hladanie = std::async(std::launch::async, [&] { return m.NajdiTah(p, strana, TLimitHladania{}, &zrus); });
     // Let it get into the search: it must still be running.
@@ -244,6 +259,60 @@ TEST(Majster, ReturnsOnceCancelled) {
     const TVysledokHladania v = m.NajdiTah(p, strana, TLimitHladania{}, &uz);
     ASSERT_TRUE(v.Tah.has_value());
     EXPECT_TRUE(Prazdne(p, *v.Tah));
+}
+
+// The helpers search beside the main thread, whose budget alone ends the search: their nodes come on
+// top of it, and none without helpers.
+TEST_P(Vlakna, HelpersSearchBesideTheBudget) {
+    TMajster m(BAJTY);
+    m.NastavVlakna(GetParam());
+    const TVysledokHladania v = m.NajdiTah(Rozhadzane(), false, Uzly(30'000));
+    ASSERT_TRUE(v.Tah.has_value());
+    if (GetParam() == 1) EXPECT_LE(v.Uzly, 30'000u);
+    else EXPECT_GT(v.Uzly, 30'000u);
+}
+
+// On several threads sharing the table the tactics are still solved: each win announced, each
+// defence one of the moves that hold.
+TEST_P(Vlakna, SolveTheTactics) {
+    for (const TUloha& u : VsetkyUlohy()) {
+        TMajster m(BAJTY);
+        m.NastavVlakna(GetParam());
+        const TVysledokHladania v = m.NajdiTah(PoziciaUlohy(u), u.NaTahu, Uzly(u.Uzly));
+        ASSERT_TRUE(v.Tah.has_value()) << u.Nazov;
+        if (u.Druh == TDruhUlohy::Obrana)
+            EXPECT_NE(std::find(u.Spravne.begin(), u.Spravne.end(), *v.Tah), u.Spravne.end()) << u.Nazov;
+        else
+            EXPECT_GT(v.Hodnota, TMajster::ISTA_VYHRA) << u.Nazov;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Majster, Vlakna, testing::Values(1, 3),
+                         [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "_vlakna"; });
+
+// The cells of the other side's win, as the threat search gives them, hold every defence of the
+// tactics: a move that touches none of them leaves the win standing.
+TEST(Hrozby, TheLineOfAWinHoldsEveryDefence) {
+    int32_t obran = 0;
+    for (const TUloha& u : VsetkyUlohy()) {
+        if (u.Druh != TDruhUlohy::Obrana) continue;
+        TDoska d(PoziciaUlohy(u));
+        TStrazca s(TLimitHladania{}, nullptr);
+        TTabulka t(BAJTY);
+        THrozby h(d, s, t);
+        THrozby::TObmedzenie o;
+        o.MaxUzlov = 200'000;
+        const bool on = !u.NaTahu;
+        ASSERT_TRUE(h.Vyhra(on, THrozby::TDruh::Vcf, 30, o, nullptr) || h.Vyhra(on, THrozby::TDruh::Vct, 12, o, nullptr))
+            << u.Nazov << ": the other side's win is not found";
+        std::vector<int16_t> bunky;
+        h.Postupnost(on, bunky);
+        for (const POINT& b : u.Spravne)
+            EXPECT_NE(std::find(bunky.begin(), bunky.end(), d.Index(b.X, b.Y)), bunky.end())
+                << u.Nazov << ": " << b.X << ":" << b.Y << " is not among the line's " << bunky.size() << " cells";
+        ++obran;
+    }
+    EXPECT_GE(obran, 6);
 }
 
 TEST(Majster, TablesStayWithinTheirBytes) {

@@ -6,6 +6,7 @@
 
 #include "base/Typy.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -329,6 +330,37 @@ TEST(PbrainStop, EndEndsItAtOnceAndTheEndOfInputAfterTheAnswer) {
         const auto koniec = r.Proces().Skoncil(DLHO);
         ASSERT_TRUE(koniec.has_value()) << end;
         EXPECT_EQ(koniec->Popis(), "exit status 0") << end;
+    }
+}
+
+// The threads of the process while it searches a ten-minute move: INFO thread_num 2 gives the search
+// a helper beside the main thread and the reading one (every machine has two cores); without it the
+// search keeps to one.
+TEST(PbrainVlakna, SearchesOnTheThreadsInfoThreadNumGives) {
+    const auto vlakien = [](pid_t Pid) {
+        int n = 0;
+        if (DIR* d = opendir(("/proc/" + std::to_string(Pid) + "/task").c_str())) {
+            while (const dirent* e = readdir(d)) n += e->d_name[0] != '.';
+            closedir(d);
+        }
+        return n;
+    };
+    for (const int pocet : {1, 2}) {
+        TRozhovor r(PBRAIN);
+        r.Posli({"START 20", "INFO timeout_turn 600000"});
+        if (pocet != 1) r.Posli({"INFO thread_num " + std::to_string(pocet)});
+        ASSERT_EQ(r.Citaj(), "OK");
+        r.Posli(RozohranaPlocha());
+        // The most seen over a while of the search (all of it for one thread): the helpers start with
+        // it and live until it ends.
+        int najviac = 0;
+        for (const auto koniec = std::chrono::steady_clock::now() + 1500ms;
+             std::chrono::steady_clock::now() < koniec && (pocet == 1 || najviac < pocet + 1);)
+            najviac = std::max(najviac, vlakien(r.Proces().Pid()));
+        r.Posli({"YXSTOP"});
+        int x = -1, y = -1;
+        EXPECT_EQ(std::sscanf(r.Citaj().c_str(), "%d,%d", &x, &y), 2) << pocet;
+        EXPECT_EQ(najviac, pocet + 1) << "the main thread, the reading one and the helpers";
     }
 }
 
