@@ -10,7 +10,8 @@
 //         those messages must come out, in order, none twice, none cut;
 //   odd:  a script of raw chunks, real messages, pauses and polls. Whatever comes out must begin with
 //         a tag and survive the rest of the path.
-// In both the buffer never holds more than one message too long to be one besides the last read.
+// In both the buffer, while no message in it is whole, never holds more than the longest message and
+// part of the next start, and never more than that besides the last read.
 
 #include "Kontrola.h"
 
@@ -114,8 +115,11 @@ struct TMajitel {
         Pripojenie.FVerejna_Sifra = Kluc().Blob;
     }
     void Pridaj(std::string_view Data, const TKoniecCitania& Koniec) {
+        // The connection reads on for as long as nothing is whole, so what an undecided buffer holds
+        // must stay bounded.
+        KONTROLA(Prijem.MaCeluSpravu() || Prijem.Velkost() <= TPrijemSprav::NAJVIAC_NEROZHODNUTYCH);
         Prijem.Pridaj(Data, Teraz, Koniec);
-        KONTROLA(Prijem.Velkost() <= TPrijemSprav::NAJDLHSIA_SPRAVA + Data.size());
+        KONTROLA(Prijem.Velkost() <= TPrijemSprav::NAJVIAC_NEROZHODNUTYCH + Data.size());
         Pozri();
     }
     void Pozri() {

@@ -144,6 +144,9 @@ constexpr const char* PRIORITY =
 constexpr unsigned long ARGON2_PRECHODY = 3;
 constexpr unsigned long ARGON2_PAMAT_KIB = 64 * 1024;
 
+// How much later than the handshake's deadline GnuTLS's own limit falls.
+constexpr unsigned ZALOHA_LIMITU_MS = 100;
+
 // How long a write may wait for room, as the plain socket's.
 constexpr int CAKANIE_NA_ZAPIS_MS = 5000;
 
@@ -246,7 +249,9 @@ class TTlsKanal : public TKanal {
         for (;;) {
             const auto zostava = std::chrono::ceil<std::chrono::milliseconds>(koniec - Hodiny::now()).count();
             if (zostava <= 0) return GNUTLS_E_TIMEDOUT;
-            Tls().handshake_set_timeout(FSezenie, static_cast<unsigned>(zostava));
+            // The deadline is this loop's. GnuTLS's own limit only backs it up: its clock can come
+            // to the same limit a little sooner, which ended a handshake before its time.
+            Tls().handshake_set_timeout(FSezenie, static_cast<unsigned>(zostava) + ZALOHA_LIMITU_MS);
             e = Tls().handshake(FSezenie);
             if (e == 0 || FPrenos.Zrusene || Tls().error_is_fatal(e)) return e;
             if (e == GNUTLS_E_AGAIN) {

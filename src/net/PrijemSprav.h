@@ -21,7 +21,8 @@
 // Text that stops inside a group, or inside what may be the next start, always waits for its rest.
 // Text that cannot begin or continue a message (not Base64, binary, a start that is not a tag, a
 // message longer than NAJDLHSIA_SPRAVA) is dropped up to the next recognised start, so the buffer
-// never holds more than one unfinished message besides what the last read brought.
+// never holds more than one unfinished message besides what the last read brought, and while no
+// message in it is whole never more than NAJVIAC_NEROZHODNUTYCH: its reader can always read on.
 
 #include <array>
 #include <chrono>
@@ -51,6 +52,9 @@ class TPrijemSprav {
     // Well above the largest legal message: a chat of 1000 characters of four UTF-8 bytes each plus
     // its tag is 4005 bytes, 5340 characters of Base64.
     static constexpr std::size_t NAJDLHSIA_SPRAVA = 16384;
+    // The most the buffer holds while no message in it is whole: a message that long and all but the
+    // last character of the next one's start, which decides whether it ended.
+    static constexpr std::size_t NAJVIAC_NEROZHODNUTYCH = NAJDLHSIA_SPRAVA + 6;
     // The shortest wait for the rest of a run: a peer's parts come at most 300 ms apart, with a margin.
     static constexpr std::chrono::milliseconds USTALENIE{500};
 
@@ -63,6 +67,9 @@ class TPrijemSprav {
     void UkonciPrud() { FUkonceny = true; }
     // A whole message can be taken at Teraz.
     bool Pripravena(Cas Teraz) const;
+    // A message that nothing more can change starts the buffer. Otherwise whatever comes next may
+    // decide the first one, a message whose wait for its rest has passed included.
+    bool MaCeluSpravu() const { return FCela > 0; }
     // When a message that may go on becomes final if nothing follows; nullopt if none waits for that.
     std::optional<Cas> Termin() const;
     // The next whole message, or empty text when none is ready.
@@ -73,6 +80,7 @@ class TPrijemSprav {
   private:
     enum class Zhoda { Ziadna, Castocna, Plna };
     static constexpr std::size_t DLZKA_ZACIATKU = 7;
+    static_assert(NAJVIAC_NEROZHODNUTYCH == NAJDLHSIA_SPRAVA + DLZKA_ZACIATKU - 1);
     // A peer's messages between two reads that end on a segment: 64 KB of typing markers.
     static constexpr std::size_t NAJVIAC_BEHOV = 8192;
 

@@ -368,11 +368,13 @@ void TPripojenie::CitajCoCaka() {
         }
         return;
     }
-    // Each step hands out one message. Once the buffer holds more than the longest message, its first
-    // message is decided and the rest can wait in the kernel: reading on would pile up whole messages
-    // of a flooding peer without bound, where the kernel's own window holds the peer back.
-    for (int i = 0;
-         i < NAJVIAC_CITANI_NARAZ && !FPrerusene && FPrijem.Velkost() < TPrijemSprav::NAJDLHSIA_SPRAVA; ++i) {
+    // Each step hands out one message. Once one is whole the rest can wait in the kernel: reading on
+    // would pile up whole messages of a flooding peer without bound, where the kernel's own window
+    // holds the peer back. Until then the next bytes may be what decides it (its rest, the next
+    // message's start, the close), so reading goes on whatever the buffer holds; a buffer without a
+    // whole message is never longer than NAJVIAC_NEROZHODNUTYCH. Stopping at a length instead left a
+    // message of the longest length followed by part of a start undecided for ever, its close unseen.
+    for (int i = 0; i < NAJVIAC_CITANI_NARAZ && !FPrerusene && !FPrijem.MaCeluSpravu(); ++i) {
         const TPrecitane p = FKanal->Citaj();
         if (p.Stav == TPrecitane::TStav::Nic) return;
         if (p.Stav == TPrecitane::TStav::Koniec) {

@@ -12,9 +12,10 @@
 #include <fcntl.h>
 #include <fstream>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
+#include <linux/tcp.h> // tcp_info with the bytes received
 #include <poll.h>
 #include <sstream>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -170,6 +171,18 @@ TSurovySoket TSurovyServer::Prijmi(Milisekundy Limit) {
     pollfd p{FFd, POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(Limit.count())) <= 0) return TSurovySoket();
     return TSurovySoket(accept4(FFd, nullptr, nullptr, SOCK_CLOEXEC));
+}
+
+uint64_t PrijateBajty(const TPripojenie& Pripojenie) {
+    tcp_info info{};
+    socklen_t dlzka = sizeof info;
+    if (getsockopt(Pripojenie.DatovyDeskriptor(), IPPROTO_TCP, TCP_INFO, &info, &dlzka) != 0) return 0;
+    return info.tcpi_bytes_received;
+}
+
+bool NicNecaka(const TPripojenie& Pripojenie) {
+    int necitane = -1;
+    return ioctl(Pripojenie.DatovyDeskriptor(), FIONREAD, &necitane) == 0 && necitane == 0;
 }
 
 std::string DalsiaSprava(TPripojenie& Pripojenie, Milisekundy Limit) {

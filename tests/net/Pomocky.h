@@ -3,6 +3,7 @@
 // sockets that play a peer byte by byte, and bounded waiting.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +76,11 @@ class TSurovyServer {
     int FFd = -1;
     std::string FPort;
 };
+
+// Bytes the connection's data socket has taken from its peer so far, and whether every one of them
+// has been read.
+uint64_t PrijateBajty(const TPripojenie& Pripojenie);
+bool NicNecaka(const TPripojenie& Pripojenie);
 
 // Polls the connection as the main window does until Prijat gives non-empty text or Limit passes.
 std::string DalsiaSprava(TPripojenie& Pripojenie, Milisekundy Limit);

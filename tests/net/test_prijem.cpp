@@ -324,6 +324,45 @@ TEST_F(Prijem, TheLongestLegalChatFits) {
     EXPECT_EQ(VyberVsetko(T0), (std::vector<std::string>{chat, "/odp/"}));
 }
 
+TEST_F(Prijem, AMessageOfTheLongestLengthIsDecidedByWhatFollowsIt) {
+    // A chat as long as a message may be, or one group shorter, is followed by part of what may be
+    // the next start. While undecided the buffer holds no more than NAJVIAC_NEROZHODNUTYCH, so its
+    // reader can always read on; what comes next decides: the start's rest ends the chat, anything
+    // else makes it longer than a message may be, and it is dropped as garbage.
+    const std::size_t n = TPrijemSprav::NAJDLHSIA_SPRAVA;
+    const std::string tah = kluce.Zabal("/hra/1:1");
+    struct Pripad {
+        const char* nazov;
+        std::size_t dlzka; // of the chat's wire text
+        std::string nasleduje; // after it in the same read
+        std::string potom;     // the next read
+        bool chatPrejde;
+    };
+    const std::vector<Pripad> pripady = {
+        {"the longest, 4 characters of a start, its rest", n, tah.substr(0, 4), tah.substr(4), true},
+        {"the longest, 6 characters of a start, its rest", n, tah.substr(0, 6), tah.substr(6), true},
+        {"a group shorter, 6 characters of a start, its rest", n - 4, tah.substr(0, 6), tah.substr(6), true},
+        {"the longest, 4 characters that are no start", n, "AAAA", tah, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        const std::string chat = "/spr/" + std::string(p.dlzka / 4 * 3 - 5, 'c');
+        ASSERT_EQ(kluce.Zabal(chat).size(), p.dlzka);
+        TPrijemSprav r;
+        r.NastavZaciatky(kluce.Znacky);
+        r.Pridaj(kluce.Zabal(chat) + p.nasleduje, T0, Segment());
+        EXPECT_FALSE(r.Pripravena(T0 + 10 * USTALENIE));
+        EXPECT_LE(r.Velkost(), TPrijemSprav::NAJVIAC_NEROZHODNUTYCH);
+        r.Pridaj(p.potom, T0 + 10ms, Segment());
+        std::vector<std::string> out;
+        while (r.Pripravena(T0 + 10ms)) out.push_back(kluce.Rozbal(r.Vyber(T0 + 10ms)));
+        const std::vector<std::string> cakane =
+            p.chatPrejde ? std::vector<std::string>{chat, "/hra/1:1"} : std::vector<std::string>{"/hra/1:1"};
+        EXPECT_TRUE(out == cakane) << out.size() << " messages";
+        EXPECT_EQ(r.Velkost(), 0u);
+    }
+}
+
 TEST_F(Prijem, NothingIsAMessageBeforeTheKeyIsKnown) {
     TPrijemSprav r;
     r.Pridaj(kluce.Zabal("/hra/1:2"), T0, Segment());

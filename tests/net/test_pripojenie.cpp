@@ -51,6 +51,10 @@ std::unique_ptr<TPripojenie> SpustiServer(std::string& Port, const std::string& 
     return nullptr;
 }
 
+// What returns at once, as the person sees it, even on a busy machine: far below the seconds a
+// connect that nobody answers or an accept could hold the owner.
+constexpr Milisekundy HNED{1000};
+
 // Abandons a set-up as a dialog does (Terminate, Odpoj, release) or by releasing it only; how long
 // the owner was held.
 Milisekundy Opusti(std::unique_ptr<TPripojenie>& Pripojenie, bool LenUvolnit) {
@@ -326,32 +330,46 @@ TEST_F(SurovyKlient, LongMessagesInPartsUpTo300msApartArriveWhole) {
         {2997, 1460, 0, 1401, 300}, // inside a group
         {1995, 1412, 1, 0, 120},
     };
+    // The rest must come within the receiver's wait, whose shortest is USTALENIE. A busy machine can
+    // hold the peer's thread past it, and then the first part rightly comes out alone: such a try
+    // says nothing of the receiver and is made again.
+    constexpr int POKUSOV = 5;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(std::to_string(p.bajtov) + " bytes, MSS " + std::to_string(p.mss));
-        Spoj(p.mss);
-        if (HasFatalFailure()) return;
-        const std::size_t segment = peer.Segment();
-        ASSERT_GT(segment, 0u);
-        const std::size_t rez = p.segmentov > 0 ? p.segmentov * segment : p.rez;
-        const std::string sprava = "/spr/" + std::string(p.bajtov, 'd');
-        const std::string wire = Zabal(sprava);
-        ASSERT_LT(rez, wire.size());
-        std::thread pisar([&] {
-            peer.Posli(wire.substr(0, rez));
-            std::this_thread::sleep_for(Milisekundy(p.pauza_ms));
-            peer.Posli(wire.substr(rez));
-        });
-        std::vector<std::string> prijate;
-        const auto koniec = Hodiny::now() + 2s;
-        while (Hodiny::now() < koniec && prijate.empty()) {
-            if (server->MozeCitat(100)) {
-                if (std::string s = server->Prijat(); !s.empty()) prijate.push_back(s);
+        ASSERT_LT(Milisekundy(p.pauza_ms), TPrijemSprav::USTALENIE);
+        int pokus = 0;
+        for (bool vcas = false; !vcas; ++pokus) {
+            ASSERT_LT(pokus, POKUSOV) << "the peer's rest never came within the wait";
+            Spoj(p.mss);
+            if (HasFatalFailure()) return;
+            const std::size_t segment = peer.Segment();
+            ASSERT_GT(segment, 0u);
+            const std::size_t rez = p.segmentov > 0 ? p.segmentov * segment : p.rez;
+            const std::string sprava = "/spr/" + std::string(p.bajtov, 'd');
+            const std::string wire = Zabal(sprava);
+            ASSERT_LT(rez, wire.size());
+            Milisekundy medzera{};
+            std::thread pisar([&] {
+                const auto pred = Hodiny::now();
+                peer.Posli(wire.substr(0, rez));
+                std::this_thread::sleep_for(Milisekundy(p.pauza_ms));
+                peer.Posli(wire.substr(rez));
+                medzera = std::chrono::duration_cast<Milisekundy>(Hodiny::now() - pred);
+            });
+            std::vector<std::string> prijate;
+            const auto koniec = Hodiny::now() + 2s;
+            while (Hodiny::now() < koniec && prijate.empty()) {
+                if (server->MozeCitat(100)) {
+                    if (std::string s = server->Prijat(); !s.empty()) prijate.push_back(s);
+                }
             }
+            pisar.join();
+            if (std::string s = DalsiaSprava(*server, 600ms); !s.empty()) prijate.push_back(s);
+            vcas = medzera < TPrijemSprav::USTALENIE;
+            if (!vcas) continue;
+            ASSERT_EQ(prijate.size(), 1u) << "cut at " << rez;
+            EXPECT_TRUE(prijate[0] == sprava) << "a part of " << prijate[0].size() << " bytes came out";
         }
-        pisar.join();
-        if (std::string s = DalsiaSprava(*server, 600ms); !s.empty()) prijate.push_back(s);
-        ASSERT_EQ(prijate.size(), 1u) << "cut at " << rez;
-        EXPECT_TRUE(prijate[0] == sprava) << "a part of " << prijate[0].size() << " bytes came out";
     }
 }
 
@@ -374,8 +392,9 @@ TEST_F(SurovyKlient, AReceiverBusyPastTheWaitStillReadsTheRestFirst) {
 
 TEST_F(SurovyKlient, APeerThatStopsReadingBreaksTheLinkWithinOneWriteTimeOut) {
     // The peer never reads: once the buffers are full a send waits for room for the whole time-out,
-    // then the link is broken and no later send waits at all.
-    constexpr int CAKANIE_MS = 300;
+    // then the link is broken and no later send waits at all. The time-out is long enough that no
+    // send which does not wait can take it on a busy machine.
+    constexpr int CAKANIE_MS = 1000;
     const int malo = 4096;
     setsockopt(peer.Fd(), SOL_SOCKET, SO_RCVBUF, &malo, sizeof malo);
     setsockopt(server->FKlient->Handle(), SOL_SOCKET, SO_SNDBUF, &malo, sizeof malo);
@@ -416,6 +435,92 @@ TEST_F(SurovyKlient, GarbageFromThePeerIsDropped) {
     peer.Posli(Zabal("/spr/po smeti"));
     EXPECT_EQ(DalsiaSprava(*server, 5s), "/spr/po smeti");
     EXPECT_FALSE(server->ChybaSpojenia());
+}
+
+namespace {
+
+// What the receiver did while the window's receive step ran: the texts handed out, whether the
+// broken link was reported, and how many steps ran. A step runs whenever MozeCitat finds something to
+// do, as the window re-posts its step; a receive path that finds work it never does would run
+// thousands of them.
+struct TKroky {
+    std::vector<std::string> Spravy;
+    bool Zatvorene = false;
+    int Pocet = 0;
+};
+
+// Runs steps until Dost holds, the link is reported broken or Limit passes; true unless Limit passed.
+bool Krokuj(TPripojenie& Pripojenie, TKroky& Kroky, const std::function<bool()>& Dost, Milisekundy Limit) {
+    const auto koniec = Hodiny::now() + Limit;
+    while (!Dost() && !Kroky.Zatvorene) {
+        if (Hodiny::now() >= koniec) return false;
+        if (Pripojenie.MozeCitat(10)) {
+            ++Kroky.Pocet;
+            if (std::string s = Pripojenie.Prijat(); !s.empty()) Kroky.Spravy.push_back(std::move(s));
+        }
+        Kroky.Zatvorene = Pripojenie.ChybaSpojenia();
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(SurovyKlient, AMessageOfTheLongestLengthNeverWedgesTheReceivePath) {
+    // A chat exactly as long as a message may be, then, each part read before the next comes: what
+    // may be the start of the next message (4 of its 7 characters), its rest, another chat and the
+    // close; or that chat alone, in full segments so that it may go on, and the close. Every text
+    // comes out, the close is reported, and the steps are those the arrivals and messages need.
+    const std::size_t dlzka = TPrijemSprav::NAJDLHSIA_SPRAVA;
+    // 12288 bytes give exactly that many characters of Base64, without padding.
+    const std::string chat = "/spr/" + std::string(dlzka / 4 * 3 - 5, 'c');
+    struct Pripad {
+        const char* nazov;
+        int mss;
+        // What is written, each part once the one before has been read, under the key of the link.
+        std::function<std::vector<std::string>()> casti;
+        std::vector<std::string> spravy;
+    };
+    const std::vector<Pripad> pripady = {
+        {"a start cut after 4 characters follows", 0,
+         [&] {
+             const std::string tah = Zabal("/hra/1:1");
+             return std::vector{Zabal(chat) + tah.substr(0, 4), tah.substr(4), Zabal("/spr/halo")};
+         },
+         {chat, "/hra/1:1", "/spr/halo"}},
+        // The peer's full segments are 1024 bytes, which the chat fills exactly.
+        {"alone, in full segments", 1036, [&] { return std::vector{Zabal(chat)}; }, {chat}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        Spoj(p.mss);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Zabal(chat).size(), dlzka);
+        if (p.mss > 0) {
+            ASSERT_EQ(dlzka % peer.Segment(), 0u) << peer.Segment();
+        }
+        const std::vector<std::string> casti = p.casti();
+        TKroky kroky;
+        uint64_t poslane = PrijateBajty(*server);
+        for (const std::string& cast : casti) {
+            peer.Posli(cast);
+            poslane += cast.size();
+            EXPECT_TRUE(Krokuj(
+                *server, kroky, [&] { return PrijateBajty(*server) >= poslane && NicNecaka(*server); }, 5s))
+                << "not all was read: " << PrijateBajty(*server) << " of " << poslane << " bytes";
+        }
+        if (p.mss > 0) {
+            EXPECT_TRUE(server->TerminSpravy()) << "the chat was to wait for a rest that may come";
+        }
+        peer.Zavri();
+        EXPECT_TRUE(Krokuj(*server, kroky, [] { return false; }, 5s)) << "the close was never reported";
+        EXPECT_TRUE(kroky.Zatvorene);
+        EXPECT_EQ(kroky.Spravy.size(), p.spravy.size());
+        for (std::size_t i = 0; i < std::min(kroky.Spravy.size(), p.spravy.size()); ++i)
+            EXPECT_TRUE(kroky.Spravy[i] == p.spravy[i]) << i << ": " << kroky.Spravy[i].substr(0, 20) << "…, "
+                                                        << kroky.Spravy[i].size() << " bytes";
+        // A step for each arrival and for each message, with room for arrivals the kernel splits.
+        EXPECT_LE(kroky.Pocet, 4 * static_cast<int>(casti.size() + p.spravy.size() + 1));
+    }
 }
 
 TEST(Klient, KeyBlobTogetherWithTheFirstMessage) {
@@ -519,7 +624,7 @@ TEST(Opustenie, WhileWaitingForAnOpponent) {
         auto server = SpustiServer(port);
         ASSERT_TRUE(server);
         std::this_thread::sleep_for(50ms);
-        EXPECT_LT(Opusti(server, lenUvolnit), 250ms) << lenUvolnit;
+        EXPECT_LT(Opusti(server, lenUvolnit), HNED) << lenUvolnit;
         EXPECT_FALSE(PortPocuva(port));
         EXPECT_EQ(PocetDeskriptorov(), deskriptory);
     }
@@ -537,7 +642,7 @@ TEST(Opustenie, WhileAConnectIsNeverAnswered) {
         ASSERT_TRUE(CakajNa([&] { return PripajanieCaka(plny.Port()); }, 10s)) << "no connect under way";
         ASSERT_EQ(klient->FStav.Text(), "Klient") << "the connect was expected to hang";
         ASSERT_FALSE(klient->FSpojenie);
-        EXPECT_LT(Opusti(klient, lenUvolnit), 250ms) << lenUvolnit;
+        EXPECT_LT(Opusti(klient, lenUvolnit), HNED) << lenUvolnit;
         EXPECT_EQ(PocetDeskriptorov(), deskriptory);
     }
 }

@@ -93,8 +93,17 @@ void PrenajomSaObnovuje(const std::string& Ns, const std::function<Mapy()>& Mapo
     auto m = std::make_unique<TMapovaniePortu>(7100, TMoznostiMapovania{2000ms, 4s});
     ASSERT_TRUE(CakajNaFazu(*m, TStavMapovania::TFaza::Mapovane, 10s));
     EXPECT_EQ(m->Stav().Sposob, Sposob);
+    // Each second the mapping is there, or back within a second: a renewal that comes late on a busy
+    // machine may replace the router's rules under a reading. One that never comes loses it for good.
+    const Mapy mapa{Mapa(7100, "192.168.77.2", 7100)};
     for (int i = 0; i < 12; ++i) {
-        ASSERT_EQ(Mapovania(), Mapy{Mapa(7100, "192.168.77.2", 7100)}) << "after " << i << " s";
+        const auto limit = Hodiny::now() + 1s;
+        Mapy teraz = Mapovania();
+        while (teraz != mapa && Hodiny::now() < limit) {
+            std::this_thread::sleep_for(50ms);
+            teraz = Mapovania();
+        }
+        ASSERT_EQ(teraz, mapa) << "after " << i << " s";
         std::this_thread::sleep_for(1s);
     }
     m.reset();

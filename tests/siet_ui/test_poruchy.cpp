@@ -6,7 +6,7 @@
 #include "PeerProces.h"
 #include "Pomocky.h"
 #include "SietFixture.h"
-#include "Zdroje.h"
+#include "UstaleneZdroje.h"
 #include "net/SietUnit.h"
 #include "net/Sifra.h"
 #include "ui/Texty.h"
@@ -14,7 +14,7 @@
 #include "ui/siet/PripojitUnit.h"
 #include "ui/siet/VytvoritServerUnit.h"
 
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,12 +24,9 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
-#include <filesystem>
 #include <fstream>
-#include <linux/tcp.h> // tcp_info with the bytes received
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -41,23 +38,6 @@ using Hodiny = std::chrono::steady_clock;
 const std::set<std::string> HLAVNE_MENU{"Jeden hráč", "Dvaja hráči", "Sieťová hra",
                                         "Nastavenia", "O hre",       "Koniec"};
 
-// Threads of this process but those of Qt's own pool, which come and go with painting.
-int PocetNasichVlakien() {
-    int n = 0;
-    for (const auto& z : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::string meno;
-        std::getline(std::ifstream(z.path() / "comm"), meno);
-        n += meno != "Thread (pooled)";
-    }
-    return n;
-}
-
-// The descriptors of our own: each of Qt's pooled threads (the raster painter's, which come and go
-// with the machine's load and cores) holds the eventfd of its event dispatcher.
-int PocetNasichDeskriptorov() {
-    return PocetDeskriptorov() - (PocetVlakien() - PocetNasichVlakien());
-}
-
 // The longest hold-up of a window that still counts as usable. ThreadSanitizer runs our code several
 // times slower, so there the same work holds the window longer without anything being wrong; a window
 // that stops answering still fails.
@@ -67,31 +47,62 @@ constexpr qint64 NAJDLHSIE_UNOSNE_ZDRZANIE_MS = 2500;
 constexpr qint64 NAJDLHSIE_UNOSNE_ZDRZANIE_MS = 500;
 #endif
 
-// Runs the event loop for Milisekundy and gives the longest time it was held up, measured by a timer
-// of 10 ms: how long the window would have been frozen.
+// How long this thread has waited for a processor while it could run (the scheduler's own count),
+// zero where the kernel keeps none.
+std::chrono::nanoseconds CakanieNaProcesor() {
+    std::ifstream subor("/proc/thread-self/schedstat");
+    long long beh = 0, cakanie = 0;
+    subor >> beh >> cakanie;
+    return std::chrono::nanoseconds(subor ? cakanie : 0);
+}
+
+// Runs the event loop for Milisekundy and gives the longest time in milliseconds it was held up,
+// measured by a timer of 10 ms: how long the window would have been frozen by what it does. The time
+// the machine's other work kept it from a processor is not counted, so a busy machine with few cores
+// is not taken for a window that stops answering.
 qint64 NajdlhsieZdrzanie(int Milisekundy) {
-    QElapsedTimer odPoslednej;
-    odPoslednej.start();
-    qint64 najdlhsie = 0;
+    auto posledna = Hodiny::now();
+    auto cakaloPred = CakanieNaProcesor();
+    Hodiny::duration najdlhsie{};
+    const auto tik = [&] {
+        const auto teraz = Hodiny::now();
+        const auto cakalo = CakanieNaProcesor();
+        najdlhsie = std::max(najdlhsie, (teraz - posledna) - (cakalo - cakaloPred));
+        posledna = teraz;
+        cakaloPred = cakalo;
+    };
     QTimer casovac;
-    QObject::connect(&casovac, &QTimer::timeout,
-                     [&] { najdlhsie = std::max(najdlhsie, odPoslednej.restart()); });
+    QObject::connect(&casovac, &QTimer::timeout, tik);
     casovac.start(10);
     Pobez(Milisekundy);
-    return std::max(najdlhsie, odPoslednej.elapsed());
+    tik();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(najdlhsie).count();
+}
+
+// The share of Milisekundy in which the window's thread, its event loop left to wait for events,
+// could not rest: it ran or waited for a processor. A receive step that posts itself again and again
+// holds it at one on any machine; an idle window rests nearly all the time.
+double PodielNepokoja(int Milisekundy) {
+    std::ifstream pred("/proc/thread-self/schedstat");
+    long long behPred = 0, cakaniePred = 0;
+    pred >> behPred >> cakaniePred;
+    const auto zaciatok = Hodiny::now();
+    QEventLoop slucka;
+    QTimer::singleShot(Milisekundy, &slucka, &QEventLoop::quit);
+    slucka.exec();
+    std::ifstream po("/proc/thread-self/schedstat");
+    long long beh = 0, cakanie = 0;
+    po >> beh >> cakanie;
+    const auto trvanie = std::chrono::duration_cast<std::chrono::nanoseconds>(Hodiny::now() - zaciatok).count();
+    return static_cast<double>((beh - behPred) + (cakanie - cakaniePred)) / static_cast<double>(trvanie);
 }
 
 // Bytes our data socket has received so far, and whether none of them waits unread.
 uint64_t PrijateBajty() {
-    tcp_info info{};
-    socklen_t dlzka = sizeof info;
-    if (!Pripojenie || getsockopt(Pripojenie->DatovyDeskriptor(), IPPROTO_TCP, TCP_INFO, &info, &dlzka) != 0)
-        return 0;
-    return info.tcpi_bytes_received;
+    return Pripojenie ? pomocky::PrijateBajty(*Pripojenie) : 0;
 }
 bool NicNecaka() {
-    int necitane = -1;
-    return Pripojenie && ioctl(Pripojenie->DatovyDeskriptor(), FIONREAD, &necitane) == 0 && necitane == 0;
+    return Pripojenie && pomocky::NicNecaka(*Pripojenie);
 }
 
 // Public, so that the tables of cases can act on the fixture.
@@ -223,45 +234,88 @@ TEST_F(Poruchy, ALongChatCutAtAFullSegmentBehindAnAnimatedMoveArrivesWhole) {
     // later, while the window is still drawing the move. The cut falls between Base64 groups, so its
     // first part, shorter than any segment, would unwrap as a chat of its own: it must wait for its
     // rest.
-    ASSERT_NO_FATAL_FAILURE(PripojSa(548));
-    ASSERT_NO_FATAL_FAILURE(OdovzdajKluc());
+    // A busy machine can hold the peer's thread past the window's wait for the rest (USTALENIE), and
+    // then the first part rightly comes out alone: such a try says nothing and is made again.
+    constexpr int POKUSOV = 5;
+    for (int pokus = 0;; ++pokus) {
+        ASSERT_LT(pokus, POKUSOV) << "the peer's rest never came within the wait";
+        ASSERT_NO_FATAL_FAILURE(PripojSa(548));
+        ASSERT_NO_FATAL_FAILURE(OdovzdajKluc());
+        ASSERT_NO_FATAL_FAILURE(HrajSa());
+        ASSERT_TRUE(Hra->HraSa);
+        ASSERT_EQ(Hra->NaTahu, MojSymbol);
+        KlikNaPolicko(5, 5);
+        ASSERT_NO_FATAL_FAILURE(OcakavajOdNas("/hra/5:5"));
+        Hra->NastavAnimacie(true);
+        ChatForm->MemoHistoria->clear();
+
+        // 1000 characters in 2004 bytes: 2672 characters on the wire, no padding.
+        std::string text;
+        for (int i = 0; i < 999; ++i) text += "č";
+        text += "a";
+        const std::string chat = Zabal("/spr/" + text);
+        const std::string tah = Zabal("/hra/12:3");
+        ASSERT_NE(chat.back(), '=');
+        const size_t prvych = 536 - tah.size();
+        ASSERT_LT(prvych, chat.size());
+        const auto poslane = Hodiny::now();
+        peer->Posli(tah + chat.substr(0, prvych));
+        // From a thread: a peer's rest does not wait for our window.
+        Hodiny::duration medzera{};
+        std::thread zvysok([&] {
+            std::this_thread::sleep_for(300ms);
+            peer->Posli(chat.substr(prvych));
+            medzera = Hodiny::now() - poslane;
+        });
+
+        // The lines of the peer, each after its time stamp.
+        const auto odPeera = [] {
+            return ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n')).filter(QStringLiteral("] <Peter>: "));
+        };
+        const bool prisiel = Cakaj([&] { return !odPeera().isEmpty(); });
+        zvysok.join();
+        if (medzera >= TPrijemSprav::USTALENIE) {
+            Hra->NastavAnimacie(false);
+            peer->Zabi();
+            ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
+            ASSERT_NO_FATAL_FAILURE(Znova());
+            continue;
+        }
+        ASSERT_TRUE(prisiel);
+        EXPECT_TRUE(odPeera().front().endsWith(QStringLiteral("] <Peter>: ") + QString::fromStdString(text)))
+            << "the chat line was cut: " << odPeera().front().size() << " characters";
+        EXPECT_TRUE(Hra->Mriezka[12][3].has_value());
+        // Whatever came of it came before this line.
+        peer->Posli(Zabal("/spr/znacka"));
+        ASSERT_TRUE(Cakaj([&] { return odPeera().back().endsWith(QStringLiteral("] <Peter>: znacka")); }));
+        EXPECT_EQ(odPeera().size(), 2) << "the chat came once";
+        return;
+    }
+}
+
+TEST_F(Poruchy, AMessageOfTheLongestLengthThenPartOfAStartNeitherWedgesNorSpins) {
+    // A chat as long as a message may be and 4 of the 7 characters that may start the next message,
+    // read before anything follows; then the rest of that message, a move, another chat and the close.
+    ASSERT_NO_FATAL_FAILURE(Spoj(false));
     ASSERT_NO_FATAL_FAILURE(HrajSa());
-    ASSERT_TRUE(Hra->HraSa);
-    ASSERT_EQ(Hra->NaTahu, MojSymbol);
-    KlikNaPolicko(5, 5);
-    ASSERT_NO_FATAL_FAILURE(OcakavajOdNas("/hra/5:5"));
-    Hra->NastavAnimacie(true);
-
-    // 1000 characters in 2004 bytes: 2672 characters on the wire, no padding.
-    std::string text;
-    for (int i = 0; i < 999; ++i) text += "č";
-    text += "a";
-    const std::string chat = Zabal("/spr/" + text);
-    const std::string tah = Zabal("/hra/12:3");
-    ASSERT_NE(chat.back(), '=');
-    const size_t prvych = 536 - tah.size();
-    ASSERT_LT(prvych, chat.size());
-    peer->Posli(tah + chat.substr(0, prvych));
-    // From a thread: a peer's rest does not wait for our window.
-    std::thread zvysok([&] {
-        std::this_thread::sleep_for(300ms);
-        peer->Posli(chat.substr(prvych));
-    });
-
-    // The lines of the peer, each after its time stamp.
-    const auto odPeera = [] {
-        return ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n')).filter(QStringLiteral("] <Peter>: "));
-    };
-    const bool prisiel = Cakaj([&] { return !odPeera().isEmpty(); });
-    zvysok.join();
-    ASSERT_TRUE(prisiel);
-    EXPECT_TRUE(odPeera().front().endsWith(QStringLiteral("] <Peter>: ") + QString::fromStdString(text)))
-        << "the chat line was cut: " << odPeera().front().size() << " characters";
-    EXPECT_TRUE(Hra->Mriezka[12][3].has_value());
-    // Whatever came of it came before this line.
-    peer->Posli(Zabal("/spr/znacka"));
-    ASSERT_TRUE(Cakaj([&] { return odPeera().back().endsWith(QStringLiteral("] <Peter>: znacka")); }));
-    EXPECT_EQ(odPeera().size(), 2) << "the chat came once";
+    const std::string text(TPrijemSprav::NAJDLHSIA_SPRAVA / 4 * 3 - 5, 'c');
+    const std::string chat = Zabal("/spr/" + text), tah = Zabal("/hra/1:1");
+    ASSERT_EQ(chat.size(), TPrijemSprav::NAJDLHSIA_SPRAVA);
+    const uint64_t pred = PrijateBajty();
+    peer->Posli(chat + tah.substr(0, 4));
+    ASSERT_TRUE(Cakaj([&] { return PrijateBajty() >= pred + chat.size() + 4 && NicNecaka(); }));
+    peer->Posli(tah.substr(4));
+    EXPECT_TRUE(Cakaj([] { return Hra->Mriezka[1][1].has_value(); })) << "the move after the chat";
+    // All that came is handled: the window rests, it does not spin on what it cannot read.
+    EXPECT_LT(PodielNepokoja(500), 0.5);
+    peer->Posli(Zabal("/spr/halo"));
+    peer->Zatvor();
+    ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
+    const QStringList riadky = ChatForm->MemoHistoria->toPlainText().split(QLatin1Char('\n')).filter(
+        QStringLiteral("] <Peter>: "));
+    ASSERT_EQ(riadky.size(), 2) << riadky.join(QLatin1Char('\n')).left(200).toStdString();
+    EXPECT_TRUE(riadky[0].endsWith(QStringLiteral("] <Peter>: ") + QString::fromStdString(text)));
+    EXPECT_TRUE(riadky[1].endsWith(QStringLiteral("] <Peter>: halo")));
 }
 
 TEST_F(Poruchy, PeerClosesInTheMiddleOfAMessage) {
@@ -386,7 +440,7 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         {"server dialog closed", true, [] { VytvoritServerForm->close(); }},
         {"connect dialog closed", false, [] { PripojitForm->close(); }},
     };
-    const int deskriptory = PocetNasichDeskriptorov(), vlakna = PocetNasichVlakien();
+    const TZdroje zdroje = UstaleneZdroje();
     for (const Pripad& p : pripady) {
         std::string port;
         if (p.akoServer) {
@@ -421,8 +475,7 @@ TEST_F(Poruchy, SetUpAbandonedHalfWay) {
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
     }
-    EXPECT_EQ(PocetNasichDeskriptorov(), deskriptory);
-    EXPECT_EQ(PocetNasichVlakien(), vlakna);
+    EXPECT_EQ(UstaleneZdroje(), zdroje);
 }
 
 TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
@@ -431,7 +484,7 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     pomocky::TSurovyServer plny(0);
     pomocky::TSurovySoket prvy;
     ASSERT_TRUE(prvy.Pripoj(plny.Port()));
-    const int deskriptory = PocetNasichDeskriptorov(), vlakna = PocetNasichVlakien();
+    const TZdroje zdroje = UstaleneZdroje();
     PripojitForm->show();
     PripojitForm->EditNick->setText(QStringLiteral("Jana"));
     PripojitForm->EditIp->setText(QStringLiteral("127.0.0.1"));
@@ -442,12 +495,12 @@ TEST_F(Poruchy, ConnectAbandonedWhileNobodyAnswers) {
     ASSERT_FALSE(Pripojenie->FSpojenie) << "the connect was expected to hang";
     const auto zaciatok = Hodiny::now();
     PripojitForm->close();
-    EXPECT_LT(Hodiny::now() - zaciatok, 250ms);
+    // At once, as the person sees it, even on a busy machine; the connect would hold it for minutes.
+    EXPECT_LT(Hodiny::now() - zaciatok, 1s);
     EXPECT_EQ(Pripojenie, nullptr);
     EXPECT_TRUE(hlasky.Zaznamy.empty());
     OverMenu();
-    EXPECT_EQ(PocetNasichDeskriptorov(), deskriptory);
-    EXPECT_EQ(PocetNasichVlakien(), vlakna);
+    EXPECT_EQ(UstaleneZdroje(), zdroje);
 }
 
 TEST_F(Poruchy, PeerThatConnectsAndSaysNothing) {
@@ -558,7 +611,7 @@ TEST_F(Poruchy, ConnectionsComeAndGoWithoutLeaks) {
     peer->Zabi();
     ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
     ASSERT_NO_FATAL_FAILURE(Znova());
-    const int deskriptory = PocetNasichDeskriptorov(), vlakna = PocetNasichVlakien();
+    const TZdroje zdroje = UstaleneZdroje();
     for (int kolo = 0; kolo < 12; ++kolo) {
         const bool akoServer = kolo % 2 == 1;
         const Koniec koniec = static_cast<Koniec>(kolo / 2 % 4);
@@ -583,6 +636,51 @@ TEST_F(Poruchy, ConnectionsComeAndGoWithoutLeaks) {
         OverMenu();
         ASSERT_NO_FATAL_FAILURE(Znova());
     }
-    EXPECT_EQ(PocetNasichDeskriptorov(), deskriptory);
-    EXPECT_EQ(PocetNasichVlakien(), vlakna);
+    EXPECT_EQ(UstaleneZdroje(), zdroje);
+}
+
+TEST_F(Poruchy, TheLeakCheckSeesEachSocketAndThreadOfOurs) {
+    // The comparison the tests above rest on: after a game has painted (Qt's pool at work), one
+    // connection left waiting for an opponent is seen as its thread, its socket and its wake-up, and
+    // one socket more as a socket; released, nothing is left over.
+    ASSERT_NO_FATAL_FAILURE(Spoj(false));
+    ASSERT_NO_FATAL_FAILURE(HrajSa());
+    peer->Zabi();
+    ASSERT_NO_FATAL_FAILURE(OverPrerusenie());
+    ASSERT_NO_FATAL_FAILURE(Znova());
+    const TZdroje pred = UstaleneZdroje();
+
+    const std::string port = VolnyPort();
+    auto unikly = TPripojenie::Create(false, "Server", "Jana", port, "127.0.0.1");
+    ASSERT_TRUE(Cakaj([&] { return Pocuva(port); }));
+    pomocky::TSurovySoket soket;
+    ASSERT_TRUE(soket.Pripoj(port));
+    // The connection takes that one and closes its listener: wait until it has.
+    ASSERT_TRUE(Cakaj([&] { return unikly->FSpojenie.load(); }));
+    TZdroje cakane = pred;
+    cakane.Sokety += 2; // the accepted connection's two ends
+    cakane.Udalosti += 1;
+    // The worker ends once it has accepted; a socket of ours leaks all the same.
+    Cakaj([&] { return UstaleneZdroje() == cakane; });
+    EXPECT_EQ(UstaleneZdroje(), cakane);
+
+    // Painting again, as a game does, changes none of it.
+    Pobez(200);
+    MainForm->repaint();
+    EXPECT_EQ(UstaleneZdroje(), cakane);
+
+    // A worker waiting in accept is a thread of ours.
+    const std::string druhyPort = VolnyPort();
+    auto druhy = TPripojenie::Create(false, "Server", "Jana", druhyPort, "127.0.0.1");
+    ASSERT_TRUE(Cakaj([&] { return Pocuva(druhyPort); }));
+    TZdroje sVlaknom = cakane;
+    sVlaknom.Sokety += 1;
+    sVlaknom.Udalosti += 1;
+    sVlaknom.Vlakna += 1;
+    EXPECT_EQ(UstaleneZdroje(), sVlaknom);
+
+    druhy.reset();
+    unikly.reset();
+    soket.Zavri();
+    EXPECT_EQ(UstaleneZdroje(), pred);
 }

@@ -246,8 +246,9 @@ TEST_F(DlhyNick, AnAccentedNicknameArrivesWholeAndTheLabelShowsFifteenCharacters
 TEST_F(SietTest, APeerThatStopsReadingEndsTheGameAsABrokenLink) {
     // From here on the peer reads nothing. Every line the chat window sends goes out at once until the
     // buffers are full; then one send waits the whole write time-out, the link is broken, and the
-    // next step ends the game with the error box. No other action waits.
-    constexpr int CAKANIE_MS = 300;
+    // next step ends the game with the error box. No other action waits: the time-out is long enough
+    // that none which does not wait can take it on a busy machine.
+    constexpr int CAKANIE_MS = 1000;
     const int malo = 4096;
     setsockopt(peer->FKlient->Handle(), SOL_SOCKET, SO_RCVBUF, &malo, sizeof malo);
     setsockopt(Pripojenie->FSock->Handle(), SOL_SOCKET, SO_SNDBUF, &malo, sizeof malo);

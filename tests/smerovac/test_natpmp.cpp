@@ -138,6 +138,12 @@ class TRouter {
         std::lock_guard z(FM);
         return FPrijate;
     }
+    // The longest time from a datagram's arrival to the router's answer: a busy machine may hold its
+    // thread, and an answer late enough makes the client ask again.
+    std::chrono::nanoseconds NajdlhsieOneskorenie() {
+        std::lock_guard z(FM);
+        return FOneskorenie;
+    }
 
   private:
     void Bez() {
@@ -167,7 +173,15 @@ class TRouter {
                 n = FPrijate.size();
                 FPrijate.push_back(std::chrono::seconds(kedy.tv_sec) + std::chrono::nanoseconds(kedy.tv_nsec));
             }
-            if (n >= FSkript.size()) continue;
+            if (n >= FSkript.size() || FSkript[n].empty()) continue;
+            // The arrival is stamped by the kernel's wall clock.
+            timespec teraz{};
+            clock_gettime(CLOCK_REALTIME, &teraz);
+            {
+                std::lock_guard z(FM);
+                FOneskorenie = std::max(FOneskorenie, std::chrono::seconds(teraz.tv_sec - kedy.tv_sec) +
+                                                          std::chrono::nanoseconds(teraz.tv_nsec - kedy.tv_nsec));
+            }
             for (const std::string& o : FSkript[n])
                 sendto(FSoket, o.data(), o.size(), 0, reinterpret_cast<sockaddr*>(&od), d);
         }
@@ -179,6 +193,7 @@ class TRouter {
     std::atomic<bool> FKoniec{false};
     std::mutex FM;
     std::vector<std::chrono::nanoseconds> FPrijate;
+    std::chrono::nanoseconds FOneskorenie{};
     std::thread FVlakno;
 };
 
@@ -206,22 +221,33 @@ void PrintTo(const TPripad& P, std::ostream* O) {
     *O << P.nazov;
 }
 
-class Vymena : public ::testing::TestWithParam<TPripad> {};
-
-TEST_P(Vymena, GarbageIsDroppedAndTheRequestRepeatedOnTheProtocolsSchedule) {
-    const TPripad& p = GetParam();
-    TRouter router(p.skript);
-    const int s = Klient(router.Port());
-    const auto v = natpmp::Vymen(s, p.ziadost, Hodiny::now() + 30s);
-    close(s);
+// What one exchange gave, against the case.
+void OverVymenu(const TPripad& p, const natpmp::TVymena& v, const std::vector<std::chrono::nanoseconds>& prijate) {
     ASSERT_EQ(v.Koniec, p.koniec);
     EXPECT_EQ(v.Odpoved.Vysledok, p.vysledok);
     EXPECT_EQ(v.Odoslane, p.odoslane);
-    const auto prijate = router.Prijate();
     ASSERT_EQ(prijate.size(), static_cast<size_t>(p.odoslane));
     // Never sooner than the protocol's waits: 250 ms after the first sending, 500 ms after the next.
     for (size_t i = 1; i < prijate.size(); ++i)
         EXPECT_GE(prijate[i] - prijate[i - 1], natpmp::CakanieNaOdpoved(static_cast<int>(i - 1)) - 5ms) << i;
+}
+
+class Vymena : public ::testing::TestWithParam<TPripad> {};
+
+TEST_P(Vymena, GarbageIsDroppedAndTheRequestRepeatedOnTheProtocolsSchedule) {
+    const TPripad& p = GetParam();
+    // An answer the machine held near the first wait (250 ms) may come after the client asked again:
+    // such a try says nothing and is made again.
+    for (int pokus = 0;; ++pokus) {
+        ASSERT_LT(pokus, 5) << "the router never answered in time";
+        TRouter router(p.skript);
+        const int s = Klient(router.Port());
+        const auto v = natpmp::Vymen(s, p.ziadost, Hodiny::now() + 30s);
+        close(s);
+        if (router.NajdlhsieOneskorenie() >= natpmp::CakanieNaOdpoved(0) / 2) continue;
+        OverVymenu(p, v, router.Prijate());
+        return;
+    }
 }
 
 const std::string KRATKA = MAPA_OK.substr(0, 6);
@@ -250,7 +276,10 @@ TEST(NatPmp, ASilentRouterIsAskedUntilTheDeadlineAndNoLonger) {
     // At 0, 250 and 750 ms; the next would be at 1750 ms. A slow machine may send fewer, never more.
     EXPECT_LE(v.Odoslane, 3);
     EXPECT_GE(v.Odoslane, 1);
-    std::this_thread::sleep_for(50ms); // the loopback delivers the last one
+    // The router's thread notes the last one when it next looks, which a busy machine may delay.
+    const auto limit = Hodiny::now() + 10s;
+    while (router.Prijate().size() < static_cast<size_t>(v.Odoslane) && Hodiny::now() < limit)
+        std::this_thread::sleep_for(5ms);
     EXPECT_EQ(router.Prijate().size(), static_cast<size_t>(v.Odoslane));
 }
 
