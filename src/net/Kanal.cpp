@@ -6,13 +6,110 @@
 #include <gcrypt.h>
 #include <gnutls/gnutls.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 
 namespace {
+
+// Linked, GnuTLS and the libraries it brings would add a tenth of a Qt window's start-up before main
+// runs; only a private game needs them, so they are loaded when its first channel is made. 30 is
+// the library's ABI since 3.4.
+constexpr const char* GNUTLS_KNIZNICA = "libgnutls.so.30";
+
+struct TGnuTls {
+    decltype(&::gnutls_alert_get) alert_get;
+    decltype(&::gnutls_alert_send) alert_send;
+    decltype(&::gnutls_alert_send_appropriate) alert_send_appropriate;
+    decltype(&::gnutls_credentials_set) credentials_set;
+    decltype(&::gnutls_deinit) deinit;
+    decltype(&::gnutls_error_is_fatal) error_is_fatal;
+    decltype(&::gnutls_handshake) handshake;
+    decltype(&::gnutls_handshake_set_timeout) handshake_set_timeout;
+    decltype(&::gnutls_init) init;
+    decltype(&::gnutls_priority_set_direct) priority_set_direct;
+    decltype(&::gnutls_psk_allocate_client_credentials) psk_allocate_client_credentials;
+    decltype(&::gnutls_psk_allocate_server_credentials) psk_allocate_server_credentials;
+    decltype(&::gnutls_psk_free_client_credentials) psk_free_client_credentials;
+    decltype(&::gnutls_psk_free_server_credentials) psk_free_server_credentials;
+    decltype(&::gnutls_psk_set_client_credentials_function) psk_set_client_credentials_function;
+    decltype(&::gnutls_psk_set_server_credentials_function) psk_set_server_credentials_function;
+    decltype(&::gnutls_record_check_pending) record_check_pending;
+    decltype(&::gnutls_record_get_direction) record_get_direction;
+    decltype(&::gnutls_record_recv) record_recv;
+    decltype(&::gnutls_record_send) record_send;
+    decltype(&::gnutls_session_get_ptr) session_get_ptr;
+    decltype(&::gnutls_session_set_keylog_function) session_set_keylog_function;
+    decltype(&::gnutls_session_set_ptr) session_set_ptr;
+    decltype(&::gnutls_transport_set_ptr) transport_set_ptr;
+    decltype(&::gnutls_transport_set_pull_function) transport_set_pull_function;
+    decltype(&::gnutls_transport_set_pull_timeout_function) transport_set_pull_timeout_function;
+    decltype(&::gnutls_transport_set_push_function) transport_set_push_function;
+    // The library's own allocator, which a key handed to it must come from.
+    gnutls_alloc_function* malloc;
+    gnutls_free_function* free;
+};
+
+// The table, loaded once; null when the library or one of its functions is missing.
+const TGnuTls* NacitajGnuTls() {
+    static const TGnuTls* const tabulka = []() -> const TGnuTls* {
+        void* kniznica = dlopen(GNUTLS_KNIZNICA, RTLD_NOW | RTLD_LOCAL);
+        if (!kniznica) return nullptr;
+        static TGnuTls t{};
+        struct TSymbol {
+            void* Miesto;
+            const char* Meno;
+        };
+        const TSymbol symboly[] = {
+            {&t.alert_get, "gnutls_alert_get"},
+            {&t.alert_send, "gnutls_alert_send"},
+            {&t.alert_send_appropriate, "gnutls_alert_send_appropriate"},
+            {&t.credentials_set, "gnutls_credentials_set"},
+            {&t.deinit, "gnutls_deinit"},
+            {&t.error_is_fatal, "gnutls_error_is_fatal"},
+            {&t.handshake, "gnutls_handshake"},
+            {&t.handshake_set_timeout, "gnutls_handshake_set_timeout"},
+            {&t.init, "gnutls_init"},
+            {&t.priority_set_direct, "gnutls_priority_set_direct"},
+            {&t.psk_allocate_client_credentials, "gnutls_psk_allocate_client_credentials"},
+            {&t.psk_allocate_server_credentials, "gnutls_psk_allocate_server_credentials"},
+            {&t.psk_free_client_credentials, "gnutls_psk_free_client_credentials"},
+            {&t.psk_free_server_credentials, "gnutls_psk_free_server_credentials"},
+            {&t.psk_set_client_credentials_function, "gnutls_psk_set_client_credentials_function"},
+            {&t.psk_set_server_credentials_function, "gnutls_psk_set_server_credentials_function"},
+            {&t.record_check_pending, "gnutls_record_check_pending"},
+            {&t.record_get_direction, "gnutls_record_get_direction"},
+            {&t.record_recv, "gnutls_record_recv"},
+            {&t.record_send, "gnutls_record_send"},
+            {&t.session_get_ptr, "gnutls_session_get_ptr"},
+            {&t.session_set_keylog_function, "gnutls_session_set_keylog_function"},
+            {&t.session_set_ptr, "gnutls_session_set_ptr"},
+            {&t.transport_set_ptr, "gnutls_transport_set_ptr"},
+            {&t.transport_set_pull_function, "gnutls_transport_set_pull_function"},
+            {&t.transport_set_pull_timeout_function, "gnutls_transport_set_pull_timeout_function"},
+            {&t.transport_set_push_function, "gnutls_transport_set_push_function"},
+            {&t.malloc, "gnutls_malloc"},
+            {&t.free, "gnutls_free"},
+        };
+        for (const TSymbol& symbol : symboly) {
+            void* adresa = dlsym(kniznica, symbol.Meno);
+            if (!adresa) return nullptr;
+            std::memcpy(symbol.Miesto, &adresa, sizeof adresa);
+        }
+        return &t;
+    }();
+    return tabulka;
+}
+
+// Only after a session was made, which needs the table.
+const TGnuTls& Tls() {
+    return *NacitajGnuTls();
+}
 
 using Hodiny = std::chrono::steady_clock;
 
@@ -121,24 +218,25 @@ class TTlsKanal : public TKanal {
     TTlsKanal(int Soket, int Prebudenie, bool Server) {
         FPrenos.Soket = Soket;
         FPrenos.Prebudenie = Prebudenie;
-        FOk = gnutls_init(&FSezenie, (Server ? GNUTLS_SERVER : GNUTLS_CLIENT) | GNUTLS_NO_TICKETS) == 0;
+        FOk = NacitajGnuTls() &&
+              Tls().init(&FSezenie, (Server ? GNUTLS_SERVER : GNUTLS_CLIENT) | GNUTLS_NO_TICKETS) == 0;
         if (!FOk) {
             FSezenie = nullptr;
             return;
         }
-        FOk = gnutls_priority_set_direct(FSezenie, PRIORITY, nullptr) == 0;
-        gnutls_transport_set_ptr(FSezenie, &FPrenos);
-        gnutls_transport_set_pull_function(FSezenie, PrenosCitaj);
-        gnutls_transport_set_push_function(FSezenie, PrenosZapis);
-        gnutls_transport_set_pull_timeout_function(FSezenie, PrenosCakaj);
+        FOk = Tls().priority_set_direct(FSezenie, PRIORITY, nullptr) == 0;
+        Tls().transport_set_ptr(FSezenie, &FPrenos);
+        Tls().transport_set_pull_function(FSezenie, PrenosCitaj);
+        Tls().transport_set_push_function(FSezenie, PrenosZapis);
+        Tls().transport_set_pull_timeout_function(FSezenie, PrenosCakaj);
         // GnuTLS would write the session's secrets to the file SSLKEYLOGFILE names; they go nowhere.
-        gnutls_session_set_keylog_function(FSezenie, NicDoZapisnikaKlucov);
+        Tls().session_set_keylog_function(FSezenie, NicDoZapisnikaKlucov);
     }
     ~TTlsKanal() override {
         // Deinit wipes the session's keys.
-        if (FSezenie) gnutls_deinit(FSezenie);
-        if (FKlientske) gnutls_psk_free_client_credentials(FKlientske);
-        if (FServerove) gnutls_psk_free_server_credentials(FServerove);
+        if (FSezenie) Tls().deinit(FSezenie);
+        if (FKlientske) Tls().psk_free_client_credentials(FKlientske);
+        if (FServerove) Tls().psk_free_server_credentials(FServerove);
     }
     TTlsKanal(const TTlsKanal&) = delete;
     TTlsKanal& operator=(const TTlsKanal&) = delete;
@@ -153,13 +251,13 @@ class TTlsKanal : public TKanal {
             if (zostava <= 0) return GNUTLS_E_TIMEDOUT;
             // The deadline is this loop's. GnuTLS's own limit only backs it up: its clock can come
             // to the same limit a little sooner, which ended a handshake before its time.
-            gnutls_handshake_set_timeout(FSezenie, static_cast<unsigned>(zostava) + ZALOHA_LIMITU_MS);
-            e = gnutls_handshake(FSezenie);
-            if (e == 0 || FPrenos.Zrusene || gnutls_error_is_fatal(e)) return e;
+            Tls().handshake_set_timeout(FSezenie, static_cast<unsigned>(zostava) + ZALOHA_LIMITU_MS);
+            e = Tls().handshake(FSezenie);
+            if (e == 0 || FPrenos.Zrusene || Tls().error_is_fatal(e)) return e;
             if (e == GNUTLS_E_AGAIN) {
                 bool zrusene = false;
                 Cakaj(FPrenos.Soket, FPrenos.Prebudenie,
-                      gnutls_record_get_direction(FSezenie) ? POLLOUT : POLLIN,
+                      Tls().record_get_direction(FSezenie) ? POLLOUT : POLLIN,
                       static_cast<int>(std::min<long long>(zostava, 100)), zrusene);
                 if (zrusene) {
                     FPrenos.Zrusene = true;
@@ -172,7 +270,7 @@ class TTlsKanal : public TKanal {
     bool Posli(std::string_view Text) override {
         if (!FSezenie || FZlomeny) return false;
         ssize_t r;
-        do r = gnutls_record_send(FSezenie, Text.data(), Text.size());
+        do r = Tls().record_send(FSezenie, Text.data(), Text.size());
         while (r == GNUTLS_E_AGAIN || r == GNUTLS_E_INTERRUPTED);
         if (r < 0 || static_cast<std::size_t>(r) != Text.size()) FZlomeny = true;
         return !FZlomeny;
@@ -180,7 +278,7 @@ class TTlsKanal : public TKanal {
 
     bool MozeCitat(int Milisekundy) override {
         if (FZlomeny) return true;
-        if (gnutls_record_check_pending(FSezenie) > 0) return true;
+        if (Tls().record_check_pending(FSezenie) > 0) return true;
         bool zrusene = false;
         return Cakaj(FPrenos.Soket, -1, POLLIN, std::max(Milisekundy, 0), zrusene) != 0;
     }
@@ -193,7 +291,7 @@ class TTlsKanal : public TKanal {
         }
         // The largest record's text: one call hands out at most one record.
         std::string data(16384, '\0');
-        const ssize_t r = gnutls_record_recv(FSezenie, data.data(), data.size());
+        const ssize_t r = Tls().record_recv(FSezenie, data.data(), data.size());
         if (r > 0) {
             data.resize(static_cast<std::size_t>(r));
             vysledok.Stav = TPrecitane::TStav::Data;
@@ -203,8 +301,8 @@ class TTlsKanal : public TKanal {
         if (r == GNUTLS_E_AGAIN || r == GNUTLS_E_INTERRUPTED) return vysledok;
         // A forged or damaged record, a closed link: the peer is told (bad_record_mac for a record
         // that does not authenticate) and the link ends here, nothing of the record handed out.
-        if (r < 0 && gnutls_error_is_fatal(static_cast<int>(r)))
-            gnutls_alert_send_appropriate(FSezenie, static_cast<int>(r));
+        if (r < 0 && Tls().error_is_fatal(static_cast<int>(r)))
+            Tls().alert_send_appropriate(FSezenie, static_cast<int>(r));
         FZlomeny = true;
         vysledok.Stav = TPrecitane::TStav::Koniec;
         return vysledok;
@@ -253,13 +351,13 @@ std::string DoHexu(const std::array<std::uint8_t, 16>& Sol) {
 }
 
 int KlucServera(gnutls_session_t Sezenie, const char* Meno, gnutls_datum_t* Kluc) {
-    auto* kod = static_cast<TServerKod*>(gnutls_session_get_ptr(Sezenie));
+    auto* kod = static_cast<TServerKod*>(Tls().session_get_ptr(Sezenie));
     kod->Zavolane = true;
     TKlucKodu k;
     if (!Meno || !ZHexu(Meno, k.Sol) || !OdvodKluc(kod->Kod, k.Sol, k.Kluc)) return -1;
     // GnuTLS wipes this copy with the session; only after a hello whose proof failed does it free it
     // unwiped, and that key opens nothing once this server and its code are gone.
-    Kluc->data = static_cast<unsigned char*>(gnutls_malloc(k.Kluc.size()));
+    Kluc->data = static_cast<unsigned char*>((*Tls().malloc)(k.Kluc.size()));
     if (!Kluc->data) return -1;
     std::copy(k.Kluc.begin(), k.Kluc.end(), Kluc->data);
     Kluc->size = static_cast<unsigned>(k.Kluc.size());
@@ -268,14 +366,14 @@ int KlucServera(gnutls_session_t Sezenie, const char* Meno, gnutls_datum_t* Kluc
 
 // The client's side: the salt goes out as the identity.
 int KlucKlienta(gnutls_session_t Sezenie, char** Identita, gnutls_datum_t* Kluc) {
-    const auto* k = static_cast<const TKlucKodu*>(gnutls_session_get_ptr(Sezenie));
+    const auto* k = static_cast<const TKlucKodu*>(Tls().session_get_ptr(Sezenie));
     if (!k) return -1;
     const std::string identita = DoHexu(k->Sol);
-    *Identita = static_cast<char*>(gnutls_malloc(identita.size() + 1));
-    Kluc->data = static_cast<unsigned char*>(gnutls_malloc(k->Kluc.size()));
+    *Identita = static_cast<char*>((*Tls().malloc)(identita.size() + 1));
+    Kluc->data = static_cast<unsigned char*>((*Tls().malloc)(k->Kluc.size()));
     if (!*Identita || !Kluc->data) {
-        gnutls_free(*Identita);
-        gnutls_free(Kluc->data);
+        (*Tls().free)(*Identita);
+        (*Tls().free)(Kluc->data);
         *Identita = nullptr;
         Kluc->data = nullptr;
         return -1;
@@ -347,21 +445,22 @@ bool NovyKlucKodu(std::string_view Kod, TKlucKodu& Kluc) {
 TPokusKanala SukromnyKlient(int Soket, int Prebudenie, const TKlucKodu& Kluc, std::chrono::milliseconds Limit) {
     TPokusKanala pokus;
     auto kanal = std::make_unique<TTlsKanal>(Soket, Prebudenie, false);
-    if (!kanal->FOk || gnutls_psk_allocate_client_credentials(&kanal->FKlientske) != 0) return pokus;
+    if (!kanal->FOk || Tls().psk_allocate_client_credentials(&kanal->FKlientske) != 0) return pokus;
     // The key is handed over when the hello is written, not kept in the credentials: GnuTLS frees a key
     // set there without wiping it, while the copy it takes from the function it wipes with the session.
-    gnutls_psk_set_client_credentials_function(kanal->FKlientske, KlucKlienta);
-    if (gnutls_credentials_set(kanal->FSezenie, GNUTLS_CRD_PSK, kanal->FKlientske) != 0) return pokus;
-    gnutls_session_set_ptr(kanal->FSezenie, const_cast<TKlucKodu*>(&Kluc));
+    Tls().psk_set_client_credentials_function(kanal->FKlientske, KlucKlienta);
+    if (Tls().credentials_set(kanal->FSezenie, GNUTLS_CRD_PSK, kanal->FKlientske) != 0) return pokus;
+    Tls().session_set_ptr(kanal->FSezenie, const_cast<TKlucKodu*>(&Kluc));
     const int e = kanal->Handshake(Limit);
-    gnutls_session_set_ptr(kanal->FSezenie, nullptr);
+    Tls().session_set_ptr(kanal->FSezenie, nullptr);
     pokus.Vysledok = Vysledok(*kanal, e);
     if (pokus.Vysledok == TVysledokKanala::Zlyhalo) {
         const std::uint8_t prvy = kanal->FPrenos.Prvy;
         // TLS records begin with a type from 20 to 23; the plain protocol's server sends Base64.
         if (kanal->FPrenos.PrvyPrisiel && (prvy < 20 || prvy > 23))
             pokus.Vysledok = TVysledokKanala::VerejnyServer;
-        else if (e == GNUTLS_E_FATAL_ALERT_RECEIVED && gnutls_alert_get(kanal->FSezenie) == GNUTLS_A_DECRYPT_ERROR)
+        else if (e == GNUTLS_E_FATAL_ALERT_RECEIVED &&
+                 Tls().alert_get(kanal->FSezenie) == GNUTLS_A_DECRYPT_ERROR)
             pokus.Vysledok = TVysledokKanala::ZlyKod;
     }
     if (pokus.Vysledok == TVysledokKanala::Spojene) pokus.Kanal = std::move(kanal);
@@ -371,11 +470,11 @@ TPokusKanala SukromnyKlient(int Soket, int Prebudenie, const TKlucKodu& Kluc, st
 TPokusKanala SukromnyServer(int Soket, int Prebudenie, std::string_view Kod, std::chrono::milliseconds Limit) {
     TPokusKanala pokus;
     auto kanal = std::make_unique<TTlsKanal>(Soket, Prebudenie, true);
-    if (!kanal->FOk || gnutls_psk_allocate_server_credentials(&kanal->FServerove) != 0) return pokus;
+    if (!kanal->FOk || Tls().psk_allocate_server_credentials(&kanal->FServerove) != 0) return pokus;
     TServerKod kod{Kod};
-    gnutls_psk_set_server_credentials_function(kanal->FServerove, KlucServera);
-    if (gnutls_credentials_set(kanal->FSezenie, GNUTLS_CRD_PSK, kanal->FServerove) != 0) return pokus;
-    gnutls_session_set_ptr(kanal->FSezenie, &kod);
+    Tls().psk_set_server_credentials_function(kanal->FServerove, KlucServera);
+    if (Tls().credentials_set(kanal->FSezenie, GNUTLS_CRD_PSK, kanal->FServerove) != 0) return pokus;
+    Tls().session_set_ptr(kanal->FSezenie, &kod);
     const int e = kanal->Handshake(Limit);
     pokus.Vysledok = Vysledok(*kanal, e);
     // The hello's proof of the key did not hold (or the hello was changed): a wrong code, which the
@@ -383,9 +482,9 @@ TPokusKanala SukromnyServer(int Soket, int Prebudenie, std::string_view Kod, std
     if (pokus.Vysledok == TVysledokKanala::Zlyhalo && kod.Zavolane && e != GNUTLS_E_TIMEDOUT &&
         e != GNUTLS_E_PULL_ERROR && e != GNUTLS_E_PUSH_ERROR && e != GNUTLS_E_PREMATURE_TERMINATION) {
         pokus.Vysledok = TVysledokKanala::ZlyKod;
-        gnutls_alert_send(kanal->FSezenie, GNUTLS_AL_FATAL, GNUTLS_A_DECRYPT_ERROR);
+        Tls().alert_send(kanal->FSezenie, GNUTLS_AL_FATAL, GNUTLS_A_DECRYPT_ERROR);
     }
-    gnutls_session_set_ptr(kanal->FSezenie, nullptr);
+    Tls().session_set_ptr(kanal->FSezenie, nullptr);
     if (pokus.Vysledok == TVysledokKanala::Spojene) pokus.Kanal = std::move(kanal);
     return pokus;
 }

@@ -159,6 +159,9 @@ TNastaveniaForm::TNastaveniaForm(QWidget* rodic) : QWidget(rodic, Qt::Tool) {
     setFont(Pismo(false));
 
     GroupBoxGrafika = new QGroupBox(T(" Nastavenia "), this);
+    // The captions are bold, set before the contents exist (each change of a font goes down to every
+    // control under it); VnutroSkupiny keeps the contents in the dialog's plain face.
+    GroupBoxGrafika->setFont(Pismo(true));
     GroupBoxGrafika->setGeometry(8, 8, 225, 208);
     QWidget* grafika = VnutroSkupiny(GroupBoxGrafika);
     for (const TPopisCheckBoxu& c : CHECKBOXY_GRAFIKY) {
@@ -180,6 +183,7 @@ TNastaveniaForm::TNastaveniaForm(QWidget* rodic) : QWidget(rodic, Qt::Tool) {
     }
 
     GroupBoxFarby = new QGroupBox(T(" Farby symbolov "), this);
+    GroupBoxFarby->setFont(Pismo(true));
     GroupBoxFarby->setGeometry(240, 8, 208, 352);
     QWidget* farby = VnutroSkupiny(GroupBoxFarby);
     // First, so that every other control lies above them.
@@ -230,11 +234,6 @@ TNastaveniaForm::TNastaveniaForm(QWidget* rodic) : QWidget(rodic, Qt::Tool) {
                 [this, i](Qt::MouseButton, int x, int y) { ImageVzorkaMouseUp(i, x, y); });
     }
 
-    // The group captions are bold, their contents not.
-    for (QGroupBox* skupina : {GroupBoxGrafika, GroupBoxFarby}) {
-        skupina->setFont(Pismo(true));
-        for (QWidget* dieta : skupina->findChildren<QWidget*>()) dieta->setFont(Pismo(false));
-    }
     for (QLabel* popis : findChildren<QLabel*>()) popis->adjustSize();
 
     connect(CheckBoxPozadie, &QCheckBox::toggled, this, &F::CheckBoxPozadieChange);

@@ -84,14 +84,12 @@ QPushButton* TOkno::NoveTlacidlo(QWidget* rodic, const char* text, const QRect& 
     auto* tlacidlo = new QPushButton(QString::fromUtf8(text), rodic);
     tlacidlo->setGeometry(miesto);
     tlacidlo->setAutoDefault(false);
-    tlacidlo->setFont(font());
     return tlacidlo;
 }
 
 QLabel* TOkno::NovyStitok(QWidget* rodic, const char* text, const QPoint& miesto) {
     auto* stitok = new QLabel(QString::fromUtf8(text), rodic);
     stitok->move(miesto);
-    stitok->setFont(font());
     stitok->adjustSize();
     return stitok;
 }
@@ -101,7 +99,6 @@ QLineEdit* TOkno::NovyRiadok(QWidget* rodic, const char* nazov, int maxDlzka, co
     riadok->setGeometry(miesto);
     riadok->setMaxLength(maxDlzka);
     riadok->setAccessibleName(QString::fromUtf8(nazov));
-    riadok->setFont(font());
     return riadok;
 }
 

@@ -23,6 +23,7 @@ class TOkno : public QDialog {
     // Controls as the dialogs lay them out: a group box with a bold caption, plain buttons (Enter in
     // an edit is the dialogs' own business, not a default button's), labels and single-line edits.
     // The group's controls go into VnutroSkupiny of it.
+    // The controls take the window's plain face from their parent: the window or a group's VnutroSkupiny.
     QGroupBox* NovaSkupina(const char* nadpis, const QRect& miesto);
     QPushButton* NoveTlacidlo(QWidget* rodic, const char* text, const QRect& miesto);
     QLabel* NovyStitok(QWidget* rodic, const char* text, const QPoint& miesto);
