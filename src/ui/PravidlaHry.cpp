@@ -6,6 +6,7 @@
 #include "ui/MainUnit.h"
 #include "ui/Ovladanie.h"
 #include "ui/PomocHracovi.h"
+#include "ui/Prehravanie.h"
 #include "ui/Prekrytia.h"
 #include "ui/Super.h"
 #include "ui/Swap2.h"
@@ -81,10 +82,15 @@ bool OdmietniTah(int32_t X, int32_t Y) {
 }
 
 void Prekrytia(const THra& Zobrazena, std::vector<prekrytia::TPolozka>& Polozky) {
-    // Only while a person is to play X: the computer's own turn, a finished board and the swap2
-    // opening's placing (where every stone is free) show none.
-    if (!Zobrazena.HraSa || !Zobrazena.NaTahu || swap2::Prebieha() || TypHry == 3) return;
-    if (TypHry == 1 && (!MojSymbol || super::Premysla())) return;
+    // A finished board shows none. In a replay nobody plays: X to move in the position shown is
+    // enough, whoever the person is in the game behind it (the swap2 opening's free stones are too
+    // few for X to have a forbidden cell). In the game itself only while a person is to play X: the
+    // computer's own turn and the swap2 opening's placing show none.
+    if (!Zobrazena.HraSa || !Zobrazena.NaTahu) return;
+    if (!prehravanie::Aktivne()) {
+        if (swap2::Prebieha() || TypHry == 3) return;
+        if (TypHry == 1 && (!MojSymbol || super::Premysla())) return;
+    }
     const std::vector<POINT> zakazane = Zobrazena.ZakazanePolicka();
     for (size_t i = 0; i < zakazane.size(); ++i) {
         const POINT b = zakazane[i];

@@ -1,8 +1,9 @@
 #pragma once
 // The rule of the field in a game at one computer: the submenu "Pravidlá" of the board's context
 // menu, its part of the text beside the score while a board is played under a rule other than
-// freestyle, the marks on the cells renju forbids X while a person is to play X, and the refusal of a
-// click on one. A network game always plays freestyle: the peer's program knows no other rule.
+// freestyle, the marks on the cells renju forbids X while a person is to play X (in a replay
+// whenever X is to move), and the refusal of a click on one. A network game always plays freestyle:
+// the peer's program knows no other rule.
 
 #include "pravidla/Pravidla.h"
 #include "ui/Prekrytia.h"
@@ -36,7 +37,8 @@ std::string Popis();
 void ObnovStitok();
 // True, with a short notice, when the person's click on (X, Y) is a cell renju forbids X now.
 bool OdmietniTah(int32_t X, int32_t Y);
-// The marks of the cells renju forbids X on the board shown, while a person is to play X there.
+// The marks of the cells renju forbids X on the board shown, while a person is to play X there, or
+// whenever X is to move in a replayed position.
 void Prekrytia(const THra& Zobrazena, std::vector<prekrytia::TPolozka>& Polozky);
 
 } // namespace pravidla_hry

@@ -713,6 +713,48 @@ TEST_P(LakadloTest, TheComputerAsXNeverPlaysAForbiddenCellAndTheAnalysisNeverSug
 INSTANTIATE_TEST_SUITE_P(Urovne, LakadloTest, testing::Values("zaciatocnik", "bezny", "majster"),
                          [](const auto& i) { return std::string(i.param); });
 
+// In a replay nobody plays: the cells renju forbids X are marked whenever X is to move in the
+// position shown, also when the game behind it is played against the computer with the person as O
+// (as in a replay opened from a file); the live game still marks nothing on the person's turn as O.
+TEST_F(StolTest, AReplayOfAGameAsOMarksTheCellsForbiddenToX) {
+    Doplnky.Pravidlo = TPravidlo::Renju;
+    ZacniHru(2, TVelkost::Mala, false);
+    for (const POINT& b : {POINT{3, 4}, POINT{19, 0}, POINT{4, 4}, POINT{19, 15}, POINT{5, 2}, POINT{0, 15},
+                           POINT{5, 3}, POINT{10, 15}})
+        KlikNaPolicko(b.X, b.Y);
+    const std::string subor = (priecinok.path() + "/za_o.psq").toStdString();
+    dialogy.Vyber(subor);
+    Klaves(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    hlasky.Odpovedz(true);
+    Stlac(MainForm->ImageSkoncitHru);
+    Doplnky.HramZaX = false;
+    Doplnky.Super = "bezny";
+    dialogy.Vyber(subor);
+    Klaves(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(prehravanie::Aktivne());
+    PravyKlikNaPolicko(0, 0);
+    VyberZPonuky("Hrať odtiaľto proti počítaču");
+    ASSERT_FALSE(prehravanie::Aktivne());
+    ASSERT_EQ(TypHry, 1);
+    ASSERT_FALSE(MojSymbol);
+    ASSERT_TRUE(CakajNaTahy(9));
+    ASSERT_EQ(Hra->Tahy.size(), 9u);
+    EXPECT_TRUE(Oznacene().empty()) << "the person, O, is to move";
+
+    Zvol("Partia", "Prehrať partiu");
+    ASSERT_TRUE(prehravanie::Aktivne());
+    ASSERT_EQ(prehravanie::Krok(), 9u);
+    EXPECT_TRUE(Oznacene().empty()) << "O is to move in the position shown";
+    Klaves(Qt::Key_Left);
+    ASSERT_EQ(prehravanie::Krok(), 8u);
+    EXPECT_EQ(Oznacene(), (std::vector<POINT>{POINT{5, 4}})) << "X is to move in the position shown";
+    Klaves(Qt::Key_Left);
+    EXPECT_TRUE(Oznacene().empty()) << "O is to move again";
+    Klaves(Qt::Key_Escape);
+    ASSERT_FALSE(prehravanie::Aktivne());
+    EXPECT_TRUE(Oznacene().empty()) << "back in the game the person, O, is to move";
+}
+
 // Two players with swap2 on a clock: the clocks stand while the opening's stones are placed and the
 // side chosen; from there the side to move's runs from its whole time, and a take-back gives back
 // no time spent and never reaches into the opening.
