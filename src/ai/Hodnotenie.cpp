@@ -11,8 +11,8 @@ int32_t Ohodnot(const TDoska& Doska, bool NaTahu) {
 
 int32_t OhodnotListok(const TDoska& Doska, bool NaTahu) {
     // The side to move plays first: its own cells count a quarter more. At 0.2 s a move against the
-    // baseline this scored 60.3 % of 720 games against 53.2 % without; a half more 55.8 %, an eighth
-    // more 58.3 % (of 240 each).
+    // baseline this scored 60.3 % of 720 games against 54.0 % of 960 without; a half more 55.8 % of
+    // 240, an eighth more 57.7 % of 480.
     const int64_t rozdiel = Doska.Suma(NaTahu) * 5 / 4 - Doska.Suma(!NaTahu);
     return static_cast<int32_t>(std::clamp<int64_t>(rozdiel, -ISTA_VYHRA / 2, ISTA_VYHRA / 2));
 }
