@@ -277,7 +277,7 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
     // One move left that holds: nothing to weigh it against.
     if (tahy.size() == 1) {
         D.Poloz(tahy.front(), ja);
-        const int32_t hodnota = -Ohodnot(D, on);
+        const int32_t hodnota = -OhodnotListok(D, on);
         D.Zober();
         return hotovo(tahy.front(), hodnota, false);
     }

@@ -113,7 +113,7 @@ int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32
         return v;
     }
     if (H.MaVyhru(Ja, nullptr)) return VYHRA - Ply - 3;
-    if (Hlbka <= 0 || Ply >= MAX_PLY) return Ohodnot(D, Ja);
+    if (Hlbka <= 0 || Ply >= MAX_PLY) return OhodnotListok(D, Ja);
 
     const uint64_t kluc = Kluc(Ja);
     int32_t tahTabulky = -1;
@@ -161,7 +161,7 @@ int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32
             break;
         }
     }
-    if (najlepsi < 0) return Ohodnot(D, Ja);
+    if (najlepsi < 0) return OhodnotListok(D, Ja);
     // The defences to a threat sequence are the cells of the line the table still held: a loss among
     // them alone is worse than any evaluation, but not proven.
     if (hrozba && najlepsia < -ISTA_VYHRA) najlepsia = -(ISTA_VYHRA / 2) - 1;
