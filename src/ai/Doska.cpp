@@ -1,5 +1,6 @@
 #include "ai/Doska.h"
 
+#include <bit>
 #include <cassert>
 
 namespace {
@@ -121,8 +122,20 @@ void TDoska::Zaradenie(size_t Strana, int32_t I, bool Zaradit) {
     else Zoznamy[Strana].Odober(I);
 }
 
+void TDoska::ZapocitajTvary(size_t Strana, TBalikTvarov Balik, int32_t O) {
+    for (int32_t d = 0; d < 4; ++d) PoctyTvarov[Strana][(Balik >> (4 * d)) & 0xF] += O;
+}
+
 void TDoska::NastavBalik(size_t Strana, int32_t I, TBalikTvarov Balik) {
     const size_t i = static_cast<size_t>(I);
+    // Mostly one line changes: only the lines whose shape differs move the counts.
+    const TBalikTvarov stary = Baliky[Strana][i];
+    for (uint32_t r = static_cast<uint32_t>(stary ^ Balik); r != 0;) {
+        const int32_t posun = std::countr_zero(r) & ~3;
+        --PoctyTvarov[Strana][(stary >> posun) & 0xF];
+        ++PoctyTvarov[Strana][(Balik >> posun) & 0xF];
+        r &= ~(0xFu << posun);
+    }
     Baliky[Strana][i] = Balik;
     const TOcenaPolicka o = Oceny[Balik];
     Sumy[Strana] += o.Hodnota - Hodnoty[Strana][i];
@@ -136,7 +149,7 @@ void TDoska::NastavBalik(size_t Strana, int32_t I, TBalikTvarov Balik) {
 }
 
 // A cell that becomes empty (or starts so): all four lines from its keys, then its class and worth.
-// It enters the sums and counts as a cell of worth 0 and class Ziadna.
+// It enters the sums and counts as a cell of worth 0, class Ziadna and no shape in any line.
 void TDoska::OcenCele(int32_t I) {
     const size_t i = static_cast<size_t>(I);
     TBalikTvarov b[2] = {0, 0};
@@ -149,6 +162,8 @@ void TDoska::OcenCele(int32_t I) {
         Hodnoty[s][i] = 0;
         Triedy[s][i] = TTrieda::Ziadna;
         ++Pocty[s][0];
+        Baliky[s][i] = 0;
+        PoctyTvarov[s][0] += 4;
         NastavBalik(s, I, b[s]);
     }
     if (Okolie[i] > 0) Blizke.Pridaj(I);
@@ -160,6 +175,7 @@ void TDoska::Vyrad(int32_t I) {
     for (size_t s = 0; s < 2; ++s) {
         Sumy[s] -= Hodnoty[s][i];
         --Pocty[s][static_cast<size_t>(Triedy[s][i])];
+        ZapocitajTvary(s, Baliky[s][i], -1);
         Zoznamy[s].Odober(I);
         Hodnoty[s][i] = 0;
         Triedy[s][i] = TTrieda::Ziadna;
