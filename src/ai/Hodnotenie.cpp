@@ -40,5 +40,7 @@ int32_t OhodnotListok(const TDoska& Doska, bool NaTahu) {
 
 int32_t Naliehavost(const TDoska& Doska, bool Strana, int32_t I) {
     // Building counts a little more than blocking: of two cells worth alike, the own one gains a tempo.
+    // The leaves' tuned weights ordering the moves instead scored the same (62.5 % of 240 against the
+    // baseline at 0.2 s a move), so the order keeps the cell worths.
     return Doska.Hodnota(Strana, I) * 5 / 4 + Doska.Hodnota(!Strana, I);
 }

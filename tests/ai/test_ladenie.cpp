@@ -56,7 +56,7 @@ TEST_P(Ladenie, FindsTheWeightsTheOutcomesCameFrom) {
 
 INSTANTIATE_TEST_SUITE_P(Syntetika, Ladenie,
                          testing::Values(TPripad{"ExpectedScores", 2000, false, 0.02},
-                                         TPripad{"GameOutcomes", 20000, true, 0.15}),
+                                         TPripad{"GameOutcomes", 20000, true, 0.1}),
                          [](const testing::TestParamInfo<TPripad>& i) { return i.param.Nazov; });
 
 } // namespace
