@@ -1,6 +1,5 @@
 #include "ai/Doska.h"
 
-#include <bit>
 #include <cassert>
 
 namespace {
@@ -128,14 +127,6 @@ void TDoska::ZapocitajTvary(size_t Strana, TBalikTvarov Balik, int32_t O) {
 
 void TDoska::NastavBalik(size_t Strana, int32_t I, TBalikTvarov Balik) {
     const size_t i = static_cast<size_t>(I);
-    // Mostly one line changes: only the lines whose shape differs move the counts.
-    const TBalikTvarov stary = Baliky[Strana][i];
-    for (uint32_t r = static_cast<uint32_t>(stary ^ Balik); r != 0;) {
-        const int32_t posun = std::countr_zero(r) & ~3;
-        --PoctyTvarov[Strana][(stary >> posun) & 0xF];
-        ++PoctyTvarov[Strana][(Balik >> posun) & 0xF];
-        r &= ~(0xFu << posun);
-    }
     Baliky[Strana][i] = Balik;
     const TOcenaPolicka o = Oceny[Balik];
     Sumy[Strana] += o.Hodnota - Hodnoty[Strana][i];
@@ -149,7 +140,7 @@ void TDoska::NastavBalik(size_t Strana, int32_t I, TBalikTvarov Balik) {
 }
 
 // A cell that becomes empty (or starts so): all four lines from its keys, then its class and worth.
-// It enters the sums and counts as a cell of worth 0, class Ziadna and no shape in any line.
+// It enters the sums and counts as a cell of worth 0 and class Ziadna, the shape counts with its shapes.
 void TDoska::OcenCele(int32_t I) {
     const size_t i = static_cast<size_t>(I);
     TBalikTvarov b[2] = {0, 0};
@@ -162,8 +153,7 @@ void TDoska::OcenCele(int32_t I) {
         Hodnoty[s][i] = 0;
         Triedy[s][i] = TTrieda::Ziadna;
         ++Pocty[s][0];
-        Baliky[s][i] = 0;
-        PoctyTvarov[s][0] += 4;
+        ZapocitajTvary(s, b[s], +1);
         NastavBalik(s, I, b[s]);
     }
     if (Okolie[i] > 0) Blizke.Pridaj(I);
@@ -190,8 +180,17 @@ void TDoska::Prepocitaj(int32_t I, int32_t Smer) {
     const TBalikTvarov maska = static_cast<TBalikTvarov>(~(0xF << posun));
     const TBalikTvarov x = static_cast<TBalikTvarov>((Baliky[1][i] & maska) | ((t & 0xF) << posun));
     const TBalikTvarov o = static_cast<TBalikTvarov>((Baliky[0][i] & maska) | ((t >> 4) << posun));
-    if (x != Baliky[1][i]) NastavBalik(1, I, x);
-    if (o != Baliky[0][i]) NastavBalik(0, I, o);
+    // Only this line's shape changes: its count moves here, not in NastavBalik.
+    if (x != Baliky[1][i]) {
+        --PoctyTvarov[1][(Baliky[1][i] >> posun) & 0xF];
+        ++PoctyTvarov[1][t & 0xF];
+        NastavBalik(1, I, x);
+    }
+    if (o != Baliky[0][i]) {
+        --PoctyTvarov[0][(Baliky[0][i] >> posun) & 0xF];
+        ++PoctyTvarov[0][t >> 4];
+        NastavBalik(0, I, o);
+    }
 }
 
 void TDoska::ZmenOkolie(int32_t I, int32_t O) {
