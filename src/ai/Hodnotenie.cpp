@@ -35,6 +35,9 @@ int32_t OhodnotVahami(const TDoska& Doska, bool NaTahu, const TVahyListka& Vahy)
 }
 
 int32_t OhodnotListok(const TDoska& Doska, bool NaTahu) {
+    // Against the baseline at 0.2 s a move the fitted weights scored 64.1 % of 960 games, the cell
+    // worths with the side to move's a quarter more 59.7 % of 960 in the same session; fitting again
+    // on games played with the fitted weights gave nothing more (59.2 and 61.7 % of 240).
     return OhodnotVahami(Doska, NaTahu, VAHY_LISTKA);
 }
 
