@@ -3,6 +3,10 @@
 
 #include "Ladenie.h"
 
+#include "ai/Doska.h"
+#include "ai/Hodnotenie.h"
+#include "ai/VahyListka.h"
+
 #include <gtest/gtest.h>
 #include <random>
 
@@ -58,5 +62,22 @@ INSTANTIATE_TEST_SUITE_P(Syntetika, Ladenie,
                          testing::Values(TPripad{"ExpectedScores", 2000, false, 0.02},
                                          TPripad{"GameOutcomes", 20000, true, 0.1}),
                          [](const testing::TestParamInfo<TPripad>& i) { return i.param.Nazov; });
+
+// What the fit weighs is what the search's leaves see: the counts the tuning program records, weighed
+// by the weights in the source, give the leaves' value, for either side to move.
+TEST(Ladenie, TheFittedModelIsTheLeavesEvaluation) {
+    std::mt19937 g(3);
+    TPozicia p(30, 23);
+    TDoska d(p);
+    const std::vector<double> w(VAHY_LISTKA.begin(), VAHY_LISTKA.end());
+    for (int32_t k = 0; k < 40; ++k) {
+        const int32_t i = d.Index(10 + static_cast<int32_t>(g() % 10), 7 + static_cast<int32_t>(g() % 9));
+        if (!d.Prazdne(i)) continue;
+        d.Poloz(i, k % 2 == 0);
+        for (bool s : {true, false})
+            ASSERT_EQ(ladenie::Hodnota(ZnakyListka(d, s), w), OhodnotListok(d, s)) << "move " << k << " side " << s;
+    }
+    EXPECT_NE(OhodnotListok(d, true), OhodnotListok(d, false));
+}
 
 } // namespace
