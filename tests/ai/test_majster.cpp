@@ -293,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(Majster, Vlakna, testing::Values(1, 3),
                          [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "_vlakna"; });
 
 // The cells of the other side's win, as the threat search gives them, hold every defence of the
-// tactics: a move that touches none of them leaves the win standing.
+// tactics: a move that touches none of them leaves the win standing. Two of the defences against a
+// win by threes are threes of the defender's own, off the attacker's line.
 TEST(Hrozby, TheLineOfAWinHoldsEveryDefence) {
     int32_t obran = 0;
     for (const TUloha& u : VsetkyUlohy()) {
@@ -314,7 +315,7 @@ TEST(Hrozby, TheLineOfAWinHoldsEveryDefence) {
                 << u.Nazov << ": " << b.X << ":" << b.Y << " is not among the line's " << bunky.size() << " cells";
         ++obran;
     }
-    EXPECT_GE(obran, 6);
+    EXPECT_GE(obran, 10);
 }
 
 TEST(Majster, TablesStayWithinTheirBytes) {
