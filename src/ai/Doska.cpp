@@ -121,6 +121,10 @@ void TDoska::Zaradenie(size_t Strana, int32_t I, bool Zaradit) {
     else Zoznamy[Strana].Odober(I);
 }
 
+void TDoska::ZapocitajTvary(size_t Strana, TBalikTvarov Balik, int32_t O) {
+    for (int32_t d = 0; d < 4; ++d) PoctyTvarov[Strana][(Balik >> (4 * d)) & 0xF] += O;
+}
+
 void TDoska::NastavBalik(size_t Strana, int32_t I, TBalikTvarov Balik) {
     const size_t i = static_cast<size_t>(I);
     Baliky[Strana][i] = Balik;
@@ -136,7 +140,7 @@ void TDoska::NastavBalik(size_t Strana, int32_t I, TBalikTvarov Balik) {
 }
 
 // A cell that becomes empty (or starts so): all four lines from its keys, then its class and worth.
-// It enters the sums and counts as a cell of worth 0 and class Ziadna.
+// It enters the sums and counts as a cell of worth 0 and class Ziadna, the shape counts with its shapes.
 void TDoska::OcenCele(int32_t I) {
     const size_t i = static_cast<size_t>(I);
     TBalikTvarov b[2] = {0, 0};
@@ -149,6 +153,7 @@ void TDoska::OcenCele(int32_t I) {
         Hodnoty[s][i] = 0;
         Triedy[s][i] = TTrieda::Ziadna;
         ++Pocty[s][0];
+        ZapocitajTvary(s, b[s], +1);
         NastavBalik(s, I, b[s]);
     }
     if (Okolie[i] > 0) Blizke.Pridaj(I);
@@ -160,6 +165,7 @@ void TDoska::Vyrad(int32_t I) {
     for (size_t s = 0; s < 2; ++s) {
         Sumy[s] -= Hodnoty[s][i];
         --Pocty[s][static_cast<size_t>(Triedy[s][i])];
+        ZapocitajTvary(s, Baliky[s][i], -1);
         Zoznamy[s].Odober(I);
         Hodnoty[s][i] = 0;
         Triedy[s][i] = TTrieda::Ziadna;
@@ -174,8 +180,17 @@ void TDoska::Prepocitaj(int32_t I, int32_t Smer) {
     const TBalikTvarov maska = static_cast<TBalikTvarov>(~(0xF << posun));
     const TBalikTvarov x = static_cast<TBalikTvarov>((Baliky[1][i] & maska) | ((t & 0xF) << posun));
     const TBalikTvarov o = static_cast<TBalikTvarov>((Baliky[0][i] & maska) | ((t >> 4) << posun));
-    if (x != Baliky[1][i]) NastavBalik(1, I, x);
-    if (o != Baliky[0][i]) NastavBalik(0, I, o);
+    // Only this line's shape changes: its count moves here, not in NastavBalik.
+    if (x != Baliky[1][i]) {
+        --PoctyTvarov[1][(Baliky[1][i] >> posun) & 0xF];
+        ++PoctyTvarov[1][t & 0xF];
+        NastavBalik(1, I, x);
+    }
+    if (o != Baliky[0][i]) {
+        --PoctyTvarov[0][(Baliky[0][i] >> posun) & 0xF];
+        ++PoctyTvarov[0][t >> 4];
+        NastavBalik(0, I, o);
+    }
 }
 
 void TDoska::ZmenOkolie(int32_t I, int32_t O) {

@@ -54,6 +54,8 @@ class TDoska {
     // How many empty cells have this class for Strana, and whether any has this class or a higher one.
     int32_t Pocet(bool Strana, TTrieda T) const { return Pocty[S(Strana)][static_cast<size_t>(T)]; }
     bool Ma(bool Strana, TTrieda T) const;
+    // How many (empty cell, line) pairs have this shape for Strana: the leaves' evaluation weighs them.
+    int32_t PocetTvarov(bool Strana, TTvar T) const { return PoctyTvarov[S(Strana)][static_cast<size_t>(T)]; }
     // The empty cells of class Trojka or higher for Strana, in no particular order.
     std::span<const int16_t> Hrozby(bool Strana) const { return Zoznamy[S(Strana)].Prvky; }
     // The first cell of Hrozby with class T or higher; -1 if none.
@@ -76,6 +78,7 @@ class TDoska {
     void PrepisKluce(int32_t I, uint8_t Kod);
     void Prepocitaj(int32_t I, int32_t Smer);
     void NastavBalik(size_t Strana, int32_t I, TBalikTvarov Balik);
+    void ZapocitajTvary(size_t Strana, TBalikTvarov Balik, int32_t O);
     void Zaradenie(size_t Strana, int32_t I, bool Zaradit);
     void OcenCele(int32_t I);
     void Vyrad(int32_t I);
@@ -92,7 +95,8 @@ class TDoska {
     std::array<std::vector<TTrieda>, 2> Triedy;
     std::array<std::vector<int16_t>, 2> Hodnoty;
     std::array<int64_t, 2> Sumy{};
-    std::array<std::array<int32_t, 7>, 2> Pocty{};
+    std::array<std::array<int32_t, POCET_TRIED>, 2> Pocty{};
+    std::array<std::array<int32_t, POCET_TVAROV>, 2> PoctyTvarov{};
     std::array<TMnozina, 2> Zoznamy;
     std::vector<uint8_t> Okolie; // stones within two columns and rows
     TMnozina Blizke;

@@ -28,7 +28,7 @@ struct TBonusTriedy {
     TTrieda Trieda;
     int32_t Bonus;
 };
-constexpr std::array<TBonusTriedy, 7> BONUSY_TRIED = {{
+constexpr std::array<TBonusTriedy, POCET_TRIED> BONUSY_TRIED = {{
     {TTrieda::Ziadna,          0},
     {TTrieda::Trojka,          0},
     {TTrieda::DvojitaTrojka, 300},

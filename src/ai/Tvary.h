@@ -31,6 +31,7 @@ enum class TTrieda : uint8_t {
     Vyhra,         // an open four or two fours: wins unless the other side has a five to make
     Patka,         // a five
 };
+inline constexpr int32_t POCET_TRIED = 7;
 
 // The eight neighbours of a cell along one line, 2 bits each: 0 empty, 1 X, 2 O, 3 off the board
 // or blocked. Offset k (-4..-1, 1..4) sits at bits 2 * SlotSuseda(k).

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -33,6 +34,14 @@ void PorovnajSCerstvou(const TDoska& d, const std::string& kde) {
         for (uint8_t t = 0; t <= static_cast<uint8_t>(TTrieda::Patka); ++t)
             ASSERT_EQ(d.Pocet(s, static_cast<TTrieda>(t)), f.Pocet(s, static_cast<TTrieda>(t))) << kde;
         ASSERT_EQ(Zoradene(d.Hrozby(s)), Zoradene(f.Hrozby(s))) << kde;
+        // The kept shape counts against a count over every empty cell's lines.
+        std::array<int32_t, POCET_TVAROV> tvary{};
+        for (int32_t x = 0; x < d.VelX(); ++x)
+            for (int32_t y = 0; y < d.VelY(); ++y)
+                if (const int32_t i = d.Index(x, y); d.Prazdne(i))
+                    for (int32_t smer = 0; smer < 4; ++smer) ++tvary[static_cast<size_t>(d.Tvar(s, i, smer))];
+        for (int32_t t = 0; t < POCET_TVAROV; ++t)
+            ASSERT_EQ(d.PocetTvarov(s, static_cast<TTvar>(t)), tvary[static_cast<size_t>(t)]) << kde << " shape " << t;
         for (int32_t x = 0; x < d.VelX(); ++x)
             for (int32_t y = 0; y < d.VelY(); ++y) {
                 const int32_t i = d.Index(x, y);

@@ -184,10 +184,12 @@ const TScenar SCENARE[] = {
       {"TURN a,b", CHYBA},
       {"TURN -1,3", CHYBA},
       {"TURN 99999999999,1", CHYBA},
-      {"TAKEBACK 7,7", CHYBA},
+      // 15,15 and 12,12 lie beyond the two cells around a stone where the brain's answers fall, so
+      // they are empty whatever it answered.
+      {"TAKEBACK 15,15", CHYBA},
       {"TAKEBACK 20,20", CHYBA},
       {"PLAY 5,5", CHYBA},
-      {"TURN 6,6", TAH}}},
+      {"TURN 12,12", TAH}}},
     {"zle_plochy",
      {{"START 15", OK},
       {"BOARD", NIC},
