@@ -29,8 +29,8 @@ constexpr double VLASTNE_HROZBY = 0.25;
 constexpr double JEHO_HROZBY = 0.25;
 constexpr double JEHO_HROZBY_NAJDENE = 0.30; // once one is found: the checks of the moves against it
 constexpr double NOVA_ITERACIA_ISTA = 0.40;
-constexpr double NOVA_ITERACIA = 0.85;
-constexpr double NOVA_ITERACIA_NAPATO = 0.92;
+constexpr double NOVA_ITERACIA = 0.95;
+constexpr double NOVA_ITERACIA_NAPATO = 0.98;
 // The threat searches without any limit given still end: a win that needs more is not found.
 constexpr uint64_t BEZ_LIMITU_UZLOV = 2'000'000;
 // The moves the root tries at most (the answers to an open three are never cut).
