@@ -88,10 +88,9 @@ struct TMajster::TPomocnici {
     TPozicia Pozicia;
     std::vector<int16_t> Tahy;
     TStrazca::THodiny::time_point Koniec;
-    std::mutex Zamok; // over Uzly, Korene and Hotovych
+    std::mutex Zamok; // over Uzly and Hotovych
     std::condition_variable Hotove;
     std::vector<uint64_t> Uzly;
-    std::vector<TStrom::TKoren> Korene; // what each helper had decided when it stopped
     int Hotovych = 0;
     std::vector<std::thread> Vlakna;
 };
@@ -311,7 +310,6 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         p.Tahy = tahy;
         p.Koniec = Limit.Koniec;
         p.Uzly.assign(static_cast<size_t>(PocetVlakien - 1), 0);
-        p.Korene.assign(static_cast<size_t>(PocetVlakien - 1), TStrom::TKoren{});
         for (int k = 1; k < PocetVlakien; ++k)
             p.Vlakna.emplace_back([&p, this, ja, k, Pravidlo] {
                 // A helper yields to the thread it helps: that one answers, and sees a cancel first.
@@ -326,16 +324,15 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
                 std::vector<int16_t> t = p.Tahy;
                 std::rotate(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(k / 2) % t.size()),
                             t.end());
-                TStrom::TKoren koren = st.Prehladaj(ja, t, MAX_HLBKA, TStrazca::THodiny::time_point::max(), 1 + k % 2);
+                st.Prehladaj(ja, t, MAX_HLBKA, TStrazca::THodiny::time_point::max(), 1 + k % 2);
                 const std::lock_guard<std::mutex> z(p.Zamok);
                 p.Uzly[static_cast<size_t>(k - 1)] = s.PocetUzlov();
-                p.Korene[static_cast<size_t>(k - 1)] = std::move(koren);
                 ++p.Hotovych;
                 p.Hotove.notify_all();
             });
     }
     const uint64_t predStromom = S.PocetUzlov();
-    TStrom::TKoren koren =
+    const TStrom::TKoren koren =
         strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(napate ? NOVA_ITERACIA_NAPATO : NOVA_ITERACIA), 1,
                         napate ? TStrazca::THodiny::time_point::max() : S.Cast(NOVA_ITERACIA_ISTA));
     v.Rozpis.StromUzlov = S.PocetUzlov() - predStromom;
@@ -357,12 +354,6 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
                 vsetci = p.Hotove.wait_until(z, S.Termin() + (Limit.Koniec - S.Termin()) / 2, hotovi);
             }
             for (uint64_t u : p.Uzly) uzlyPomocnikov += u;
-            // A helper that got a ply deeper than this thread decides the move: its deeper iteration
-            // searched the same moves, and its cut one counts as this thread's does. Only with a
-            // deadline: under a node budget the helpers' depth depends on the machine.
-            if (Limit.MaxUzlov == 0)
-                for (TStrom::TKoren& k : p.Korene)
-                    if (k.Tah >= 0 && k.Hlbka > koren.Hlbka && k.Hodnota > -ISTA_VYHRA) koren = std::move(k);
         }
         if (vsetci) Dokonci();
     }
