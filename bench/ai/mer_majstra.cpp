@@ -5,7 +5,8 @@
 //   mer_majstra sada                   the regression set: fixed positions searched with a fixed node
 //                                      budget; the node counts and the signature change only when the
 //                                      search does
-//   mer_majstra hladaj [games]         looks for new tactics in games of the baseline against itself
+//   mer_majstra hladaj [games] [nodes] looks for new tactics in games of the baseline against itself
+//                                      (3 000 nodes a move unless given, other budgets give other games)
 //                                      from the shared openings on 20 x 16: long wins by threats (15 plies
 //                                      or more, played out as the tests do) and defences against a win by
 //                                      threes the other side would have, each with the cells that hold
@@ -311,7 +312,7 @@ bool MaVyhru(const TPozicia& p, bool utocnik, THrozby::TDruh druh, uint64_t uzly
     return h.Vyhra(utocnik, druh, druh == THrozby::TDruh::Vcf ? 30 : 20, o, nullptr);
 }
 
-int HladajUlohy(int32_t hier) {
+int HladajUlohy(int32_t hier, uint64_t uzlovHry) {
     constexpr uint8_t VX = 20, VY = 16;
     const std::vector<TOtvorenie> otvorenia = OtvoreniaZoSuboru(TRELUN_OTVORENIA, VX, VY);
     int32_t vyhier = 0, obran = 0;
@@ -371,7 +372,7 @@ int HladajUlohy(int32_t hier) {
             }
             // The game goes on with the baseline's own move.
             stary::TLimitHladania lh;
-            lh.MaxUzlov = 3'000;
+            lh.MaxUzlov = uzlovHry;
             const stary::TVysledokHladania m = (strana ? x : o).NajdiTah(p, strana, lh);
             if (!m.Tah) break;
             p.Poloz(m.Tah->X, m.Tah->Y, KamenStrany(strana));
@@ -424,11 +425,12 @@ int main(int argc, char** argv) {
     const std::string co = argc > 1 ? argv[1] : "";
     if (co == "ulohy") return MerUlohy(argc > 2 ? std::atoi(argv[2]) : 5);
     if (co == "sada") return MerSadu(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20'000);
-    if (co == "hladaj") return HladajUlohy(argc > 2 ? std::atoi(argv[2]) : 40);
+    if (co == "hladaj")
+        return HladajUlohy(argc > 2 ? std::atoi(argv[2]) : 40, argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 3'000);
     if (co == "vlakna")
         return MerVlakna(argc > 2 ? std::atoi(argv[2]) : std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1),
                          argc > 3 ? std::atoi(argv[3]) : 300);
     if (co == "cas") return MerCas(argc > 2 ? std::atoi(argv[2]) : 60, argc > 3 ? std::atoi(argv[3]) : 1000);
-    std::fprintf(stderr, "pouzitie: mer_majstra ulohy [behov] | sada [uzlov] | hladaj [hier] | vlakna [vlakien] [ms] | cas [pozicii] [ms]\n");
+    std::fprintf(stderr, "pouzitie: mer_majstra ulohy [behov] | sada [uzlov] | hladaj [hier] [uzlov] | vlakna [vlakien] [ms] | cas [pozicii] [ms]\n");
     return 2;
 }

@@ -186,6 +186,11 @@ void THrozby::Postupnost(bool Utocnik, std::vector<int16_t>& Bunky) {
         poloz(obrany.front(), on);
     }
     for (int32_t k = 0; k < polozene; ++k) Zober();
+    // Against a win that needs threes the defender's own threes answer too: once he has one, the
+    // attacker's next three meets a four.
+    if (Druh == TDruh::Vct)
+        for (int16_t i : D.Hrozby(on))
+            if (D.Trieda(on, i) >= TTrieda::Trojka && Smie(on, i)) pridaj(i);
     for (int16_t i : Bunky) mame[static_cast<size_t>(i)] = 0;
 }
 

@@ -41,9 +41,10 @@ class THrozby {
     // Whether the last Vyhra ran out of its nodes or time before it could answer.
     bool Preruseny() const { return Prerusene; }
     // After a Vyhra that found Utocnik's win, the cells that matter to it, as far as the table still
-    // holds its line: the attacker's threats, the forced answers, and the cells that answer its open
-    // threes; a move of the defender's that touches none of them leaves the win standing (unless it
-    // makes a four). Follows the first answer of every three. Empty after a Vyhra that found none.
+    // holds its line: the attacker's threats, the forced answers, the cells that answer its open
+    // threes and, for a win by threes, the defender's own threes; a move of the defender's that
+    // touches none of them leaves the win standing (unless it makes a four). Follows the first answer
+    // of every three. Empty after a Vyhra that found none.
     void Postupnost(bool Utocnik, std::vector<int16_t>& Bunky);
     // The cells on which Obranca can answer the open-three threats Utocnik now has (those threats
     // are Utocnik's cells of class Vyhra): the cells on their lines, and every four of Obranca's.

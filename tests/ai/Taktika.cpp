@@ -252,6 +252,97 @@ const std::vector<TUloha> DLHE_ULOHY = {
         "........X....",
         ".............",
      }, {}},
+    // Opening 12 of the shared file, after 14 moves of the baseline against itself (5 000 nodes a move):
+    // X wins by threes and fours, the five by its move 11 (21 plies); the baseline does not announce it
+    // within 30 000 nodes.
+    {"dlha_vyhra_e", TDruhUlohy::Trojky, true, 11, 200'000, {6, 5}, {
+        "............",
+        ".X..........",
+        "......X.....",
+        "....XOOOXO..",
+        "...O..X.O...",
+        ".......X.X..",
+        "......O.X...",
+        ".......O.X..",
+        "..........O.",
+        "............",
+     }, {}},
+    // Opening 16, after 6 moves (5 000 nodes a move): X wins by threes and fours, the five by its move 11
+    // (21 plies); the baseline does not announce it within 30 000 nodes.
+    {"dlha_vyhra_f", TDruhUlohy::Trojky, true, 11, 200'000, {6, 3}, {
+        "........",
+        "...XXO..",
+        "...XO...",
+        ".O..X...",
+        ".....O..",
+        "........",
+        "........",
+        "........",
+        "..O...X.",
+        "........",
+     }, {}},
+    // Opening 28, after 8 moves (5 000 nodes a move): X wins by threes and fours, the five by its move 11
+    // (21 plies).
+    {"dlha_vyhra_g", TDruhUlohy::Trojky, true, 11, 200'000, {6, 3}, {
+        "........",
+        "....X...",
+        "....O...",
+        "..O.X.X.",
+        "....X...",
+        "..O.X...",
+        ".X..OO..",
+        "..O.....",
+        "........",
+     }, {}},
+    // Opening 23, after 5 moves (5 000 nodes a move): X would win by threes (and has no win by fours),
+    // so the defence comes before any four. Of the 79 cells near the stones, after every other one a
+    // win by threats is found; the baseline with 30 000 nodes does not play it, and three moves later
+    // X wins in 21 plies.
+    {"obrana_pred_trojkami_e", TDruhUlohy::Obrana, false, 0, 300'000, {9, 3}, {
+        "........",
+        "...O....",
+        "....X...",
+        "........",
+        "....O.X.",
+        ".....O..",
+        ".O..X.X.",
+        "...X....",
+        "........",
+     }, {{14, 9}}},
+    // Opening 4, after 3 moves (5 000 nodes a move): the other side would win by threes and has no win
+    // by fours. Of the 54 cells near the stones two hold; the baseline with 30 000 nodes plays neither.
+    {"obrana_pred_trojkami_f", TDruhUlohy::Obrana, false, 0, 300'000, {9, 6}, {
+        "......",
+        ".X..O.",
+        "...X..",
+        ".OO.X.",
+        "....X.",
+        "......",
+     }, {{11, 7}, {12, 10}}},
+    // Opening 19, after 4 moves (5 000 nodes a move): the other side would win by threes and has no
+    // win by fours. Of the 78 cells near the stones two hold; the baseline with 30 000 nodes plays neither.
+    {"obrana_pred_trojkami_g", TDruhUlohy::Obrana, true, 0, 300'000, {7, 4}, {
+        ".......",
+        "....X..",
+        "...X...",
+        ".....O.",
+        ".O.....",
+        ".O.O...",
+        ".....X.",
+        ".X.....",
+        ".......",
+     }, {{12, 4}, {13, 3}}},
+    // Opening 30, after 5 moves (5 000 nodes a move): the other side would win by threes and has no
+    // win by fours. Of the 62 cells near the stones two hold; the baseline with 30 000 nodes plays neither.
+    {"obrana_pred_trojkami_h", TDruhUlohy::Obrana, false, 0, 300'000, {5, 6}, {
+        ".......",
+        "....O..",
+        ".O.O.X.",
+        "..X.X..",
+        "...X...",
+        "..O.X..",
+        ".......",
+     }, {{5, 8}, {7, 8}}},
 };
 // clang-format on
 

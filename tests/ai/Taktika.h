@@ -3,7 +3,7 @@
 // budgets) and the benchmark (time to solve). Wins come by fours alone, by a four and an open three,
 // or by threes and fours; defences must find one of few moves that hold. Some are built by hand, the
 // longer ones are positions from games of the regular level against itself, and the longest (wins of
-// 17 to 21 plies, defences against a win by threes before its first four) from games of the searching
+// 19 to 23 plies, defences against a win by threes before its first four) from games of the searching
 // level's baseline against itself on the shared openings, found and checked by `mer_majstra hladaj`,
 // in a table of their own.
 

@@ -294,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Majster, Vlakna, testing::Values(1, 3),
                          [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "_vlakna"; });
 
 // The cells of the other side's win, as the threat search gives them, hold every defence of the
-// tactics: a move that touches none of them leaves the win standing.
+// tactics: a move that touches none of them leaves the win standing. Two of the defences against a
+// win by threes are threes of the defender's own, off the attacker's line.
 TEST(Hrozby, TheLineOfAWinHoldsEveryDefence) {
     int32_t obran = 0;
     for (const TUloha& u : VsetkyUlohy()) {
@@ -315,7 +316,7 @@ TEST(Hrozby, TheLineOfAWinHoldsEveryDefence) {
                 << u.Nazov << ": " << b.X << ":" << b.Y << " is not among the line's " << bunky.size() << " cells";
         ++obran;
     }
-    EXPECT_GE(obran, 6);
+    EXPECT_GE(obran, 10);
 }
 
 // A position of a game on 40 x 28 (the picture from 14:7 on), X to move: the searches for X's own win
