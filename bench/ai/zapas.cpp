@@ -85,6 +85,13 @@ struct TMeranie {
     int32_t ZmeskaneBloky = 0;       // the other side had a four, the beginner neither blocked nor won
     int32_t NeplatneTahy = 0;
     std::string Zapis;               // with ZAPIS set, the games the first player did not win
+    // With ROZPIS set: where the new Majster's time went, for each of its moves that was searched.
+    struct TTah {
+        TVysledokHladania::TRozpis Rozpis;
+        int32_t Hlbka = 0;
+        double Ms = 0;
+    };
+    std::vector<TTah> Rozpisy;
 };
 
 std::unique_ptr<THrac> Vytvor(THracZapasu u, bool Strana, uint8_t vx, uint8_t vy, const TNastavenie& n,
@@ -154,6 +161,10 @@ int32_t Hraj(uint8_t vx, uint8_t vy, const TOtvorenie& o, bool PrvyJeX, const TN
             return vypis(prvy ? -1 : 1);
         }
         if (prvy && JeMajster(u)) m.CasyMs.push_back(ms);
+        if (u == THracZapasu::Majster && std::getenv("ROZPIS") != nullptr) {
+            const TVysledokHladania& v = static_cast<TMajsterHrac&>(*hraci[strana]).Posledny;
+            if (!v.Vynuteny) m.Rozpisy.push_back({v.Rozpis, v.Hlbka, ms});
+        }
         // With PRESAH set, every move over the limit, with the moves before it, to replay.
         if (n.Ms > 0 && ms > n.Ms && std::getenv("PRESAH") != nullptr) {
             std::fprintf(stderr, "%.1f ms on %dx%d for %s after", ms, vx, vy, strana ? "X" : "O");
@@ -290,6 +301,7 @@ int main(int argc, char** argv) {
             m.ZmeskaneBloky += h.Meranie.ZmeskaneBloky;
             m.NeplatneTahy += h.Meranie.NeplatneTahy;
             m.Zapis += h.Meranie.Zapis;
+            m.Rozpisy.insert(m.Rozpisy.end(), h.Meranie.Rozpisy.begin(), h.Meranie.Rozpisy.end());
         }
         for (bool x : {true, false}) {
             const TStatistika& t = s[x];
@@ -325,6 +337,36 @@ int main(int argc, char** argv) {
         std::printf("Zaciatocnik let its own five go %d times and a four unblocked %d times\n", m.ZmeskanePatky,
                     m.ZmeskaneBloky);
     if (m.NeplatneTahy > 0) std::printf("illegal moves: %d\n", m.NeplatneTahy);
+    if (!m.Rozpisy.empty()) {
+        // Means over the searched moves, then the same for the moves the tree searched at all.
+        double vlastne = 0, jeho = 0, strom = 0, celkom = 0;
+        std::vector<double> hlbky;
+        size_t napate = 0, orezane = 0, stromom = 0;
+        for (const TMeranie::TTah& t : m.Rozpisy) {
+            vlastne += static_cast<double>(t.Rozpis.VlastneUs) / 1000;
+            jeho += static_cast<double>(t.Rozpis.JehoUs) / 1000;
+            strom += static_cast<double>(t.Rozpis.StromUs) / 1000;
+            celkom += t.Ms;
+            napate += t.Rozpis.Napate;
+            if (t.Rozpis.StromUs > 0) {
+                ++stromom;
+                orezane += t.Rozpis.Orezana;
+                hlbky.push_back(t.Hlbka);
+            }
+        }
+        const double k = static_cast<double>(m.Rozpisy.size());
+        if (std::string(std::getenv("ROZPIS")) == "2")
+            for (const TMeranie::TTah& t : m.Rozpisy)
+                std::printf("  move %.0f ms: own %.1f, other %.1f, tree %.1f, depth %d%s%s\n", t.Ms,
+                            static_cast<double>(t.Rozpis.VlastneUs) / 1000, static_cast<double>(t.Rozpis.JehoUs) / 1000,
+                            static_cast<double>(t.Rozpis.StromUs) / 1000, t.Hlbka, t.Rozpis.Napate ? ", unproven" : "",
+                            t.Rozpis.Orezana ? ", cut" : "");
+        std::printf("new Majster's %zu searched moves, means: own threats %.1f ms, the other side's %.1f ms, tree %.1f ms, "
+                    "whole move %.1f ms; unproven threats in %zu; the tree ran in %zu, its last iteration cut in %zu, "
+                    "depth median %.0f, 10th percentile %.0f, 90th %.0f\n",
+                    m.Rozpisy.size(), vlastne / k, jeho / k, strom / k, celkom / k, napate, stromom, orezane,
+                    Percentil(hlbky, 0.5), Percentil(hlbky, 0.1), Percentil(hlbky, 0.9));
+    }
     std::fputs(m.Zapis.c_str(), stdout);
     std::printf("the match took %.0f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count());

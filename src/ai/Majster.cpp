@@ -16,16 +16,21 @@
 namespace {
 
 // The stages of a move and their shares of its time (of the way from the start to the deadline) or
-// of its node budget, in order. The tree gets what the threat searches leave, and starts no new
-// iteration past NOVA_ITERACIA of the time, since one rarely finishes in what is left after it; past
-// NOVA_ITERACIA_NAPATO when a threat search ran out before it could answer (a win of either side may
-// be there, not yet proven): the position needs the time more than a quiet one does.
+// of its node budget, in order. The tree gets what the threat searches leave: once the other side's
+// threat is found, its checks stop early enough to leave the tree a third of the move at least. A move
+// of its own has no time to bank, so the tree starts new iterations until late in the move (a cut one
+// still counts once its first move is searched, and that is the best move of the last); past
+// NOVA_ITERACIA_ISTA it starts none once its move is settled (the same over several iterations, its
+// value not falling), and past NOVA_ITERACIA none at all; past NOVA_ITERACIA_NAPATO when a threat
+// search ran out before it could answer (a win of either side may be there, not yet proven): the
+// position needs the time more than a quiet one does, and gets it even when the move looks settled.
 constexpr double VLASTNE_STVORKY = 0.10;
 constexpr double VLASTNE_HROZBY = 0.25;
 constexpr double JEHO_HROZBY = 0.25;
-constexpr double JEHO_HROZBY_NAJDENE = 0.45; // once one is found: the checks of the moves against it
-constexpr double NOVA_ITERACIA = 0.60;
-constexpr double NOVA_ITERACIA_NAPATO = 0.80;
+constexpr double JEHO_HROZBY_NAJDENE = 0.30; // once one is found: the checks of the moves against it
+constexpr double NOVA_ITERACIA_ISTA = 0.40;
+constexpr double NOVA_ITERACIA = 0.95;
+constexpr double NOVA_ITERACIA_NAPATO = 0.98;
 // The threat searches without any limit given still end: a win that needs more is not found.
 constexpr uint64_t BEZ_LIMITU_UZLOV = 2'000'000;
 // The moves the root tries at most (the answers to an open three are never cut).
@@ -190,13 +195,20 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
     Hrozieb->NovyVek();
     THrozby H(D, S, *Hrozieb, Pravidlo);
     TStrom strom(D, S, *Tabulka, H);
+    auto odStartu = [&S] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(TStrazca::THodiny::now() - S.Start()).count();
+    };
     int32_t tah = -1;
     if (H.Vyhra(ja, THrozby::TDruh::Vcf, HLBKA_STVORIEK, Obmedzenie(S, Limit, 0, VLASTNE_STVORKY), &tah) ||
         H.Vyhra(ja, THrozby::TDruh::Vct, HLBKA_HROZIEB, Obmedzenie(S, Limit, VLASTNE_STVORKY, VLASTNE_HROZBY), &tah)) {
         v.Hlbka = 0;
+        v.Rozpis.VlastneUs = odStartu();
+        v.Rozpis.VlastneUzlov = S.PocetUzlov();
         return hotovo(tah, ISTA_VYHRA + 1, false);
     }
     bool napate = H.Preruseny();
+    v.Rozpis.VlastneUs = odStartu();
+    v.Rozpis.VlastneUzlov = S.PocetUzlov();
 
     std::vector<int16_t> tahy;
     strom.Tahy(ja, SIRKA_KORENA, strom.TahZTabulky(ja), 0, tahy);
@@ -274,6 +286,9 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         else if (!nezname.empty()) tahy.swap(nezname);
         else if (!neznameMimo.empty()) tahy.swap(neznameMimo);
     }
+    v.Rozpis.JehoUs = odStartu() - v.Rozpis.VlastneUs;
+    v.Rozpis.JehoUzlov = S.PocetUzlov() - v.Rozpis.VlastneUzlov;
+    v.Rozpis.Napate = napate;
     // One move left that holds: nothing to weigh it against.
     if (tahy.size() == 1) {
         D.Poloz(tahy.front(), ja);
@@ -316,8 +331,11 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
                 p.Hotove.notify_all();
             });
     }
+    const uint64_t predStromom = S.PocetUzlov();
     const TStrom::TKoren koren =
-        strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(napate ? NOVA_ITERACIA_NAPATO : NOVA_ITERACIA));
+        strom.Prehladaj(ja, tahy, MAX_HLBKA, S.Cast(napate ? NOVA_ITERACIA_NAPATO : NOVA_ITERACIA), 1,
+                        napate ? TStrazca::THodiny::time_point::max() : S.Cast(NOVA_ITERACIA_ISTA));
+    v.Rozpis.StromUzlov = S.PocetUzlov() - predStromom;
     // The helpers are waited for no later than shortly before the caller's deadline: a helper that has
     // not seen its stop by then (it waits for a processor) is left to the next call, its nodes uncounted.
     uint64_t uzlyPomocnikov = 0;
@@ -339,6 +357,8 @@ TVysledokHladania TMajster::NajdiTah(const TPozicia& Pozicia, bool Strana, const
         }
         if (vsetci) Dokonci();
     }
+    v.Rozpis.StromUs = odStartu() - v.Rozpis.VlastneUs - v.Rozpis.JehoUs;
+    v.Rozpis.Orezana = koren.Orezana;
     v.Hlbka = koren.Hlbka;
     for (int16_t i : koren.Variant) v.Variant.push_back(D.Bod(i));
     hotovo(koren.Tah, koren.Hodnota, false);

@@ -28,6 +28,16 @@ struct TVysledokHladania {
     uint64_t Uzly = 0;
     bool Vynuteny = false; // a forced move, answered without a search
     std::vector<POINT> Variant; // the expected continuation from Tah on, for debugging
+    // Where the move's time went (microseconds of the wall clock), for the measurements.
+    struct TRozpis {
+        int64_t VlastneUs = 0; // own wins by fours and by threats
+        int64_t JehoUs = 0;    // the other side's threats and the checks of the moves against them
+        int64_t StromUs = 0;   // the tree
+        // The nodes of each part on the calling thread.
+        uint64_t VlastneUzlov = 0, JehoUzlov = 0, StromUzlov = 0;
+        bool Napate = false;   // a threat search ran out, or a defence stayed unproven
+        bool Orezana = false;  // the tree's last iteration was cut by the guard
+    } Rozpis;
 };
 
 class TTabulka;

@@ -20,6 +20,10 @@ int32_t SirkaUzla(int32_t Hlbka) {
 constexpr int32_t HLBKA_KONTROLY_STVORIEK = 2;
 constexpr uint64_t UZLOV_KONTROLY_STVORIEK = 200;
 constexpr int32_t HLBKA_STVORIEK = 30;
+// The root's move counts as settled once this many finished iterations in a row chose it and its value
+// did not fall by more than ISTY_POKLES in the last one: a deeper look rarely changes it then.
+constexpr int32_t ISTE_ITERACIE = 4;
+constexpr int32_t ISTY_POKLES = 40;
 
 // Won and lost values count plies from the root; the table keeps them counted from the node.
 int32_t DoTabulky(int32_t v, int32_t Ply) {
@@ -171,14 +175,19 @@ int32_t TStrom::Hladaj(bool Ja, int32_t Hlbka, int32_t Alfa, int32_t Beta, int32
 }
 
 TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t MaxHlbka,
-                                 TStrazca::THodiny::time_point Novu, int32_t OdHlbky) {
+                                 TStrazca::THodiny::time_point Novu, int32_t OdHlbky,
+                                 TStrazca::THodiny::time_point NovuIsty) {
     H.Zosulad();
     TKoren koren;
     koren.Tah = Tahy.front();
     const bool on = !Ja;
     std::vector<int32_t> hodnoty(Tahy.size(), 0);
+    int32_t rovnakych = 0; // finished iterations in a row that chose koren.Tah
     for (int32_t hlbka = std::max(1, OdHlbky); hlbka <= MaxHlbka; ++hlbka) {
-        if (hlbka > OdHlbky && TStrazca::THodiny::now() >= Novu) break;
+        if (hlbka > OdHlbky) {
+            const TStrazca::THodiny::time_point teraz = TStrazca::THodiny::now();
+            if (teraz >= Novu || (rovnakych >= ISTE_ITERACIE && teraz >= NovuIsty)) break;
+        }
         int32_t alfa = -VYHRA - 1;
         int32_t najlepsia = -VYHRA - 1;
         size_t najlepsi = 0;
@@ -195,6 +204,7 @@ TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t Max
             H.Zober();
             if (S.Zastavene()) {
                 cela = false;
+                koren.Orezana = true;
                 break;
             }
             hodnoty[k] = v;
@@ -207,6 +217,8 @@ TStrom::TKoren TStrom::Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t Max
         // A cut iteration still counts when it got past the previous best move (searched first): any
         // move that beat it is better at this depth too.
         if (!cela && najlepsia == -VYHRA - 1) break;
+        const bool pokles = koren.Hlbka > 0 && najlepsia < koren.Hodnota - ISTY_POKLES;
+        rovnakych = Tahy[najlepsi] == koren.Tah && !pokles ? rovnakych + 1 : 1;
         koren.Tah = Tahy[najlepsi];
         koren.Hodnota = najlepsia;
         koren.Hlbka = hlbka;

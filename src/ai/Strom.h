@@ -24,6 +24,7 @@ class TStrom {
         int32_t Tah = -1;
         int32_t Hodnota = 0;
         int32_t Hlbka = 0;                // of the last iteration that decided the move
+        bool Orezana = false;             // the guard stopped an iteration before its end
         std::vector<int16_t> Variant;     // the principal variation, from the root
     };
 
@@ -31,10 +32,12 @@ class TStrom {
 
     // Iterative deepening over the root moves `Tahy` for Ja, until the guard stops it, the depth
     // reaches MaxHlbka, or (when the time runs) a new iteration would likely not finish before
-    // Novu, the point after which none is started. Tahy must not be empty. The first iteration
-    // searches to OdHlbky (a helper thread starts deeper than the main one).
+    // Novu, the point after which none is started; past NovuIsty none is started once the move is
+    // settled (the same best move over the last iterations, its value not falling). Tahy must not be
+    // empty. The first iteration searches to OdHlbky (a helper thread starts deeper than the main one).
     TKoren Prehladaj(bool Ja, std::vector<int16_t> Tahy, int32_t MaxHlbka,
-                     TStrazca::THodiny::time_point Novu, int32_t OdHlbky = 1);
+                     TStrazca::THodiny::time_point Novu, int32_t OdHlbky = 1,
+                     TStrazca::THodiny::time_point NovuIsty = TStrazca::THodiny::time_point::max());
     // The moves worth searching for Ja here, most promising first (at most Najviac unless they are
     // the answers to an open three, or the cells of Len when given: the defences to a threat sequence).
     void Tahy(bool Ja, int32_t Najviac, int32_t TahTabulky, int32_t Ply, std::vector<int16_t>& Vystup,

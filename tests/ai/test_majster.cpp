@@ -7,6 +7,7 @@
 #include "ai/Doska.h"
 #include "ai/Hrozby.h"
 #include "ai/Majster.h"
+#include "ai/Strom.h"
 #include "ai/Transpozicie.h"
 
 #include <gtest/gtest.h>
@@ -316,6 +317,76 @@ TEST(Hrozby, TheLineOfAWinHoldsEveryDefence) {
         ++obran;
     }
     EXPECT_GE(obran, 10);
+}
+
+// A position of a game on 40 x 28 (the picture from 14:7 on), X to move: the searches for X's own win
+// run out, and O has a win by threats that the checks of X's moves against it cannot settle within
+// their share. They stop early enough that the tree still gets a third of the budget.
+TEST(Majster, AnUnprovenThreatLeavesTheTreeAThird) {
+    const char* obraz[] = {
+        ".O..........",
+        "............",
+        "...OX.......",
+        ".X.XO..XO...",
+        ".OOXO.OXO...",
+        "..XOOOXXXX#.",
+        ".XXXOXOOOX#.",
+        "..OOXOXXOO#.",
+        "..XOOXXXXO#.",
+        ".OXXXXOXO.#.",
+        "#####X.#####",
+        ".#####OO....",
+        ".....O......",
+    };
+    TPozicia p(40, 28);
+    for (int32_t y = 0; y < static_cast<int32_t>(std::size(obraz)); ++y)
+        for (int32_t x = 0; obraz[y][x] != '\0'; ++x) {
+            const char c = obraz[y][x];
+            if (c != '.') p.Poloz(14 + x, 7 + y, c == 'X' ? TObsah::Krizik : c == 'O' ? TObsah::Kruzok : TObsah::Zablokovane);
+        }
+    constexpr uint64_t ROZPOCET = 20'000;
+    TMajster m(BAJTY);
+    const TVysledokHladania v = m.NajdiTah(p, true, Uzly(ROZPOCET));
+    ASSERT_TRUE(v.Tah.has_value());
+    // Otherwise the position no longer tests what it is here for.
+    EXPECT_TRUE(v.Rozpis.Napate);
+    EXPECT_GT(v.Rozpis.VlastneUzlov, ROZPOCET / 4);
+    EXPECT_GT(v.Rozpis.JehoUzlov, ROZPOCET / 4);
+    EXPECT_GE(v.Rozpis.StromUzlov, ROZPOCET / 3);
+    EXPECT_LE(v.Uzly, ROZPOCET);
+}
+
+// Past the point for a settled move, the tree starts no new iteration once the same move has won
+// several in a row: it returns with nodes of its budget left, where without that point it searches
+// deeper until the budget ends. The point lies in the past: no clock decides.
+TEST(Strom, ASettledMoveEndsTheDeepening) {
+    // Ten stones of a game on 40 x 28, X to move.
+    TPozicia p(40, 28);
+    const POINT x[] = {{20, 12}, {22, 12}, {20, 14}, {19, 16}, {20, 16}};
+    const POINT o[] = {{24, 11}, {23, 12}, {22, 13}, {22, 14}, {20, 15}};
+    for (const POINT& k : x) p.Poloz(k.X, k.Y, TObsah::Krizik);
+    for (const POINT& k : o) p.Poloz(k.X, k.Y, TObsah::Kruzok);
+    auto hladaj = [&](TStrazca::THodiny::time_point NovuIsty, uint64_t& Uzlov) {
+        TDoska d(p);
+        TStrazca s(Uzly(400'000), nullptr);
+        TTabulka t(BAJTY);
+        THrozby h(d, s, t);
+        TStrom strom(d, s, t, h);
+        std::vector<int16_t> tahy;
+        strom.Tahy(true, 30, -1, 0, tahy);
+        const TStrom::TKoren k = strom.Prehladaj(true, tahy, 40, TStrazca::THodiny::time_point::max(), 1, NovuIsty);
+        Uzlov = s.PocetUzlov();
+        return k;
+    };
+    uint64_t usadeny = 0, cely = 0;
+    const TStrom::TKoren a = hladaj(TStrazca::THodiny::time_point::min(), usadeny);
+    const TStrom::TKoren b = hladaj(TStrazca::THodiny::time_point::max(), cely);
+    EXPECT_FALSE(a.Orezana);
+    EXPECT_GE(a.Hlbka, 4);
+    EXPECT_LT(usadeny, 400'000u);
+    EXPECT_TRUE(b.Orezana);
+    EXPECT_GT(b.Hlbka, a.Hlbka);
+    EXPECT_EQ(cely, 400'000u);
 }
 
 TEST(Majster, TablesStayWithinTheirBytes) {
