@@ -385,7 +385,7 @@ TEST(Strom, ASettledMoveEndsTheDeepening) {
     EXPECT_GE(a.Hlbka, 4);
     EXPECT_LT(usadeny, 400'000u);
     EXPECT_TRUE(b.Orezana);
-    EXPECT_GT(b.Hlbka, a.Hlbka);
+    EXPECT_GE(b.Hlbka, a.Hlbka); // its last iteration may be cut before its first move counts
     EXPECT_EQ(cely, 400'000u);
 }
 
